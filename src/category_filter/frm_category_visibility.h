@@ -1,0 +1,12 @@
+#pragma once
+
+#include "commands/command_form_base.h"
+
+namespace ct380 {
+
+class frmCategoryVisibility final : public CommandFormBase {
+protected:
+    void hvCommand1_Initialize() override;
+};
+
+} // namespace ct380

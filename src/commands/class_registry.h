@@ -1,0 +1,36 @@
+#pragma once
+
+#include "commands/server_object.h"
+#include "host/ref.h"
+
+#include <QString>
+
+#include <functional>
+#include <span>
+
+namespace ct380 {
+
+inline constexpr char16_t ProjectName[] = u"CT380DUDeveviduze";
+inline constexpr char16_t TypeLibraryVersion[] = u"1.0";
+// The type library's fixed identifier.
+inline constexpr char16_t TypeLibraryId[] = u"{6C1F3A52-8E0B-4D47-9A36-2F5D7C41B380}";
+
+// One creatable class of the library.
+struct ClassInfo {
+    QString className;
+    QString interfaceName;
+    QString classId;
+    QString helpString;
+    std::function<Ref<ServerObject>()> create;
+
+    QString ProgId() const;
+};
+
+std::span<const ClassInfo> RegisteredClasses();
+const ClassInfo* FindClassByProgId(const QString& progId);
+const ClassInfo* FindClassById(const QString& classId);
+
+// A ProgID of one of the library's own classes, joined the way the library names them.
+QString OwnProgId(const QString& classSuffix);
+
+} // namespace ct380

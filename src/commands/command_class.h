@@ -1,0 +1,31 @@
+#pragma once
+
+#include "commands/command_component.h"
+#include "commands/command_form.h"
+#include "commands/error_reporting.h"
+#include "commands/host_references.h"
+
+#include <memory>
+#include <optional>
+
+namespace ct380 {
+
+// The thin shell of a command class: it sets the module prefix, owns its hidden form and
+// hands the host's command object to the form's command control.
+class CommandClass : public CommandComponent {
+public:
+    ~CommandClass() override;
+
+    void Command_Initialize(Ref<BasicCommand>& BasicCmd) noexcept override;
+
+protected:
+    using FormFactory = std::unique_ptr<CommandForm> (*)();
+    // documentMode is set only by the two properties classes.
+    CommandClass(const QString& modulePrefix, FormFactory createForm,
+                 std::optional<bool> documentMode = std::nullopt) noexcept;
+
+private:
+    std::unique_ptr<CommandForm> form_;
+};
+
+} // namespace ct380

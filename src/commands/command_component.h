@@ -1,0 +1,15 @@
+#pragma once
+
+#include "commands/server_object.h"
+#include "host/basic_command.h"
+#include "host/ref.h"
+
+namespace ct380 {
+
+// The one method a command class offers its host. It never fails towards the host.
+class CommandComponent : public ServerObject {
+public:
+    virtual void Command_Initialize(Ref<BasicCommand>& BasicCmd) noexcept = 0;
+};
+
+} // namespace ct380

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "commands/command_form.h"
+#include "commands/hv_command.h"
+
+namespace ct380 {
+
+// What the five command forms share: the command control wired to the form's handlers,
+// capturing the shared host references, and ending the command.
+class CommandFormBase : public CommandForm {
+public:
+    hvCommand& hvCommand1() override;
+    void Unload() override;
+
+protected:
+    CommandFormBase();
+
+    virtual void Form_Load() {}
+    virtual void hvCommand1_Initialize() = 0;
+    virtual void hvCommand1_Deactivate() {}
+    virtual void hvCommand1_Terminate() {}
+
+    // HostApplication from the control, then DBServer and OstraApplication from it.
+    void CaptureHostReferences();
+
+    struct EndSteps {
+        bool restoreInteractive = false;
+    };
+    // Hide, release, give the host back its interactivity (dialogs only), finish. Each step
+    // ignores errors and does not depend on the others, so ending twice is harmless.
+    void EndCommand(EndSteps steps) noexcept;
+
+    // The form's own references, dropped when the command ends.
+    virtual void ReleaseFormReferences() noexcept {}
+    virtual void HideForm() {}
+
+private:
+    void EnsureLoaded();
+
+    hvCommand control_;
+    bool loaded_ = false;
+};
+
+} // namespace ct380

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "commands/server_object.h"
+#include "host/ref.h"
+
+#include <QString>
+
+namespace ct380 {
+
+// Creates one of the library's own classes by ProgID, through the registration in the
+// settings store and the class object, as any client would. Raises error 429 when the class
+// is not registered or cannot be created.
+Ref<ServerObject> CreateObject(const QString& progId);
+
+} // namespace ct380

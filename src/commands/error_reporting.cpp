@@ -1,0 +1,126 @@
+#include "commands/error_reporting.h"
+
+#include "commands/host_references.h"
+
+#include <QDebug>
+
+#include <exception>
+#include <mutex>
+
+namespace ct380 {
+namespace {
+
+class LogErrorReporter final : public ErrorReporter {
+public:
+    void ReportError(QString source, QString description, QString& helpFile,
+                     std::int32_t& helpContext, std::int32_t& number, QString& procedure,
+                     std::int32_t&, std::int32_t&, std::int32_t&) override
+    {
+        qWarning().noquote() << QStringLiteral("%1: error %2 (%3): %4")
+                                    .arg(procedure)
+                                    .arg(number)
+                                    .arg(source, description);
+        Q_UNUSED(helpFile);
+        Q_UNUSED(helpContext);
+    }
+    void TraceProcedure(QString&) override {}
+};
+
+struct ReporterState {
+    std::function<Ref<ErrorReporter>()> factory;
+    Ref<ErrorReporter> reporter;
+};
+
+ReporterState& State()
+{
+    static ReporterState state;
+    return state;
+}
+
+} // namespace
+
+Ref<ErrorReporter> TheErrorReporter() noexcept
+{
+    auto& state = State();
+    if (!state.reporter) {
+        try {
+            if (state.factory)
+                state.reporter = state.factory();
+        } catch (...) {
+        }
+        if (!state.reporter) {
+            try {
+                state.reporter = MakeRef<LogErrorReporter>();
+            } catch (...) {
+            }
+        }
+    }
+    return state.reporter;
+}
+
+void SetErrorReporterFactory(std::function<Ref<ErrorReporter>()> factory)
+{
+    State().factory = std::move(factory);
+    State().reporter.reset();
+}
+
+void ResetErrorReporter() noexcept
+{
+    State().reporter.reset();
+}
+
+void ReportError(const ComError& error, const QString& procedure) noexcept
+{
+    try {
+        auto reporter = TheErrorReporter();
+        if (!reporter)
+            return;
+        QString helpFile = error.HelpFile();
+        std::int32_t helpContext = error.HelpContext();
+        std::int32_t number = error.Number();
+        QString procedureText = procedure;
+        std::int32_t style = ReportStyle;
+        std::int32_t reserved1 = 0;
+        std::int32_t reserved2 = 0;
+        reporter->ReportError(error.Source(), error.Description(), helpFile, helpContext, number,
+                              procedureText, style, reserved1, reserved2);
+    } catch (...) {
+        // A reporter that fails has nobody left to tell.
+    }
+}
+
+ComError CurrentError() noexcept
+{
+    try {
+        throw;
+    } catch (const ComError& e) {
+        return e;
+    } catch (const std::exception& e) {
+        return ToComError(e);
+    } catch (...) {
+        return ComError(error_number::ApplicationDefined, QStringLiteral("Unknown error"));
+    }
+}
+
+void ReportCurrentException(const QString& procedure) noexcept
+{
+    ReportError(CurrentError(), procedure);
+}
+
+void TraceProcedure(const QString& procedure) noexcept
+{
+    try {
+        if (auto reporter = TheErrorReporter()) {
+            QString text = procedure;
+            reporter->TraceProcedure(text);
+        }
+    } catch (...) {
+    }
+}
+
+QString PrefixedProcedure(const QString& name)
+{
+    return Shared().ModulePrefix + name;
+}
+
+} // namespace ct380

@@ -1,0 +1,183 @@
+#include "commands/server_entry_points.h"
+
+#include "commands/class_registry.h"
+#include "commands/error_reporting.h"
+#include "shared/settings_store.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <atomic>
+#include <dlfcn.h>
+
+namespace ct380 {
+namespace {
+
+std::atomic<std::int32_t> serverLocks{0};
+
+class ClassObject final : public ClassFactory {
+public:
+    explicit ClassObject(const ClassInfo& info) : info_(info) {}
+
+    std::int32_t CreateInstance(Ref<ServerObject>& instance) noexcept override
+    {
+        try {
+            instance = info_.create();
+            return instance ? hresult::Ok : hresult::Fail;
+        } catch (const std::bad_alloc&) {
+            return hresult::OutOfMemory;
+        } catch (...) {
+            return hresult::Fail;
+        }
+    }
+
+    std::int32_t LockServer(bool lock) noexcept override
+    {
+        serverLocks += lock ? 1 : -1;
+        return hresult::Ok;
+    }
+
+private:
+    const ClassInfo& info_;
+};
+
+ClassFactory* ClassObjectFor(const ClassInfo& info)
+{
+    // Class objects live as long as the library; one per class.
+    static std::array<std::unique_ptr<ClassObject>, 6> objects;
+    const auto classes = RegisteredClasses();
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        if (&classes[i] == &info) {
+            if (!objects[i])
+                objects[i] = std::make_unique<ClassObject>(info);
+            return objects[i].get();
+        }
+    }
+    return nullptr;
+}
+
+bool Succeeded(std::int32_t result)
+{
+    return result == settings_result::Success;
+}
+
+bool RegisterClass(SettingsStore& store, const ClassInfo& info, const QString& library)
+{
+    const QString progId = info.ProgId();
+    const QString classKey = ClassIdKey(info.classId);
+    const QString typeLibrary = QString::fromUtf16(TypeLibraryId);
+    return Succeeded(store.SetValue(ProgIdKey(progId), {}, SettingValue::Text(info.className))) &&
+           Succeeded(store.SetValue(ProgIdKey(progId) + QStringLiteral("\\CLSID"), {},
+                                    SettingValue::Text(info.classId))) &&
+           Succeeded(store.SetValue(classKey, {}, SettingValue::Text(progId))) &&
+           Succeeded(store.SetValue(classKey + QStringLiteral("\\ProgID"), {},
+                                    SettingValue::Text(progId))) &&
+           Succeeded(store.SetValue(classKey + QStringLiteral("\\InprocServer32"), {},
+                                    SettingValue::Text(library))) &&
+           Succeeded(store.SetValue(classKey + QStringLiteral("\\InprocServer32"),
+                                    QStringLiteral("ThreadingModel"),
+                                    SettingValue::Text(QStringLiteral("Apartment")))) &&
+           Succeeded(store.SetValue(classKey + QStringLiteral("\\TypeLib"), {},
+                                    SettingValue::Text(typeLibrary))) &&
+           Succeeded(store.SetValue(classKey + QStringLiteral("\\Version"), {},
+                                    SettingValue::Text(QString::fromUtf16(TypeLibraryVersion))));
+}
+
+QString TypeLibraryKey()
+{
+    return ClassesKey() + QStringLiteral("\\TypeLib\\") + QString::fromUtf16(TypeLibraryId);
+}
+
+} // namespace
+
+QString ClassesKey()
+{
+    return QStringLiteral("Software\\Classes");
+}
+
+QString ProgIdKey(const QString& progId)
+{
+    return ClassesKey() + QLatin1Char('\\') + progId;
+}
+
+QString ClassIdKey(const QString& classId)
+{
+    return ClassesKey() + QStringLiteral("\\CLSID\\") + classId;
+}
+
+QString LibraryPath()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&DllGetClassObject), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+}
+
+} // namespace ct380
+
+using namespace ct380;
+
+std::int32_t DllRegisterServer()
+{
+    try {
+        auto& store = CurrentUserStore();
+        const QString library = LibraryPath();
+        const QString typeLibrary = TypeLibraryKey() + QLatin1Char('\\') +
+                                    QString::fromUtf16(TypeLibraryVersion);
+        if (!Succeeded(store.SetValue(typeLibrary, {},
+                                      SettingValue::Text(QString::fromUtf16(ProjectName)))) ||
+            !Succeeded(store.SetValue(typeLibrary + QStringLiteral("\\0\\linux64"), {},
+                                      SettingValue::Text(library))))
+            return hresult::RegisterClassFailed;
+        for (const auto& info : RegisteredClasses()) {
+            if (!RegisterClass(store, info, library))
+                return hresult::RegisterClassFailed;
+            if (!info.helpString.isEmpty() &&
+                !Succeeded(store.SetValue(ClassIdKey(info.classId), QStringLiteral("HelpString"),
+                                          SettingValue::Text(info.helpString))))
+                return hresult::RegisterClassFailed;
+        }
+        return hresult::Ok;
+    } catch (...) {
+        return hresult::RegisterClassFailed;
+    }
+}
+
+std::int32_t DllUnregisterServer()
+{
+    try {
+        auto& store = CurrentUserStore();
+        for (const auto& info : RegisteredClasses()) {
+            store.DeleteKey(ProgIdKey(info.ProgId()));
+            store.DeleteKey(ClassIdKey(info.classId));
+        }
+        store.DeleteKey(TypeLibraryKey());
+        return hresult::Ok;
+    } catch (...) {
+        return hresult::Fail;
+    }
+}
+
+std::int32_t DllGetClassObject(const char* classId, ClassFactory** out)
+{
+    if (!out)
+        return hresult::Pointer;
+    *out = nullptr;
+    if (!classId)
+        return hresult::ClassNotAvailable;
+    try {
+        const ClassInfo* info = FindClassById(QString::fromUtf8(classId));
+        if (!info)
+            return hresult::ClassNotAvailable;
+        *out = ClassObjectFor(*info);
+        return *out ? hresult::Ok : hresult::ClassNotAvailable;
+    } catch (...) {
+        return hresult::Fail;
+    }
+}
+
+std::int32_t DllCanUnloadNow()
+{
+    return ServerObject::LiveInstances() == 0 && serverLocks.load() == 0 ? hresult::Ok
+                                                                         : hresult::False;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+
+namespace ct380 {
+
+// Base of every object the library's class objects create. The live count decides whether
+// the library may be unloaded.
+class ServerObject {
+public:
+    ServerObject() noexcept;
+    ServerObject(const ServerObject&) = delete;
+    ServerObject& operator=(const ServerObject&) = delete;
+    virtual ~ServerObject();
+
+    static std::int32_t LiveInstances() noexcept;
+};
+
+} // namespace ct380

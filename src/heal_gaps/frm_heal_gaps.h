@@ -1,0 +1,13 @@
+#pragma once
+
+#include "commands/command_form_base.h"
+
+namespace ct380 {
+
+// The heal-gaps form is never shown; it only carries the command control.
+class frmHealGaps final : public CommandFormBase {
+protected:
+    void hvCommand1_Initialize() override;
+};
+
+} // namespace ct380

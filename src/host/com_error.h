@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace ct380 {
+
+// The run-time error every host object and every procedure of the library raises. It carries
+// the five values that an error report needs, so a handler can pass them on untouched.
+class ComError : public std::exception {
+public:
+    ComError(std::int32_t number, QString description, QString source = {},
+             QString helpFile = {}, std::int32_t helpContext = 0);
+
+    std::int32_t Number() const noexcept { return number_; }
+    const QString& Source() const noexcept { return source_; }
+    const QString& Description() const noexcept { return description_; }
+    const QString& HelpFile() const noexcept { return helpFile_; }
+    std::int32_t HelpContext() const noexcept { return helpContext_; }
+
+    const char* what() const noexcept override { return what_.c_str(); }
+
+private:
+    std::int32_t number_;
+    QString description_;
+    QString source_;
+    QString helpFile_;
+    std::int32_t helpContext_;
+    std::string what_;
+};
+
+// Run-time error numbers the object model relies on.
+namespace error_number {
+inline constexpr std::int32_t Overflow = 6;
+inline constexpr std::int32_t SubscriptOutOfRange = 9;
+inline constexpr std::int32_t TypeMismatch = 13;
+inline constexpr std::int32_t ObjectVariableNotSet = 91;
+inline constexpr std::int32_t ResourceNotFound = 326;
+inline constexpr std::int32_t InvalidPropertyValue = 380;
+inline constexpr std::int32_t NotSupported = 438;
+inline constexpr std::int32_t ApplicationDefined = 1004;
+} // namespace error_number
+
+// The standard errors, with their standard descriptions.
+[[noreturn]] void RaiseNotSupported();
+[[noreturn]] void RaiseObjectNotSet();
+[[noreturn]] void RaiseTypeMismatch();
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseSubscriptOutOfRange();
+
+// Maps anything a procedure may catch to the error it reports.
+ComError ToComError(const std::exception& e);
+
+} // namespace ct380

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/collection.h"
+#include "host/drawing_object.h"
+#include "host/sheet.h"
+#include "host/window.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ct380 {
+
+class LinearStyle;
+class DashPattern;
+using SelectSet = Collection<DrawingObject>;
+using LinearStyles = Collection<LinearStyle>;
+using DashPatterns = Collection<DashPattern>;
+
+// A drawing of the engine: its sheets, selection, units and styles.
+class Drawing {
+public:
+    virtual ~Drawing() = default;
+
+    // Display text of a value of the given unit kind (1 distance in metres, 2 angle).
+    virtual QString FormatUnit(std::int32_t unitKind, double value) const { RaiseNotSupported(); }
+    // The value a text stands for; raises ComError for a text it cannot read.
+    virtual double ParseUnitValue(std::int32_t unitKind, const QString& text) const
+    {
+        RaiseNotSupported();
+    }
+
+    virtual bool ReadOnly() const { RaiseNotSupported(); }
+    virtual Ref<ct380::SelectSet> SelectSet() const { RaiseNotSupported(); }
+    virtual Ref<Sheet> ActiveSheet() const { RaiseNotSupported(); }
+    virtual std::int32_t DistanceUnits() const { RaiseNotSupported(); }
+    virtual Ref<ct380::LinearStyles> LinearStyles() const { RaiseNotSupported(); }
+    virtual Ref<ct380::DashPatterns> DashPatterns() const { RaiseNotSupported(); }
+    virtual Ref<ct380::Windows> Windows() const { RaiseNotSupported(); }
+};
+
+} // namespace ct380

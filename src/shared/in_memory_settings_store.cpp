@@ -1,0 +1,110 @@
+#include "shared/in_memory_settings_store.h"
+
+namespace ct380 {
+namespace {
+
+const QChar kSeparator = QLatin1Char('\\');
+
+QString TrimmedPath(const QString& path)
+{
+    QString trimmed = path;
+    while (trimmed.startsWith(kSeparator))
+        trimmed.remove(0, 1);
+    while (trimmed.endsWith(kSeparator))
+        trimmed.chop(1);
+    return trimmed;
+}
+
+bool IsBelow(const QString& folded, const QString& ancestor)
+{
+    return folded.size() > ancestor.size() && folded.startsWith(ancestor) &&
+           folded.at(ancestor.size()) == kSeparator;
+}
+
+} // namespace
+
+QString FoldKeyPath(const QString& path)
+{
+    return TrimmedPath(path).toCaseFolded();
+}
+
+std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
+{
+    const QString trimmed = TrimmedPath(path);
+    if (trimmed.isEmpty())
+        return settings_result::InvalidParameter;
+    // Every ancestor exists too, as in a real hive.
+    const QStringList parts = trimmed.split(kSeparator);
+    QString spelling;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            return settings_result::InvalidParameter;
+        spelling = spelling.isEmpty() ? part : spelling + kSeparator + part;
+        auto& key = keys_[spelling.toCaseFolded()];
+        if (key.spelling.isEmpty())
+            key.spelling = spelling;
+    }
+    return settings_result::Success;
+}
+
+std::int32_t InMemorySettingsStore::DeleteKey(const QString& path)
+{
+    const QString folded = FoldKeyPath(path);
+    auto it = keys_.find(folded);
+    if (it == keys_.end())
+        return settings_result::FileNotFound;
+    it = keys_.erase(it);
+    while (it != keys_.end() && IsBelow(it.key(), folded))
+        it = keys_.erase(it);
+    return settings_result::Success;
+}
+
+bool InMemorySettingsStore::KeyExists(const QString& path) const
+{
+    return keys_.contains(FoldKeyPath(path));
+}
+
+QStringList InMemorySettingsStore::SubKeys(const QString& path) const
+{
+    const QString folded = FoldKeyPath(path);
+    QStringList names;
+    for (auto it = keys_.upperBound(folded); it != keys_.end() && IsBelow(it.key(), folded);
+         ++it) {
+        const QString rest = it->spelling.mid(folded.size() + 1);
+        if (!rest.contains(kSeparator))
+            names << rest;
+    }
+    return names;
+}
+
+std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString& name,
+                                             const SettingValue& value)
+{
+    if (const auto created = CreateKey(path); created != settings_result::Success)
+        return created;
+    keys_[FoldKeyPath(path)].values.insert(name.toCaseFolded(), {name, value});
+    return settings_result::Success;
+}
+
+std::int32_t InMemorySettingsStore::QueryValue(const QString& path, const QString& name,
+                                               SettingValue& value) const
+{
+    const auto key = keys_.constFind(FoldKeyPath(path));
+    if (key == keys_.constEnd())
+        return settings_result::FileNotFound;
+    const auto found = key->values.constFind(name.toCaseFolded());
+    if (found == key->values.constEnd())
+        return settings_result::FileNotFound;
+    value = found->second;
+    return settings_result::Success;
+}
+
+std::int32_t InMemorySettingsStore::DeleteValue(const QString& path, const QString& name)
+{
+    const auto key = keys_.find(FoldKeyPath(path));
+    if (key == keys_.end() || key->values.remove(name.toCaseFolded()) == 0)
+        return settings_result::FileNotFound;
+    return settings_result::Success;
+}
+
+} // namespace ct380

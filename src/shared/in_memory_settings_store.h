@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shared/settings_store.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace ct380 {
+
+class InMemorySettingsStore final : public SettingsStore {
+public:
+    std::int32_t CreateKey(const QString& path) override;
+    std::int32_t DeleteKey(const QString& path) override;
+    bool KeyExists(const QString& path) const override;
+    QStringList SubKeys(const QString& path) const override;
+    std::int32_t SetValue(const QString& path, const QString& name,
+                          const SettingValue& value) override;
+    std::int32_t QueryValue(const QString& path, const QString& name,
+                            SettingValue& value) const override;
+    std::int32_t DeleteValue(const QString& path, const QString& name) override;
+
+private:
+    struct Key {
+        QString spelling;
+        // Folded value name -> (spelling, value).
+        QMap<QString, std::pair<QString, SettingValue>> values;
+    };
+    // Folded full path -> key; a map keeps sub-keys next to their parent.
+    QMap<QString, Key> keys_;
+};
+
+// Key path as the store compares it: trimmed of separators, case folded.
+QString FoldKeyPath(const QString& path);
+
+} // namespace ct380
