@@ -1,0 +1,57 @@
+#pragma once
+
+#include "host/basic_command.h"
+#include "host/host_application.h"
+#include "host/ref.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace ct380 {
+class ServerObject;
+}
+
+namespace ct380::sim {
+
+// The engine's command framework as far as the library sees it: it creates a command class
+// by ProgID through the class registration and the library's class object, hands it a command
+// object, and releases it once it has finished. A command started while another one runs its
+// handlers waits until that one returns.
+class CommandFramework {
+public:
+    explicit CommandFramework(std::weak_ptr<HostApplication> host);
+    ~CommandFramework();
+
+    // False when the ProgID names no registered class (the text is logged instead).
+    bool Start(const QString& progId);
+
+    // Commands that returned without finishing (a dialog that was deactivated).
+    std::int32_t PendingCount() const { return static_cast<std::int32_t>(pending_.size()); }
+    // Raises Deactivate on every pending command.
+    void DeactivateAll();
+    // Ends every pending command (Terminate) and releases it.
+    void TerminateAll();
+
+    // One line per command started, finished or refused.
+    const QStringList& Log() const { return log_; }
+
+private:
+    struct Running;
+    class Command;
+
+    void RunQueue();
+    void Run(const QString& progId);
+    void ReleaseFinished();
+
+    std::weak_ptr<HostApplication> host_;
+    std::deque<QString> queue_;
+    std::vector<std::shared_ptr<Running>> pending_;
+    QStringList log_;
+    bool dispatching_ = false;
+};
+
+} // namespace ct380::sim

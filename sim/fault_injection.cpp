@@ -1,0 +1,77 @@
+#include "sim/fault_injection.h"
+
+#include "host/com_error.h"
+
+namespace ct380::sim {
+namespace {
+
+struct State {
+    std::int64_t armed = 0;
+    std::int64_t calls = 0;
+    int paused = 0;
+    bool fired = false;
+};
+
+State& TheState() noexcept
+{
+    static State state;
+    return state;
+}
+
+} // namespace
+
+void FaultInjector::Arm(std::int64_t n) noexcept
+{
+    auto& s = TheState();
+    s.armed = n;
+    s.calls = 0;
+    s.fired = false;
+}
+
+void FaultInjector::Disarm() noexcept
+{
+    TheState().armed = 0;
+}
+
+std::int64_t FaultInjector::Calls() noexcept
+{
+    return TheState().calls;
+}
+
+void FaultInjector::Reset() noexcept
+{
+    auto& s = TheState();
+    s.calls = 0;
+    s.fired = false;
+}
+
+bool FaultInjector::Fired() noexcept
+{
+    return TheState().fired;
+}
+
+void FaultInjector::Touch(const char* member)
+{
+    auto& s = TheState();
+    if (s.paused > 0)
+        return;
+    ++s.calls;
+    if (s.armed != 0 && s.calls == s.armed) {
+        s.fired = true;
+        throw ComError(InjectedErrorNumber,
+                       QStringLiteral("Injected failure in %1").arg(QLatin1String(member)),
+                       QStringLiteral("SimHost"));
+    }
+}
+
+FaultInjectionPause::FaultInjectionPause() noexcept
+{
+    ++TheState().paused;
+}
+
+FaultInjectionPause::~FaultInjectionPause()
+{
+    --TheState().paused;
+}
+
+} // namespace ct380::sim

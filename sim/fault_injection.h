@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ct380::sim {
+
+// Makes the Nth call into the sim host or engine raise a ComError, counted over all of its
+// objects, so a test can sweep N over everything a command calls. Every member of a sim
+// object calls Touch() first.
+class FaultInjector {
+public:
+    // Fail the call numbered n (1 is the next call); 0 disarms. Resets the count.
+    static void Arm(std::int64_t n) noexcept;
+    static void Disarm() noexcept;
+    // Calls counted since the last Arm or Reset.
+    static std::int64_t Calls() noexcept;
+    static void Reset() noexcept;
+    // True once the armed call has failed.
+    static bool Fired() noexcept;
+
+    // Counts one call; throws the injected ComError when it is the armed one.
+    static void Touch(const char* member);
+
+    // The error every injected failure raises.
+    static constexpr std::int32_t InjectedErrorNumber = 1004;
+};
+
+// Suspends counting and failing for its lifetime: for the sim's own bookkeeping that a real
+// host would not do through its object model (loading files, drawing the canvas).
+class FaultInjectionPause {
+public:
+    FaultInjectionPause() noexcept;
+    ~FaultInjectionPause();
+    FaultInjectionPause(const FaultInjectionPause&) = delete;
+    FaultInjectionPause& operator=(const FaultInjectionPause&) = delete;
+};
+
+} // namespace ct380::sim
