@@ -1,0 +1,36 @@
+#include "resources/string_table.h"
+
+#include "host/com_error.h"
+#include "resources/string_table_entry_p.h"
+
+#include <algorithm>
+
+namespace ct380 {
+namespace {
+
+const ResStringEntry* FindEntry(std::int32_t id) noexcept
+{
+    const auto entries = ResStringEntries();
+    const auto it = std::lower_bound(
+        entries.begin(), entries.end(), id,
+        [](const ResStringEntry& entry, std::int32_t wanted) { return entry.id < wanted; });
+    return it != entries.end() && it->id == id ? &*it : nullptr;
+}
+
+} // namespace
+
+QString LoadResString(std::int32_t id)
+{
+    const ResStringEntry* entry = FindEntry(id);
+    if (!entry)
+        throw ComError(error_number::ResourceNotFound,
+                       QStringLiteral("Resource with identifier '%1' not found").arg(id));
+    return QStringView(entry->text).toString();
+}
+
+bool HasResString(std::int32_t id) noexcept
+{
+    return FindEntry(id) != nullptr;
+}
+
+} // namespace ct380

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ct380 {
+
+// The library's resource string table, read by number. The ids are in string_ids.h.
+// Raises ComError 326 when the table holds no string with that id.
+QString LoadResString(std::int32_t id);
+
+bool HasResString(std::int32_t id) noexcept;
+
+} // namespace ct380

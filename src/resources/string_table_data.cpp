@@ -1,0 +1,265 @@
+// The resource string table: every text the library shows or uses as a key, by number.
+// A translation replaces the texts and keeps the ids; "&" marks a menu or tab access key.
+// Rows stay in ascending id order; the lookup relies on it and the build checks it.
+
+#include "resources/string_table_entry_p.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ct380 {
+namespace {
+
+constexpr std::array kEntries = std::to_array<ResStringEntry>({
+    // Category filter dialog: caption, column headers, help, messages
+    {101, u"Category View Filter"},
+    {102, u"Category"},
+    {103, u"Number of Items"},
+    {104, u"CVFilter.hlp"},
+    {105, u"100"},
+    {106, u"Error"},
+    {107, u"Warning:"},
+    {108, u"Unable to communicate with the Document Proxy Object!"},
+    {109, u"Default visible categories currently unavailable."},
+    {110, u"Fatal Error encountered in command initialization."},
+    {111, u"Command must terminate!"},
+
+    // Properties dialog: caption and tab captions
+    {200, u"Properties"},
+    {201, u"&Information"},
+    {202, u"&Sheet Size"},
+    {203, u"&Format"},
+    {204, u"Font, &Border and Fill"},
+    {205, u"&Window Size"},
+
+    // Properties dialog: message titles and texts
+    {210, u"Error"},
+    {211, u"- No Object Selected!"},
+    {212, u"Please select an object to display the properties for and re-try."},
+    {213, u"Invalid Unit Value!"},
+    {214, u"Please enter a valid unit value."},
+    {215, u"Please select a value from the dropdown list!"},
+    {216, u"Please select one object to view properties."},
+    {217, u"- Multiple Objects Selected"},
+    {218, u"No Properties available for object."},
+
+    // Annotation type captions
+    {260, u"Annotation"},
+    {261, u"(Point)"},
+    {262, u"(Line)"},
+    {263, u"(Circle)"},
+    {264, u"(Arc)"},
+    {265, u"(Ellipse)"},
+    {266, u"(Elliptical Arc)"},
+    {267, u"(Rectangle)"},
+    {268, u"(Text Box)"},
+
+    // Sheet sizes, in the order of the engine's sheet-size codes
+    {499, u"*** The following strings are Sheet Sizes ***"},
+    {500, u"Folio Tall (8.5in x 13in)"},
+    {501, u"Folio Wide (13in x 8.5in)"},
+    {502, u"Legal Tall (8.5in x 14in)"},
+    {503, u"Legal Wide (14in x 8.5in)"},
+    {504, u"Executive Tall (7.5in x 10.5in)"},
+    {505, u"Executive Wide (10.5in x 7.5in)"},
+    {506, u"Statement Tall (5.5in x 8.5in)"},
+    {507, u"Statement Wide (8.5in x 5.5in)"},
+    {508, u"Com-10 Tall (4.125in x 9.5in)"},
+    {509, u"Com-10 Wide (9.5in x 4.125in)"},
+    {510, u"Monarch Tall (3.875in x 7.5in)"},
+    {511, u"Monarch Wide (7.5in x 3.875in)"},
+    {512, u"A Tall (8.5in x 11in)"},
+    {513, u"A Wide (11in x 8.5in)"},
+    {514, u"B Tall (11in x 17in)"},
+    {515, u"B Wide (17in x 11in)"},
+    {516, u"C Tall (17in x22in)"},
+    {517, u"C Wide (22in x 17in)"},
+    {518, u"D Tall (22in x 34in)"},
+    {519, u"D Wide (34in x 22in)"},
+    {520, u"E Tall (34in x 44in)"},
+    {521, u"E Wide (44in x 34in)"},
+    {522, u"Arch. D Tall (24in x 36in)"},
+    {523, u"Arch. D Wide (36in x 24in)"},
+    {524, u"Arch. E Tall (36in x 48in)"},
+    {525, u"Arch. E Wide (48in x 36in)"},
+    {526, u"A5 Tall (148mm x 210mm)"},
+    {527, u"A5 Wide (210mm x 148mm)"},
+    {528, u"A4 Tall (210mm x 297mm)"},
+    {529, u"A4 Wide (297mm x 210mm)"},
+    {530, u"A3 Tall (297mm x 420mm)"},
+    {531, u"A3 Wide (420mm x 297mm)"},
+    {532, u"A2 Tall (420mm x 594mm)"},
+    {533, u"A2 Wide (594mm x 420mm)"},
+    {534, u"A1 Tall (594mm x 841mm)"},
+    {535, u"A1 Wide (841mm x 594mm)"},
+    {536, u"A0 Tall (841mm x 1189mm)"},
+    {537, u"A0 Wide (1189mm x 841mm)"},
+    {538, u"B5 Tall (182mm x 257mm)"},
+    {539, u"B5 Wide (257mm x 182mm)"},
+    {540, u"B4 Tall (250mm x 354mm)"},
+    {541, u"B4 Wide (354mm x 250mm)"},
+    {542, u"C5 Tall (162mm x 229mm)"},
+    {543, u"C5 Wide (229mm x 162mm)"},
+    {544, u"DL Tall (110mm x 220mm)"},
+    {545, u"DL Wide (220mm x 110mm)"},
+    {546, u"Quatro Tall (215mm x 275mm)"},
+    {547, u"Quatro Wide (275mm x 215mm)"},
+
+    // Text box layout words
+    {599, u"*** The following strings are Text Box Words ***"},
+    {600, u"Left"},
+    {601, u"Right"},
+    {602, u"Center"},
+    {603, u"Top"},
+    {604, u"Bottom"},
+    {605, u"Text"},
+    {606, u"Shape"},
+    {607, u"to"},
+    {608, u"Auto"},
+    {609, u"At least"},
+    {610, u"Exactly"},
+    {611, u"Paper"},
+    {612, u"World"},
+    {613, u"Horizontal"},
+    {614, u"Vertical"},
+    {615, u"Justify"},
+    {616, u"Baseline"},
+    {617, u"Capline"},
+    {618, u"Half Ascender"},
+    {619, u"Half Cap"},
+
+    // Metric line widths as text; not locale safe, so nothing reads them any more
+    {650, u"*** The following strings are Metric Line Widths (Deprecated) ***"},
+    {651, u"0.13 mm"},
+    {652, u"0.18 mm"},
+    {653, u"0.25 mm"},
+    {654, u"0.35 mm"},
+    {655, u"0.5 mm"},
+    {656, u"0.7 mm"},
+    {657, u"1.0 mm"},
+    {658, u"1.4 mm"},
+    {659, u"2.0 mm"},
+
+    // Font styles
+    {671, u"regular"},
+    {672, u"bold"},
+    {673, u"italic"},
+
+    // Context menu: band name and caption, tool keys (t...) and captions
+    {700, u"*** The following strings are Context Menu Strings ***"},
+    {701, u"tbContext"},
+    {702, u"Context Menu"},
+    {703, u"tCopy"},
+    {705, u"tCut"},
+    {706, u"Cu&t"},
+    {707, u"tDelete"},
+    {708, u"&Delete from drawing"},
+    {709, u"tProperties"},
+    {710, u"&Properties ..."},
+    {713, u"tEditText"},
+    {714, u"&Edit Text"},
+    {715, u"tSetCase"},
+    {716, u"Set C&ase"},
+    {717, u"tFlowDir"},
+    {718, u"&Flow Direction"},
+    {723, u"tDatasheet"},
+    {724, u"Data&sheet ..."},
+    {725, u"tMethod"},
+    {726, u"&Method"},
+
+    // Revision status names; the status label spells them itself
+    {750, u"*** The following strings are Revision Status Names ***"},
+    {751, u"Submitted"},
+    {752, u"Checked"},
+    {753, u"Issued"},
+    {754, u"Current"},
+
+    // Imperial line widths as text; not locale safe, so nothing reads them any more
+    {800, u"*** The following strings are Imperial Line Widths (Deprecated) ***"},
+    {801, u"0.01 in"},
+    {802, u"0.015 in"},
+    {803, u"0.02 in"},
+    {804, u"0.028 in"},
+    {805, u"0.03 in"},
+    {806, u"0.04 in"},
+    {807, u"0.05 in"},
+    {808, u"0.06 in"},
+    {809, u"0.065 in"},
+    {810, u"0.07 in"},
+    {811, u"0.08 in"},
+    {812, u"0.09 in"},
+    {813, u"0.1 in"},
+    {814, u"0.2 in"},
+    {815, u"0.25 in"},
+
+    // Context menu, continued
+    {816, u"tDelete_from_WorkSpace"},
+    {817, u"Delete from WorkSpace"},
+    {818, u"tConnectorGapping"},
+    {819, u"Gap/Ungap Connection"},
+    {820, u"tPipingSystems"},
+    {821, u"Piping System"},
+    {822, u"tLinkShtConnector"},
+    {823, u"Link Sheet Connector..."},
+    {824, u"tUnlinkSheetConnector"},
+    {825, u"Unlink Sheet Connector"},
+    {826, u"tDatasheetByShtConnector"},
+    {827, u"Goto Other Diagram"},
+    {828, u"tMakePipe"},
+    {829, u"Make A Pipe"},
+    {830, u"tHighlightPipe"},
+    {831, u"Highlight A Pipe"},
+    {832, u"tRedirectPipe"},
+    {833, u"Redirect A Pipe"},
+    {834, u"tDeletePipe"},
+    {835, u"Delete A Pipe"},
+    {838, u"tSwapBranch"},
+    {839, u"Swap A Branch"},
+    {840, u"tAddCentralLoop"},
+    {841, u"Add Central Loop"},
+    {842, u"tDeleteCentralLoop"},
+    {843, u"Delete Central Loop"},
+    {844, u"tAddCentralAlarm"},
+    {845, u"Add Alarm To Central Loop"},
+    {846, u"tDelCentralAlarm"},
+    {847, u"Delete Alarm From Central Loop"},
+    {848, u"tAddLocalLoop"},
+    {849, u"Add Local Loop"},
+    {850, u"tDeleteLocalLoop"},
+    {851, u"Delete Local Loop"},
+    {852, u"tAddLocalAlarm"},
+    {853, u"Add Alarm to Local Loop"},
+    {854, u"tDelLocalAlarm"},
+    {855, u"Delete Alarm From Local Loop"},
+    {856, u"tAddFieldLoop"},
+    {857, u"Add Field Loop"},
+    {858, u"tDeleteFieldLoop"},
+    {859, u"Delete Field Loop"},
+    {860, u"tAddFieldAlarm"},
+    {861, u"Add Alarm To Field Loop"},
+    {862, u"tDelFieldAlarm"},
+    {863, u"Delete Alarm From Field Loop"},
+    {864, u"tSplitBranch"},
+    {865, u"Split A Branch"},
+    {866, u"tClearHighlight"},
+    {867, u"Clear Highlight"},
+    {869, u"Change Scale"},
+    {870, u"tChangeScale"},
+});
+
+constexpr bool AscendingWithoutRepeats()
+{
+    return std::adjacent_find(kEntries.begin(), kEntries.end(), [](const auto& a, const auto& b) {
+               return a.id >= b.id;
+           }) == kEntries.end();
+}
+static_assert(AscendingWithoutRepeats(), "string table rows must ascend by id");
+
+} // namespace
+
+std::span<const ResStringEntry> ResStringEntries() noexcept
+{
+    return kEntries;
+}
+
+} // namespace ct380

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace ct380 {
+
+struct ResStringEntry {
+    std::int32_t id;
+    std::u16string_view text;
+};
+
+// Every row of the table, in ascending id order with no id twice.
+std::span<const ResStringEntry> ResStringEntries() noexcept;
+
+} // namespace ct380

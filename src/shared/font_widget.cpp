@@ -1,0 +1,17 @@
+#include "shared/font_widget.h"
+
+#include "shared/colours.h"
+
+#include <algorithm>
+
+namespace ct380 {
+
+std::int16_t ColourIndex(std::int32_t colour) noexcept
+{
+    const auto* it = std::find(PaletteColours.begin(), PaletteColours.end(), colour);
+    if (it == PaletteColours.end())
+        return FirstPaletteIndex;
+    return static_cast<std::int16_t>(FirstPaletteIndex + (it - PaletteColours.begin()));
+}
+
+} // namespace ct380
