@@ -10,6 +10,7 @@ struct State {
     std::int64_t calls = 0;
     int paused = 0;
     bool fired = false;
+    const char* firedMember = "";
 };
 
 State& TheState() noexcept
@@ -26,6 +27,7 @@ void FaultInjector::Arm(std::int64_t n) noexcept
     s.armed = n;
     s.calls = 0;
     s.fired = false;
+    s.firedMember = "";
 }
 
 void FaultInjector::Disarm() noexcept
@@ -50,6 +52,11 @@ bool FaultInjector::Fired() noexcept
     return TheState().fired;
 }
 
+const char* FaultInjector::FiredMember() noexcept
+{
+    return TheState().firedMember;
+}
+
 void FaultInjector::Touch(const char* member)
 {
     auto& s = TheState();
@@ -58,6 +65,7 @@ void FaultInjector::Touch(const char* member)
     ++s.calls;
     if (s.armed != 0 && s.calls == s.armed) {
         s.fired = true;
+        s.firedMember = member;
         throw ComError(InjectedErrorNumber,
                        QStringLiteral("Injected failure in %1").arg(QLatin1String(member)),
                        QStringLiteral("SimHost"));

@@ -17,6 +17,8 @@ public:
     static void Reset() noexcept;
     // True once the armed call has failed.
     static bool Fired() noexcept;
+    // The member whose call failed, empty until one has.
+    static const char* FiredMember() noexcept;
 
     // Counts one call; throws the injected ComError when it is the armed one.
     static void Touch(const char* member);

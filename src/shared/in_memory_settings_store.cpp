@@ -15,10 +15,11 @@ QString TrimmedPath(const QString& path)
     return trimmed;
 }
 
-bool IsBelow(const QString& folded, const QString& ancestor)
+// Start of the run of keys below folded: "a\b" sorts after "a b", so the run begins at the
+// separator, not right after the key itself.
+QString DescendantPrefix(const QString& folded)
 {
-    return folded.size() > ancestor.size() && folded.startsWith(ancestor) &&
-           folded.at(ancestor.size()) == kSeparator;
+    return folded.isEmpty() ? folded : folded + kSeparator;
 }
 
 } // namespace
@@ -50,11 +51,11 @@ std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
 std::int32_t InMemorySettingsStore::DeleteKey(const QString& path)
 {
     const QString folded = FoldKeyPath(path);
-    auto it = keys_.find(folded);
-    if (it == keys_.end())
+    if (!keys_.remove(folded))
         return settings_result::FileNotFound;
-    it = keys_.erase(it);
-    while (it != keys_.end() && IsBelow(it.key(), folded))
+    const QString prefix = DescendantPrefix(folded);
+    auto it = keys_.lowerBound(prefix);
+    while (it != keys_.end() && it.key().startsWith(prefix))
         it = keys_.erase(it);
     return settings_result::Success;
 }
@@ -66,13 +67,24 @@ bool InMemorySettingsStore::KeyExists(const QString& path) const
 
 QStringList InMemorySettingsStore::SubKeys(const QString& path) const
 {
-    const QString folded = FoldKeyPath(path);
+    const QString prefix = DescendantPrefix(FoldKeyPath(path));
+    const qsizetype depth = prefix.count(kSeparator);
     QStringList names;
-    for (auto it = keys_.upperBound(folded); it != keys_.end() && IsBelow(it.key(), folded);
+    for (auto it = keys_.lowerBound(prefix); it != keys_.end() && it.key().startsWith(prefix);
          ++it) {
-        const QString rest = it->spelling.mid(folded.size() + 1);
-        if (!rest.contains(kSeparator))
-            names << rest;
+        if (it.key().count(kSeparator) == depth)
+            names << it->spelling.section(kSeparator, -1);
+    }
+    return names;
+}
+
+QStringList InMemorySettingsStore::ValueNames(const QString& path) const
+{
+    QStringList names;
+    const auto key = keys_.constFind(FoldKeyPath(path));
+    if (key != keys_.constEnd()) {
+        for (const auto& entry : key->values)
+            names << entry.first;
     }
     return names;
 }
@@ -82,7 +94,13 @@ std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString&
 {
     if (const auto created = CreateKey(path); created != settings_result::Success)
         return created;
-    keys_[FoldKeyPath(path)].values.insert(name.toCaseFolded(), {name, value});
+    auto& values = keys_[FoldKeyPath(path)].values;
+    // A value keeps the spelling of its name from when it was first set, as a key does.
+    const auto existing = values.find(name.toCaseFolded());
+    if (existing != values.end())
+        existing->second = value;
+    else
+        values.insert(name.toCaseFolded(), {name, value});
     return settings_result::Success;
 }
 

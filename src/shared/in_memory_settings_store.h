@@ -13,6 +13,7 @@ public:
     std::int32_t DeleteKey(const QString& path) override;
     bool KeyExists(const QString& path) const override;
     QStringList SubKeys(const QString& path) const override;
+    QStringList ValueNames(const QString& path) const override;
     std::int32_t SetValue(const QString& path, const QString& name,
                           const SettingValue& value) override;
     std::int32_t QueryValue(const QString& path, const QString& name,
@@ -25,7 +26,7 @@ private:
         // Folded value name -> (spelling, value).
         QMap<QString, std::pair<QString, SettingValue>> values;
     };
-    // Folded full path -> key; a map keeps sub-keys next to their parent.
+    // Folded full path -> key; a map keeps all keys below one path in one run.
     QMap<QString, Key> keys_;
 };
 

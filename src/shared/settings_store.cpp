@@ -1,26 +1,56 @@
 #include "shared/settings_store.h"
 
-#include "shared/in_memory_settings_store.h"
+#include "shared/file_settings_store.h"
+
+#include <mutex>
 
 namespace ct380 {
 namespace {
 
-std::shared_ptr<SettingsStore>& StoreSlot()
+constexpr std::uint32_t DWordSize = sizeof(std::uint32_t);
+constexpr std::uint32_t TerminatorSize = 1;
+
+struct StoreSlot {
+    std::mutex mutex;
+    std::shared_ptr<SettingsStore> store;
+};
+
+StoreSlot& Slot()
 {
-    static std::shared_ptr<SettingsStore> store = std::make_shared<InMemorySettingsStore>();
-    return store;
+    static StoreSlot slot;
+    return slot;
 }
 
 } // namespace
 
+std::uint32_t StoredSize(const SettingValue& value)
+{
+    switch (value.type) {
+    case SettingType::String:
+        return static_cast<std::uint32_t>(value.text.toLocal8Bit().size()) + TerminatorSize;
+    case SettingType::DWord:
+        return DWordSize;
+    default:
+        return static_cast<std::uint32_t>(value.bytes.size());
+    }
+}
+
 SettingsStore& CurrentUserStore()
 {
-    return *StoreSlot();
+    auto& slot = Slot();
+    const std::lock_guard lock(slot.mutex);
+    // Created only when asked for, so a process that installs its own store before using one
+    // never touches the user's file.
+    if (!slot.store)
+        slot.store = std::make_shared<FileSettingsStore>(FileSettingsStore::DefaultFolder());
+    return *slot.store;
 }
 
 void SetCurrentUserStore(std::shared_ptr<SettingsStore> store)
 {
-    StoreSlot() = store ? std::move(store) : std::make_shared<InMemorySettingsStore>();
+    auto& slot = Slot();
+    const std::lock_guard lock(slot.mutex);
+    slot.store = std::move(store);
 }
 
 } // namespace ct380

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,22 +14,41 @@ namespace settings_result {
 inline constexpr std::int32_t Success = 0;
 inline constexpr std::int32_t FileNotFound = 2;
 inline constexpr std::int32_t AccessDenied = 5;
+inline constexpr std::int32_t InvalidHandle = 6;
+inline constexpr std::int32_t NotEnoughMemory = 8;
+inline constexpr std::int32_t WriteFault = 29;
+inline constexpr std::int32_t LockViolation = 33;
 inline constexpr std::int32_t InvalidParameter = 87;
 inline constexpr std::int32_t MoreData = 234;
+inline constexpr std::int32_t BadDatabase = 1009;
 } // namespace settings_result
 
-// Value types of the store, numbered as the registry numbers them.
-enum class SettingType : std::int32_t { String = 1, DWord = 4 };
+// Value types of the store, numbered as the registry numbers them. A value of any other
+// registry type keeps its number and its raw bytes.
+enum class SettingType : std::int32_t { String = 1, Binary = 3, DWord = 4 };
 
 struct SettingValue {
     SettingType type = SettingType::String;
     QString text;
     std::uint32_t dword = 0;
+    // The data of every type other than String and DWord.
+    QByteArray bytes;
 
-    static SettingValue Text(QString value) { return {SettingType::String, std::move(value), 0}; }
-    static SettingValue Number(std::uint32_t value) { return {SettingType::DWord, {}, value}; }
+    static SettingValue Text(QString value)
+    {
+        return {SettingType::String, std::move(value), 0, {}};
+    }
+    static SettingValue Number(std::uint32_t value) { return {SettingType::DWord, {}, value, {}}; }
+    static SettingValue Bytes(QByteArray data, SettingType type = SettingType::Binary)
+    {
+        return {type, {}, 0, std::move(data)};
+    }
     friend bool operator==(const SettingValue&, const SettingValue&) = default;
 };
+
+// Bytes the value takes as the registry's 8-bit calls hand it out: a text in the 8-bit code
+// page with its terminating zero, four for a DWord.
+std::uint32_t StoredSize(const SettingValue& value);
 
 // A hierarchical store of typed values under backslash-separated key paths, with the
 // registry's rules: key paths and value names compare case-insensitively, the empty value
@@ -41,7 +61,10 @@ public:
     // Removes the key and everything below it.
     virtual std::int32_t DeleteKey(const QString& path) = 0;
     virtual bool KeyExists(const QString& path) const = 0;
+    // Names of the key's direct sub-keys; the empty path is the root of the store.
     virtual QStringList SubKeys(const QString& path) const = 0;
+    // Names of the key's values as they were first spelled; "" is the default value.
+    virtual QStringList ValueNames(const QString& path) const = 0;
     // Creates the key when it does not exist yet.
     virtual std::int32_t SetValue(const QString& path, const QString& name,
                                   const SettingValue& value) = 0;
@@ -51,8 +74,9 @@ public:
     virtual std::int32_t DeleteValue(const QString& path, const QString& name) = 0;
 };
 
-// The current user's store, shared by the library and its host. Installing nullptr goes back
-// to a fresh in-memory store.
+// The current user's store, shared by the library and its host. Unless one was installed, it
+// is the file store in the user's configuration folder, created on first use; installing
+// nullptr goes back to that.
 SettingsStore& CurrentUserStore();
 void SetCurrentUserStore(std::shared_ptr<SettingsStore> store);
 

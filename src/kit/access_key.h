@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace ct380 {
+
+// A caption as it reads without its access-key markers: "&Apply" gives "Apply" and "&&" a
+// single "&".
+QString StripAccessKeys(const QString& caption);
+
+} // namespace ct380

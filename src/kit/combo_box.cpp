@@ -1,0 +1,216 @@
+#include "kit/combo_box.h"
+
+#include "kit/kit_errors.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <vector>
+
+namespace ct380 {
+namespace {
+
+bool SortsBefore(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+ComboBox::ComboBox(const ControlSite& site)
+    : Control(site, new QComboBox(site.parent),
+              {.hasFont = true,
+               .hasForeColor = true,
+               .hasTabStop = true,
+               .hasHelpContextId = true,
+               .backColor = ole_colour::WindowBackground,
+               .foreColor = ole_colour::WindowText})
+{
+    // Typed text is never added to the list.
+    Box().setInsertPolicy(QComboBox::NoInsert);
+    // activated comes only from the user (mouse, arrow keys, wheel); code raises Click itself.
+    QObject::connect(&Box(), &QComboBox::activated, Context(), [this] { Click.Raise(); });
+    SetStyle(ComboBoxStyle::DropdownCombo);
+}
+
+QComboBox& ComboBox::Box() const
+{
+    return static_cast<QComboBox&>(Widget());
+}
+
+void ComboBox::SetStyle(ComboBoxStyle style)
+{
+    style_ = style;
+    if (Box().isEditable() == FreeText())
+        return;
+    Box().setEditable(FreeText());
+    if (!FreeText())
+        return;
+    // No completion: what the user types stays as typed.
+    Box().setCompleter(nullptr);
+    QObject::connect(Box().lineEdit(), &QLineEdit::textEdited, Context(),
+                     [this] { Change.Raise(); });
+}
+
+QString ComboBox::Text() const
+{
+    return Box().currentText();
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    if (text == Text())
+        return;
+    if (!FreeText()) {
+        int found = FindItem(text, Qt::CaseSensitive);
+        if (found < 0)
+            found = FindItem(text, Qt::CaseInsensitive);
+        if (found < 0)
+            RaiseTextReadOnly();
+        SetListIndex(static_cast<std::int16_t>(found));
+        return;
+    }
+    SelectQuietly(FindItem(text, Qt::CaseSensitive), text);
+    Change.Raise();
+}
+
+std::int16_t ComboBox::ListIndex() const
+{
+    const int current = Box().currentIndex();
+    if (FreeText() && current >= 0 && Box().itemText(current) != Box().currentText())
+        return -1;
+    return static_cast<std::int16_t>(current);
+}
+
+void ComboBox::SetListIndex(std::int16_t listIndex)
+{
+    if (listIndex < -1 || listIndex >= ListCount())
+        RaiseInvalidPropertyValue();
+    if (listIndex == ListIndex())
+        return;
+    SelectQuietly(listIndex, listIndex >= 0 ? Box().itemText(listIndex) : QString());
+    Click.Raise();
+}
+
+void ComboBox::SelectQuietly(int index, const QString& text)
+{
+    Box().setCurrentIndex(index);
+    if (FreeText() && Box().currentText() != text)
+        Box().setEditText(text);
+}
+
+std::int16_t ComboBox::ListCount() const
+{
+    return static_cast<std::int16_t>(Box().count());
+}
+
+void ComboBox::CheckItemIndex(std::int16_t index) const
+{
+    if (index < 0 || index >= ListCount())
+        RaiseInvalidPropertyArrayIndex();
+}
+
+QString ComboBox::List(std::int16_t index) const
+{
+    CheckItemIndex(index);
+    return Box().itemText(index);
+}
+
+void ComboBox::SetList(std::int16_t index, const QString& item)
+{
+    CheckItemIndex(index);
+    Box().setItemText(index, item);
+}
+
+std::int32_t ComboBox::ItemData(std::int16_t index) const
+{
+    CheckItemIndex(index);
+    return Box().itemData(index).toInt();
+}
+
+void ComboBox::SetItemData(std::int16_t index, std::int32_t data)
+{
+    CheckItemIndex(index);
+    Box().setItemData(index, data);
+}
+
+int ComboBox::FindItem(const QString& text, Qt::CaseSensitivity sensitivity) const
+{
+    for (int i = 0; i < Box().count(); ++i) {
+        if (Box().itemText(i).compare(text, sensitivity) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int ComboBox::SortedPosition(const QString& item) const
+{
+    int position = 0;
+    while (position < Box().count() && !SortsBefore(item, Box().itemText(position)))
+        ++position;
+    return position;
+}
+
+void ComboBox::AddItem(const QString& item, std::int16_t index)
+{
+    if (index < -1 || index > ListCount())
+        RaiseInvalidProcedureCall();
+    const int position = index >= 0 ? index : sorted_ ? SortedPosition(item) : Box().count();
+    const bool noneChosen = Box().currentIndex() < 0;
+    const QString text = Box().currentText();
+    Box().insertItem(position, item);
+    // Qt chooses the first entry put into an empty list; adding never chooses one.
+    if (noneChosen)
+        SelectQuietly(-1, text);
+    newIndex_ = static_cast<std::int16_t>(position);
+}
+
+void ComboBox::RemoveItem(std::int16_t index)
+{
+    if (index < 0 || index >= ListCount())
+        RaiseInvalidProcedureCall();
+    const bool chosen = index == Box().currentIndex();
+    const QString text = Box().currentText();
+    Box().removeItem(index);
+    // Qt would move on to a neighbour; the removed entry leaves nothing chosen.
+    if (chosen)
+        SelectQuietly(-1, FreeText() ? text : QString());
+    newIndex_ = -1;
+}
+
+void ComboBox::Clear()
+{
+    Box().clear();
+    if (FreeText())
+        Box().clearEditText();
+    newIndex_ = -1;
+}
+
+void ComboBox::SetSorted(bool sorted)
+{
+    sorted_ = sorted;
+    if (!sorted_)
+        return;
+    struct Entry {
+        QString text;
+        QVariant data;
+        bool chosen;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < Box().count(); ++i)
+        entries.push_back({Box().itemText(i), Box().itemData(i), i == Box().currentIndex()});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return SortsBefore(a.text, b.text); });
+    const QString text = Box().currentText();
+    Box().clear();
+    int chosen = -1;
+    for (const Entry& entry : entries) {
+        if (entry.chosen)
+            chosen = Box().count();
+        Box().addItem(entry.text, entry.data);
+    }
+    SelectQuietly(chosen, text);
+}
+
+} // namespace ct380

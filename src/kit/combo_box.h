@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kit/control.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QComboBox;
+
+namespace ct380 {
+
+enum class ComboBoxStyle : std::int16_t {
+    DropdownCombo = 0, // free text with a list to pick from
+    DropdownList = 2,  // list only
+};
+
+// A combo box (QComboBox). Click is raised when the user picks an entry or code sets
+// ListIndex; Change when the text of a free-text combo is typed or set by code. A list-only
+// combo refuses a Text that is not in its list (error 383).
+class ComboBox final : public Control {
+public:
+    explicit ComboBox(const ControlSite& site);
+
+    ComboBoxStyle Style() const noexcept { return style_; }
+    void SetStyle(ComboBoxStyle style);
+
+    QString Text() const override;
+    void SetText(const QString& text) override;
+
+    // -1 when no entry is chosen, or when the text of a free-text combo is not the chosen
+    // entry's. Outside -1 to ListCount - 1 is error 380.
+    std::int16_t ListIndex() const;
+    void SetListIndex(std::int16_t listIndex);
+    std::int16_t ListCount() const;
+    // Entries and their data; an index outside the list is error 381.
+    QString List(std::int16_t index) const;
+    void SetList(std::int16_t index, const QString& item);
+    std::int32_t ItemData(std::int16_t index) const;
+    void SetItemData(std::int16_t index, std::int32_t data);
+    // At index, or at the end (in order when Sorted); an index beyond the end is error 5.
+    void AddItem(const QString& item, std::int16_t index = -1);
+    // Error 5 for an index outside the list.
+    void RemoveItem(std::int16_t index);
+    void Clear();
+    // Where the last AddItem put its entry; -1 after a removal.
+    std::int16_t NewIndex() const noexcept { return newIndex_; }
+    // Sorted lists keep their entries in alphabetical order, ignoring case.
+    bool Sorted() const noexcept { return sorted_; }
+    void SetSorted(bool sorted);
+
+    Event<> Change{DeclareEvent("Change")};
+
+protected:
+    bool TakesNameFromLabel() const override { return true; }
+
+private:
+    QComboBox& Box() const;
+    bool FreeText() const noexcept { return style_ == ComboBoxStyle::DropdownCombo; }
+    int FindItem(const QString& text, Qt::CaseSensitivity sensitivity) const;
+    int SortedPosition(const QString& item) const;
+    void CheckItemIndex(std::int16_t index) const;
+    // Sets Qt's current entry without a Click, keeping the text of a free-text combo.
+    void SelectQuietly(int index, const QString& text);
+
+    ComboBoxStyle style_ = ComboBoxStyle::DropdownList;
+    bool sorted_ = false;
+    std::int16_t newIndex_ = -1;
+};
+
+} // namespace ct380

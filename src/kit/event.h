@@ -1,0 +1,82 @@
+#pragma once
+
+#include "kit/event_boundary.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace ct380 {
+
+class EventBase {
+public:
+    virtual void DisconnectAll() noexcept = 0;
+
+protected:
+    ~EventBase() = default;
+};
+
+// The events of one owner, so they can all be cut off at once when the owner goes away.
+class EventGroup final {
+public:
+    void Add(EventBase& event) { events_.push_back(&event); }
+    void DisconnectAll() noexcept
+    {
+        for (EventBase* event : events_)
+            event->DisconnectAll();
+    }
+
+private:
+    std::vector<EventBase*> events_;
+};
+
+// What an event is created from: the group it joins and the name of its handlers
+// ("cmdOK_Click"), under which errors escaping them are reported.
+struct EventDeclaration {
+    EventGroup& group;
+    QString handlerName;
+};
+
+// One event of a control or form: handlers connect to it, the control raises it.
+template <class... Args> class Event final : public EventBase {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    explicit Event(EventDeclaration declaration) : handlerName_(std::move(declaration.handlerName))
+    {
+        declaration.group.Add(*this);
+    }
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    void Connect(Handler handler)
+    {
+        if (handler)
+            handlers_.push_back(std::move(handler));
+    }
+    void DisconnectAll() noexcept override { handlers_.clear(); }
+    bool IsConnected() const noexcept { return !handlers_.empty(); }
+    const QString& HandlerName() const noexcept { return handlerName_; }
+
+    // Calls the handlers in the order they were connected. A handler may connect another or
+    // cut the event off (its form is going away), so each is copied before it runs; what one
+    // throws goes to the unhandled-error hook, never to the code that raised the event.
+    void Raise(Args... args) noexcept
+    {
+        for (std::size_t i = 0; i < handlers_.size(); ++i) {
+            RunGuarded(handlerName_, [&] {
+                const Handler handler = handlers_[i];
+                handler(args...);
+            });
+        }
+    }
+
+private:
+    QString handlerName_;
+    std::vector<Handler> handlers_;
+};
+
+} // namespace ct380

@@ -1,0 +1,72 @@
+#include "kit/event_boundary.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace ct380 {
+namespace {
+
+void WarnUnhandled(const std::exception& error, const QString& where)
+{
+    qWarning("Unhandled error in %s: %s", qUtf8Printable(where), error.what());
+}
+
+UnhandledErrorHook& InstalledHook()
+{
+    static UnhandledErrorHook hook;
+    return hook;
+}
+
+int guardedDepth = 0;
+
+} // namespace
+
+UnhandledErrorHook SetUnhandledErrorHook(UnhandledErrorHook hook)
+{
+    return std::exchange(InstalledHook(), std::move(hook));
+}
+
+void ReportUnhandledError(const std::exception& error, const QString& where) noexcept
+{
+    try {
+        if (const auto& hook = InstalledHook())
+            hook(error, where);
+        else
+            WarnUnhandled(error, where);
+    } catch (const std::exception& hookError) {
+        WarnUnhandled(hookError, where);
+    } catch (...) {
+        qWarning("The unhandled-error hook failed in %s", qUtf8Printable(where));
+    }
+}
+
+void ReportUnknownUnhandledError(const QString& where) noexcept
+{
+    try {
+        ReportUnhandledError(std::runtime_error("unknown exception"), where);
+    } catch (...) {
+        qWarning("Unknown unhandled error in %s", qUtf8Printable(where));
+    }
+}
+
+bool InsideGuardedHandler() noexcept
+{
+    return guardedDepth > 0;
+}
+
+namespace detail {
+
+GuardedScope::GuardedScope() noexcept
+{
+    ++guardedDepth;
+}
+
+GuardedScope::~GuardedScope()
+{
+    --guardedDepth;
+}
+
+} // namespace detail
+
+} // namespace ct380

@@ -1,0 +1,303 @@
+#include "kit/form.h"
+
+#include "kit/command_button.h"
+#include "kit/event_boundary.h"
+#include "kit/kit_errors.h"
+#include "kit/label.h"
+#include "kit/mouse_pointer.h"
+#include "kit/twips.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace ct380 {
+
+// The form's window: Enter and Esc press the Default and Cancel buttons, the close box asks
+// the form to unload. When the form goes while one of its handlers still runs, the window
+// keeps the controls until Qt has left it.
+class FormDialog final : public QDialog {
+public:
+    explicit FormDialog(Form& form) : form_(&form) {}
+
+    void Orphan(std::vector<std::unique_ptr<Control>> controls) noexcept
+    {
+        form_ = nullptr;
+        orphans_ = std::move(controls);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            if (plain && form_)
+                form_->PressButton(&CommandButton::Default);
+            return;
+        case Qt::Key_Escape:
+            // Never QDialog's reject(): the window hides only when the form says so.
+            event->accept();
+            if (plain && form_)
+                form_->PressButton(&CommandButton::Cancel);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        if (form_)
+            form_->UnloadFor(unload_mode::FormControlMenu);
+    }
+
+private:
+    Form* form_;
+    std::vector<std::unique_ptr<Control>> orphans_;
+};
+
+Form::Form(QString name)
+    : name_(std::move(name)), dialog_(new FormDialog(*this)), alive_(std::make_shared<int>(0))
+{
+    dialog_->setObjectName(name_);
+}
+
+Form::~Form()
+{
+    alive_.reset();
+    for (Control& control : controls_)
+        control.Detach();
+    auto* dialog = static_cast<FormDialog*>(dialog_);
+    dialog->Orphan(controls_.TakeAll());
+    dialog->hide();
+    if (InsideGuardedHandler())
+        dialog->deleteLater();
+    else
+        delete dialog;
+}
+
+QString Form::Caption() const
+{
+    return dialog_->windowTitle();
+}
+
+void Form::SetCaption(const QString& caption)
+{
+    dialog_->setWindowTitle(caption);
+}
+
+ControlSite Form::PrepareSite(const QString& name, Control* container, std::int16_t index)
+{
+    if (name.isEmpty() || index < -1)
+        RaiseInvalidPropertyValue();
+    // An array element may not share its name with a single control, nor one with an array.
+    const bool elementTaken = controls_.Find(name, index) || controls_.Find(name);
+    if (index == -1 ? controls_.HasName(name) : elementTaken)
+        RaiseObjectAlreadyLoaded();
+    QWidget* parent = dialog_;
+    if (container) {
+        if (container->form_ != this || !container->ChildArea())
+            RaiseInvalidPropertyValue();
+        parent = container->ChildArea();
+    }
+    return {*this, name, index, container, parent};
+}
+
+void Form::Adopt(std::unique_ptr<Control> control)
+{
+    Control& added = *control;
+    Control* previous = controls_.Count() > 0 ? &controls_.Item(controls_.Count() - 1) : nullptr;
+    controls_.Append(std::move(control));
+    tabOrder_.push_back(&added);
+    ApplyTabChain();
+    if (auto* label = dynamic_cast<Label*>(previous); label && added.TakesNameFromLabel()) {
+        label->LinkField(added);
+        added.namingLabel_ = label;
+    }
+    added.RefreshAccessibleName();
+    added.Widget().show();
+}
+
+void Form::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    RunGuarded(QStringLiteral("Form_Load"), [&] { Form_Load(); });
+}
+
+bool Form::Unload()
+{
+    return UnloadFor(unload_mode::FormCode);
+}
+
+bool Form::UnloadFor(std::int16_t unloadMode) noexcept
+{
+    if (!loaded_)
+        return true;
+    // The hooks may end the command that owns this form.
+    const std::weak_ptr<int> alive = alive_;
+    bool cancel = false;
+    RunGuarded(QStringLiteral("Form_QueryUnload"), [&] { Form_QueryUnload(cancel, unloadMode); });
+    if (alive.expired())
+        return true;
+    if (cancel)
+        return false;
+    RunGuarded(QStringLiteral("Form_Unload"), [&] { Form_Unload(cancel); });
+    if (alive.expired())
+        return true;
+    if (cancel)
+        return false;
+    loaded_ = false;
+    focused_ = nullptr;
+    dialog_->hide();
+    return true;
+}
+
+void Form::Show()
+{
+    const std::weak_ptr<int> alive = alive_;
+    Load();
+    if (!alive.expired())
+        dialog_->show();
+}
+
+void Form::Hide()
+{
+    dialog_->hide();
+}
+
+bool Form::Visible() const
+{
+    return dialog_->isVisible();
+}
+
+void Form::SetVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+double Form::Left() const
+{
+    return PixelsToTwips(dialog_->x());
+}
+
+double Form::Top() const
+{
+    return PixelsToTwips(dialog_->y());
+}
+
+double Form::Width() const
+{
+    return PixelsToTwips(dialog_->width());
+}
+
+double Form::Height() const
+{
+    return PixelsToTwips(dialog_->height());
+}
+
+void Form::SetLeft(double left)
+{
+    dialog_->move(TwipsToPixels(left), dialog_->y());
+}
+
+void Form::SetTop(double top)
+{
+    dialog_->move(dialog_->x(), TwipsToPixels(top));
+}
+
+void Form::SetWidth(double width)
+{
+    if (width < 0)
+        RaiseInvalidPropertyValue();
+    dialog_->resize(TwipsToPixels(width), dialog_->height());
+}
+
+void Form::SetHeight(double height)
+{
+    if (height < 0)
+        RaiseInvalidPropertyValue();
+    dialog_->resize(dialog_->width(), TwipsToPixels(height));
+}
+
+void Form::SetMousePointer(std::int16_t pointer)
+{
+    if (const auto shape = CursorShapeForPointer(pointer))
+        dialog_->setCursor(*shape);
+    else
+        dialog_->unsetCursor();
+    mousePointer_ = pointer;
+}
+
+// Qt sends FocusOut to the old field before FocusIn to the new; when it sent nothing (an
+// inactive window) the form still raises LostFocus before GotFocus.
+void Form::NoteFocusIn(Control& control) noexcept
+{
+    if (focused_ == &control)
+        return;
+    if (Control* left = std::exchange(focused_, nullptr))
+        left->LostFocus.Raise();
+    if (!control.form_)
+        return;
+    focused_ = &control;
+    control.GotFocus.Raise();
+}
+
+void Form::NoteFocusOut(Control& control) noexcept
+{
+    if (focused_ != &control)
+        return;
+    focused_ = nullptr;
+    control.LostFocus.Raise();
+}
+
+std::int16_t Form::TabIndexOf(const Control& control) const
+{
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), &control);
+    return static_cast<std::int16_t>(at - tabOrder_.begin());
+}
+
+void Form::MoveInTabOrder(Control& control, std::int16_t tabIndex)
+{
+    tabOrder_.erase(std::find(tabOrder_.begin(), tabOrder_.end(), &control));
+    const auto position =
+        std::min<std::size_t>(static_cast<std::size_t>(tabIndex), tabOrder_.size());
+    tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(position), &control);
+    ApplyTabChain();
+}
+
+void Form::ApplyTabChain()
+{
+    QWidget* previous = nullptr;
+    for (Control* control : tabOrder_) {
+        if (control->tabFocusPolicy_ == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, &control->Widget());
+        previous = &control->Widget();
+    }
+}
+
+void Form::PressButton(bool (CommandButton::*role)() const) noexcept
+{
+    for (Control& control : controls_) {
+        auto* button = dynamic_cast<CommandButton*>(&control);
+        if (!button || !(button->*role)())
+            continue;
+        if (button->Widget().isVisible() && button->Widget().isEnabled())
+            button->Press();
+        return;
+    }
+}
+
+} // namespace ct380

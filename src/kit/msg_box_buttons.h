@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ct380 {
+
+// The answers a message box of this style offers, in the order its buttons appear. An
+// unknown button set is shown as OK only.
+std::vector<int> MsgBoxButtons(std::int32_t style);
+
+} // namespace ct380

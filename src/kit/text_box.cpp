@@ -1,0 +1,97 @@
+#include "kit/text_box.h"
+
+#include "kit/kit_errors.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace ct380 {
+namespace {
+// QLineEdit's own limit, which stands for "no limit".
+constexpr int kUnlimitedLength = 32767;
+} // namespace
+
+TextBox::TextBox(const ControlSite& site)
+    : Control(site, new QLineEdit(site.parent),
+              {.hasFont = true,
+               .hasForeColor = true,
+               .hasTabStop = true,
+               .hasHelpContextId = true,
+               .backColor = ole_colour::WindowBackground,
+               .foreColor = ole_colour::WindowText})
+{
+    QObject::connect(&Edit(), &QLineEdit::textChanged, Context(), [this] { Change.Raise(); });
+}
+
+QLineEdit& TextBox::Edit() const
+{
+    return static_cast<QLineEdit&>(Widget());
+}
+
+QString TextBox::Text() const
+{
+    return Edit().text();
+}
+
+void TextBox::SetText(const QString& text)
+{
+    if (text != Edit().text())
+        Edit().setText(text);
+}
+
+std::int32_t TextBox::SelStart() const
+{
+    return Edit().hasSelectedText() ? Edit().selectionStart() : Edit().cursorPosition();
+}
+
+void TextBox::SetSelStart(std::int32_t start)
+{
+    if (start < 0)
+        RaiseInvalidPropertyValue();
+    Edit().setCursorPosition(std::min<std::int32_t>(start, Edit().text().size()));
+}
+
+std::int32_t TextBox::SelLength() const
+{
+    return static_cast<std::int32_t>(Edit().selectedText().size());
+}
+
+void TextBox::SetSelLength(std::int32_t length)
+{
+    if (length < 0)
+        RaiseInvalidPropertyValue();
+    const std::int32_t start = SelStart();
+    const auto available = static_cast<std::int32_t>(Edit().text().size()) - start;
+    Edit().setSelection(start, std::min(length, available));
+}
+
+QString TextBox::SelText() const
+{
+    return Edit().selectedText();
+}
+
+void TextBox::SetSelText(const QString& text)
+{
+    Edit().insert(text);
+}
+
+bool TextBox::Locked() const
+{
+    return Edit().isReadOnly();
+}
+
+void TextBox::SetLocked(bool locked)
+{
+    Edit().setReadOnly(locked);
+}
+
+void TextBox::SetMaxLength(std::int32_t maxLength)
+{
+    if (maxLength < 0)
+        RaiseInvalidPropertyValue();
+    Edit().setMaxLength(maxLength == 0 ? kUnlimitedLength : std::min(maxLength, kUnlimitedLength));
+    maxLength_ = maxLength;
+}
+
+} // namespace ct380

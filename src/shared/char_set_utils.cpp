@@ -1,0 +1,26 @@
+#include "shared/char_set_utils.h"
+
+#include "kit/controls.h"
+#include "kit/ui_services.h"
+#include "shared/locale_id.h"
+
+namespace ct380 {
+
+void SetControlsCharset(Controls& controls) noexcept
+{
+    try {
+        if (Ui().DefaultLocaleId() != LocaleIdJapanese)
+            return;
+    } catch (...) {
+        return;
+    }
+    for (Control& control : controls) {
+        try {
+            control.Font().SetCharset(ShiftJisCharset);
+        } catch (...) {
+            // A control without a font; the others still get theirs.
+        }
+    }
+}
+
+} // namespace ct380

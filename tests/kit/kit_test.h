@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/com_error.h"
+#include "kit/event_boundary.h"
+#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace ct380 {
+
+// Scripted UI services and a recorder behind the unhandled-error hook for every kit test;
+// checks that no window is left open.
+class KitTest : public ::testing::Test {
+protected:
+    struct EscapedError {
+        QString where;
+        ComError error;
+    };
+
+    void SetUp() override
+    {
+        ui_ = std::make_shared<ScriptedUiServices>();
+        SetUiServices(ui_);
+        previousHook_ = SetUnhandledErrorHook([this](const std::exception& e, const QString& w) {
+            escaped_.push_back({w, ToComError(e)});
+        });
+    }
+
+    void TearDown() override
+    {
+        SetUnhandledErrorHook(previousHook_);
+        SetUiServices(nullptr);
+    }
+
+    // After the derived fixture's forms have gone with its members.
+    ~KitTest() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+
+    std::shared_ptr<ScriptedUiServices> ui_;
+    std::vector<EscapedError> escaped_;
+
+private:
+    UnhandledErrorHook previousHook_;
+};
+
+} // namespace ct380

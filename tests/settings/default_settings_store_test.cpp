@@ -1,0 +1,75 @@
+#include "settings_folder.h"
+
+#include "shared/in_memory_settings_store.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace ct380 {
+namespace {
+
+// Sets or clears an environment variable for the scope, then puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, std::optional<QString> value) : name_(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            old_ = qEnvironmentVariable(name);
+        Apply(value);
+    }
+    ~ScopedEnvironment() { Apply(old_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    void Apply(const std::optional<QString>& value)
+    {
+        if (value)
+            qputenv(name_, value->toLocal8Bit());
+        else
+            qunsetenv(name_);
+    }
+
+    const char* name_;
+    std::optional<QString> old_;
+};
+
+TEST(DefaultSettingsStore, LivesInTheVendorsFolderOfTheUsersConfiguration)
+{
+    testing::SettingsFolder folder;
+    {
+        ScopedEnvironment config("XDG_CONFIG_HOME", folder.Path());
+        EXPECT_EQ(FileSettingsStore::DefaultFolder(), folder.Path() + QStringLiteral("/Halvorn"));
+    }
+    {
+        ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+        ScopedEnvironment home("HOME", folder.Path());
+        EXPECT_EQ(FileSettingsStore::DefaultFolder(),
+                  folder.Path() + QStringLiteral("/.config/Halvorn"));
+    }
+}
+
+TEST(DefaultSettingsStore, IsTheFileStoreUnlessAnotherIsInstalledAndComesBackWithNull)
+{
+    testing::SettingsFolder folder;
+    ScopedEnvironment config("XDG_CONFIG_HOME", folder.Path());
+    SetCurrentUserStore(nullptr);
+    EXPECT_FALSE(QFile::exists(folder.Path() + QStringLiteral("/Halvorn")));
+    const auto* file = dynamic_cast<const FileSettingsStore*>(&CurrentUserStore());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->FilePath(), folder.Path() + QStringLiteral("/Halvorn/registry.reg"));
+    EXPECT_EQ(&CurrentUserStore(), file);
+
+    auto memory = std::make_shared<InMemorySettingsStore>();
+    SetCurrentUserStore(memory);
+    EXPECT_EQ(&CurrentUserStore(), memory.get());
+    SetCurrentUserStore(nullptr);
+    EXPECT_NE(dynamic_cast<const FileSettingsStore*>(&CurrentUserStore()), nullptr);
+    SetCurrentUserStore(nullptr);
+}
+
+} // namespace
+} // namespace ct380

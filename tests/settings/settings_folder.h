@@ -1,0 +1,86 @@
+#pragma once
+
+#include "commands/error_reporting.h"
+#include "shared/file_settings_store.h"
+#include "sim/recording_error_reporter.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+// Lets failed expectations show texts and lists as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
+namespace ct380::testing {
+
+// A settings folder of the test's own, removed afterwards, and the process's error reporter
+// replaced by one that keeps what the store reports.
+class SettingsFolder {
+public:
+    SettingsFolder() : reporter_(std::make_shared<sim::RecordingErrorReporter>())
+    {
+        reporter_->SetLogging(false);
+        std::weak_ptr<sim::RecordingErrorReporter> reporter = reporter_;
+        SetErrorReporterFactory([reporter] { return Ref<ErrorReporter>(reporter.lock()); });
+    }
+    ~SettingsFolder() { SetErrorReporterFactory({}); }
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
+
+    QString Path() const { return dir_.path(); }
+    QString FilePath() const { return dir_.filePath(QString::fromUtf16(SettingsFileName)); }
+    std::shared_ptr<FileSettingsStore> OpenStore() const
+    {
+        return std::make_shared<FileSettingsStore>(Path());
+    }
+
+    QByteArray FileContent() const
+    {
+        QFile file(FilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void WriteFile(const QByteArray& content) const
+    {
+        QFile file(FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    // Changes whenever the file is replaced, as every write of the store does.
+    std::optional<ino_t> FileInode() const
+    {
+        struct stat info {};
+        if (::stat(QFile::encodeName(FilePath()).constData(), &info) != 0)
+            return std::nullopt;
+        return info.st_ino;
+    }
+    QStringList AsideFiles() const
+    {
+        return QDir(Path()).entryList({QString::fromUtf16(SettingsFileName) + ".corrupt-*"},
+                                      QDir::Files);
+    }
+
+    const std::vector<sim::ErrorReport>& Reports() const { return reporter_->Reports(); }
+
+private:
+    QTemporaryDir dir_;
+    std::shared_ptr<sim::RecordingErrorReporter> reporter_;
+};
+
+} // namespace ct380::testing

@@ -1,0 +1,89 @@
+#include "settings_folder.h"
+
+#include "shared/in_memory_settings_store.h"
+
+#include <gtest/gtest.h>
+
+namespace ct380 {
+namespace {
+
+// What every store does the same way, in memory or in the file.
+template <class Store> class SettingsStoreContract : public ::testing::Test {
+protected:
+    std::shared_ptr<SettingsStore> NewStore()
+    {
+        if constexpr (std::is_same_v<Store, FileSettingsStore>)
+            return folder_.OpenStore();
+        else
+            return std::make_shared<Store>();
+    }
+
+    testing::SettingsFolder folder_;
+    std::shared_ptr<SettingsStore> store_ = NewStore();
+};
+
+using StoreKinds = ::testing::Types<InMemorySettingsStore, FileSettingsStore>;
+class StoreNames {
+public:
+    template <class T> static std::string GetName(int)
+    {
+        return std::is_same_v<T, FileSettingsStore> ? "File" : "InMemory";
+    }
+};
+TYPED_TEST_SUITE(SettingsStoreContract, StoreKinds, StoreNames);
+
+TYPED_TEST(SettingsStoreContract, PathsAndNamesCompareWithoutCaseAndKeepTheirFirstSpelling)
+{
+    auto& store = *this->store_;
+    ASSERT_EQ(store.SetValue(QStringLiteral("\\Software\\Halvorn\\"), QStringLiteral("Size"),
+                             SettingValue::Number(3)),
+              settings_result::Success);
+    ASSERT_EQ(store.SetValue(QStringLiteral("SOFTWARE\\halvorn"), QStringLiteral("SIZE"),
+                             SettingValue::Number(4)),
+              settings_result::Success);
+    SettingValue value;
+    EXPECT_EQ(store.QueryValue(QStringLiteral("software\\HALVORN"), QStringLiteral("size"), value),
+              settings_result::Success);
+    EXPECT_EQ(value, SettingValue::Number(4));
+    EXPECT_EQ(store.ValueNames(QStringLiteral("Software\\Halvorn")), QStringList{"Size"});
+    EXPECT_EQ(store.SubKeys({}), QStringList{"Software"});
+    EXPECT_EQ(store.SubKeys(QStringLiteral("software")), QStringList{"Halvorn"});
+}
+
+TYPED_TEST(SettingsStoreContract, SubKeysAndDeletionReachKeysThatSortAfterASiblingsName)
+{
+    auto& store = *this->store_;
+    // "a b" sorts between "a" and "a\c", so a key's sub-keys do not follow it directly.
+    for (const char* path : {"Top\\A", "Top\\A B", "Top\\A\\C", "Top\\A\\C\\D", "Top\\A\\E"})
+        ASSERT_EQ(store.CreateKey(QString::fromLatin1(path)), settings_result::Success);
+    EXPECT_EQ(store.SubKeys(QStringLiteral("top\\a")), (QStringList{"C", "E"}));
+    EXPECT_EQ(store.SubKeys(QStringLiteral("Top")), (QStringList{"A", "A B"}));
+    ASSERT_EQ(store.DeleteKey(QStringLiteral("Top\\A")), settings_result::Success);
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("Top\\A\\C")));
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("Top\\A\\C\\D")));
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("Top\\A\\E")));
+    EXPECT_TRUE(store.KeyExists(QStringLiteral("Top\\A B")));
+    EXPECT_EQ(store.SubKeys(QStringLiteral("Top")), QStringList{"A B"});
+}
+
+TYPED_TEST(SettingsStoreContract, FailedCallsAnswerTheirCodeAndLeaveTheOutputAlone)
+{
+    auto& store = *this->store_;
+    ASSERT_EQ(store.CreateKey(QStringLiteral("Software\\Empty")), settings_result::Success);
+    const SettingValue untouched = SettingValue::Text(QStringLiteral("untouched"));
+    SettingValue value = untouched;
+    EXPECT_EQ(store.QueryValue(QStringLiteral("Software\\Missing"), {}, value),
+              settings_result::FileNotFound);
+    EXPECT_EQ(store.QueryValue(QStringLiteral("Software\\Empty"), {}, value),
+              settings_result::FileNotFound);
+    EXPECT_EQ(value, untouched);
+    EXPECT_EQ(store.DeleteValue(QStringLiteral("Software\\Empty"), {}),
+              settings_result::FileNotFound);
+    EXPECT_EQ(store.DeleteKey(QStringLiteral("Software\\Missing")), settings_result::FileNotFound);
+    EXPECT_EQ(store.CreateKey(QStringLiteral("Software\\\\Twice")),
+              settings_result::InvalidParameter);
+    EXPECT_EQ(store.SetValue({}, {}, SettingValue::Number(1)), settings_result::InvalidParameter);
+}
+
+} // namespace
+} // namespace ct380
