@@ -4,6 +4,8 @@
 
 namespace ct380 {
 
+frmCategoryVisibility::frmCategoryVisibility() : CommandFormBase(QStringLiteral("frmCategoryVisibility")) {}
+
 // Until the command's own work is in place it starts and ends at once.
 void frmCategoryVisibility::hvCommand1_Initialize()
 {

@@ -5,6 +5,9 @@
 namespace ct380 {
 
 class frmCategoryVisibility final : public CommandFormBase {
+public:
+    frmCategoryVisibility();
+
 protected:
     void hvCommand1_Initialize() override;
 };

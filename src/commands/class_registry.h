@@ -2,6 +2,7 @@
 
 #include "commands/server_object.h"
 #include "host/ref.h"
+#include "shared/project_name.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@
 
 namespace ct380 {
 
-inline constexpr char16_t ProjectName[] = u"CT380DUDeveviduze";
 inline constexpr char16_t TypeLibraryVersion[] = u"1.0";
 // The type library's fixed identifier.
 inline constexpr char16_t TypeLibraryId[] = u"{6C1F3A52-8E0B-4D47-9A36-2F5D7C41B380}";

@@ -17,7 +17,7 @@ CommandClass::~CommandClass()
 {
     ReportErrorsPrefixed(QStringLiteral("Class_Terminate"), [&] {
         if (form_)
-            form_->Unload();
+            form_->UnloadForm();
     });
     form_.reset();
 }

@@ -12,7 +12,7 @@ public:
     // The form's command control; asking for it loads the form.
     virtual hvCommand& hvCommand1() = 0;
     // Closes the form for good; the class deletes it afterwards.
-    virtual void Unload() = 0;
+    virtual void UnloadForm() = 0;
 };
 
 } // namespace ct380

@@ -2,10 +2,11 @@
 
 #include "commands/error_reporting.h"
 #include "commands/host_references.h"
+#include "shared/char_set_utils.h"
 
 namespace ct380 {
 
-CommandFormBase::CommandFormBase()
+CommandFormBase::CommandFormBase(const QString& formName) : Form(formName)
 {
     control_.SetHandlers({
         [this] { hvCommand1_Initialize(); },
@@ -16,22 +17,24 @@ CommandFormBase::CommandFormBase()
 
 hvCommand& CommandFormBase::hvCommand1()
 {
-    EnsureLoaded();
+    Load();
     return control_;
 }
 
-void CommandFormBase::Unload()
+void CommandFormBase::UnloadForm()
 {
     control_.SetHandlers({});
-    HideForm();
+    Unload();
 }
 
-void CommandFormBase::EnsureLoaded()
+void CommandFormBase::Form_Load()
 {
-    if (loaded_)
-        return;
-    loaded_ = true;
-    Form_Load();
+    SetControlsCharset(Controls());
+}
+
+void CommandFormBase::HideForm()
+{
+    Hide();
 }
 
 void CommandFormBase::CaptureHostReferences()

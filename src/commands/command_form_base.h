@@ -2,20 +2,22 @@
 
 #include "commands/command_form.h"
 #include "commands/hv_command.h"
+#include "kit/form.h"
 
 namespace ct380 {
 
 // What the five command forms share: the command control wired to the form's handlers,
 // capturing the shared host references, and ending the command.
-class CommandFormBase : public CommandForm {
+class CommandFormBase : public Form, public CommandForm {
 public:
     hvCommand& hvCommand1() override;
-    void Unload() override;
+    void UnloadForm() override;
 
 protected:
-    CommandFormBase();
+    explicit CommandFormBase(const QString& formName);
 
-    virtual void Form_Load() {}
+    // Every command form applies the locale's control charset when it loads.
+    void Form_Load() override;
     virtual void hvCommand1_Initialize() = 0;
     virtual void hvCommand1_Deactivate() {}
     virtual void hvCommand1_Terminate() {}
@@ -32,13 +34,10 @@ protected:
 
     // The form's own references, dropped when the command ends.
     virtual void ReleaseFormReferences() noexcept {}
-    virtual void HideForm() {}
+    virtual void HideForm();
 
 private:
-    void EnsureLoaded();
-
     hvCommand control_;
-    bool loaded_ = false;
 };
 
 } // namespace ct380

@@ -4,6 +4,8 @@
 
 namespace ct380 {
 
+frmContextMenu::frmContextMenu() : CommandFormBase(QStringLiteral("frmContextMenu")) {}
+
 // Until the command's own work is in place it starts and ends at once.
 void frmContextMenu::hvCommand1_Initialize()
 {

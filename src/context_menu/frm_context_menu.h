@@ -5,6 +5,9 @@
 namespace ct380 {
 
 class frmContextMenu final : public CommandFormBase {
+public:
+    frmContextMenu();
+
 protected:
     void hvCommand1_Initialize() override;
 };

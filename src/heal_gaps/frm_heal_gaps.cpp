@@ -5,6 +5,11 @@
 
 namespace ct380 {
 
+frmHealGaps::frmHealGaps() : CommandFormBase(QStringLiteral("frmHealGaps"))
+{
+    SetCaption(QStringLiteral("Never shown to user"));
+}
+
 void frmHealGaps::hvCommand1_Initialize()
 {
     ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] { CaptureHostReferences(); });

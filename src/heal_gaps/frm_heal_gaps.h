@@ -6,6 +6,9 @@ namespace ct380 {
 
 // The heal-gaps form is never shown; it only carries the command control.
 class frmHealGaps final : public CommandFormBase {
+public:
+    frmHealGaps();
+
 protected:
     void hvCommand1_Initialize() override;
 };

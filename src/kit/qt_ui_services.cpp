@@ -1,6 +1,6 @@
 #include "kit/qt_ui_services.h"
 
-#include "commands/class_registry.h"
+#include "shared/project_name.h"
 #include "kit/form.h"
 #include "kit/kit_errors.h"
 #include "kit/mouse_pointer.h"

@@ -4,6 +4,8 @@
 
 namespace ct380 {
 
+frmProperties::frmProperties() : CommandFormBase(QStringLiteral("frmProperties")) {}
+
 // Until the command's own work is in place it starts and ends at once.
 void frmProperties::hvCommand1_Initialize()
 {

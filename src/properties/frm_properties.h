@@ -5,6 +5,9 @@
 namespace ct380 {
 
 class frmProperties final : public CommandFormBase {
+public:
+    frmProperties();
+
 protected:
     void hvCommand1_Initialize() override;
 };

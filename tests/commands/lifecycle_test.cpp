@@ -4,6 +4,9 @@
 #include "commands/create_object.h"
 #include "commands/host_references.h"
 #include "commands/server_entry_points.h"
+#include "kit/scripted_ui_services.h"
+#include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "support/sim_fixture.h"
 
 #include <gmock/gmock.h>
@@ -135,6 +138,7 @@ TEST_F(Lifecycle, AFailureWhileCapturingTheHostStillEndsTheCommand)
 // A form that ends its command twice, as Exit followed by a close-box close does.
 class EndsTwice final : public CommandFormBase {
 public:
+    EndsTwice() : CommandFormBase(QStringLiteral("frmEndsTwice")) {}
     int releases = 0;
 
 protected:
@@ -170,6 +174,30 @@ TEST_F(Lifecycle, EndingTwiceDoesNoHarm)
     EXPECT_EQ(form.releases, 2);
     EXPECT_TRUE(host().Host().Interactive());
     EXPECT_TRUE(reports().empty());
+}
+
+class JapaneseForm final : public CommandFormBase {
+public:
+    JapaneseForm() : CommandFormBase(QStringLiteral("frmJapanese"))
+    {
+        field = Add<TextBox>(QStringLiteral("txtName"));
+    }
+    TextBox* field;
+
+protected:
+    void hvCommand1_Initialize() override {}
+};
+
+TEST_F(Lifecycle, LoadingACommandFormAppliesTheJapaneseCharset)
+{
+    auto ui = std::make_shared<ScriptedUiServices>();
+    ui->SetDefaultLocaleId(1041);
+    SetUiServices(ui);
+    JapaneseForm form;
+    EXPECT_NE(form.field->Font().Charset(), 128);
+    form.hvCommand1();
+    EXPECT_EQ(form.field->Font().Charset(), 128);
+    SetUiServices(nullptr);
 }
 
 } // namespace
