@@ -2,12 +2,15 @@
 
 #include "commands/error_reporting.h"
 #include "commands/server_entry_points.h"
+#include "sim/fault_injection.h"
+#include "sim/host/sim_host_errors.h"
 
 namespace ct380::sim {
 
 SimHost::SimHost()
     : reporter_(std::make_shared<RecordingErrorReporter>()),
-      dbServer_(std::make_shared<SimDBServer>()),
+      database_(std::make_shared<SimDatabase>()),
+      dbServer_(std::make_shared<SimDBServer>(database_)),
       engine_(std::make_shared<SimOstraApplication>()),
       host_(std::make_shared<SimHostApplication>(dbServer_, engine_)),
       commands_(std::make_unique<CommandFramework>(host_))
@@ -25,9 +28,96 @@ SimHost::~SimHost()
     SetErrorReporterFactory({});
 }
 
+SimHostDialogs& SimHost::Dialogs()
+{
+    return dbServer_->Dialogs();
+}
+
+SimHostUIServices& SimHost::UIServices()
+{
+    return dbServer_->SimUIServices();
+}
+
 bool SimHost::StartCommand(const QString& progId)
 {
     return commands_->Start(progId);
+}
+
+SimDiagram& SimHost::LinkActiveDrawing(DiagramSpec spec)
+{
+    spec.linked = true;
+    return RecordActiveDrawing(std::move(spec));
+}
+
+SimDiagram& SimHost::UnlinkedActiveDrawing(DiagramSpec spec)
+{
+    spec.linked = false;
+    return RecordActiveDrawing(std::move(spec));
+}
+
+SimDiagram& SimHost::ActiveDiagram()
+{
+    const Ref<Drawing> drawing = ActiveDrawing();
+    const auto diagram = drawing ? database_->DiagramOf(*drawing) : nullptr;
+    if (!diagram)
+        RaiseHostError(host_error::NotFound,
+                       QStringLiteral("The host keeps no record of the active drawing."));
+    return *diagram;
+}
+
+std::shared_ptr<SimProxy> SimHost::AddProxy(const Ref<DrawingObject>& graphic, ProxySpec spec)
+{
+    return ActiveDiagram().AddProxy(graphic, std::move(spec));
+}
+
+std::shared_ptr<SimProxy> SimHost::AddHoldCloud(const Ref<DrawingObject>& graphic,
+                                                const QString& holdId, HoldRecord hold,
+                                                ProxySpec spec)
+{
+    SimDiagram& diagram = ActiveDiagram();
+    spec.kind = object_kind::HoldCloud;
+    spec.itemId = holdId;
+    diagram.SetHold(holdId, std::move(hold));
+    return diagram.AddProxy(graphic, std::move(spec));
+}
+
+std::shared_ptr<SimProxy> SimHost::AddSheetConnector(const Ref<DrawingObject>& graphic,
+                                                     const QString& connectorId,
+                                                     SheetConnectorRecord link, ProxySpec spec)
+{
+    SimDiagram& diagram = ActiveDiagram();
+    spec.kind = object_kind::SheetConnector;
+    spec.itemId = connectorId;
+    diagram.SetSheetConnector(connectorId, std::move(link));
+    return diagram.AddProxy(graphic, std::move(spec));
+}
+
+std::shared_ptr<SimCategory> SimHost::AddCategory(const QString& name, bool visible)
+{
+    auto category = ActiveDiagram().AddCategory(name, visible);
+    category->Show(visible);
+    return category;
+}
+
+void SimHost::AddCase(std::int32_t id, const QString& name)
+{
+    database_->AddCase(id, name);
+}
+
+bool SimHost::IsShown(const DrawingObject& graphic) const
+{
+    return database_->IsShown(graphic);
+}
+
+Ref<Drawing> SimHost::ActiveDrawing() const
+{
+    FaultInjectionPause pause;
+    return engine_->ActiveDrawing();
+}
+
+SimDiagram& SimHost::RecordActiveDrawing(DiagramSpec spec)
+{
+    return *database_->AddDiagram(std::move(spec), ActiveDrawing());
 }
 
 } // namespace ct380::sim

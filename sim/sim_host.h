@@ -2,17 +2,27 @@
 
 #include "sim/command_framework.h"
 #include "sim/engine/sim_ostra_application.h"
+#include "sim/host/sim_category.h"
+#include "sim/host/sim_database.h"
 #include "sim/host/sim_db_server.h"
+#include "sim/host/sim_diagram.h"
 #include "sim/host/sim_host_application.h"
+#include "sim/host/sim_host_dialogs.h"
+#include "sim/host/sim_host_records.h"
+#include "sim/host/sim_host_ui_services.h"
+#include "sim/host/sim_proxy.h"
 #include "sim/recording_error_reporter.h"
 
 #include <memory>
 
 namespace ct380::sim {
 
-// The whole stand-in: host application, data server, engine, command framework and the
-// process's error reporter. Creating one registers the library's classes in the current
-// user's settings store, as installing a real host does.
+// The whole stand-in: host application, data server over its database, engine, command
+// framework and the process's error reporter. Creating one registers the library's classes in
+// the current user's settings store, as installing a real host does.
+//
+// The builders below set up the host's data for tests and the files loader. They are the sim's
+// own methods: they count no calls and never fail by injection.
 class SimHost {
 public:
     SimHost();
@@ -23,14 +33,43 @@ public:
     SimHostApplication& Host() { return *host_; }
     SimOstraApplication& Engine() { return *engine_; }
     SimDBServer& DBServer() { return *dbServer_; }
+    SimDatabase& Database() { return *database_; }
+    SimHostDialogs& Dialogs();
+    SimHostUIServices& UIServices();
     CommandFramework& Commands() { return *commands_; }
     RecordingErrorReporter& Reporter() { return *reporter_; }
 
     // Starts a command by its ProgID, as the user choosing it does.
     bool StartCommand(const QString& progId);
 
+    // The host's record of the engine's active drawing, linked to the database or not. A
+    // drawing given a record a second time gets a fresh one.
+    SimDiagram& LinkActiveDrawing(DiagramSpec spec = {});
+    SimDiagram& UnlinkedActiveDrawing(DiagramSpec spec = {});
+    // The record of the active drawing; raises when the host has none.
+    SimDiagram& ActiveDiagram();
+
+    // Represented objects of the active diagram.
+    std::shared_ptr<SimProxy> AddProxy(const Ref<DrawingObject>& graphic, ProxySpec spec);
+    // A hold cloud (Kind 8) whose item id is the hold's id.
+    std::shared_ptr<SimProxy> AddHoldCloud(const Ref<DrawingObject>& graphic, const QString& holdId,
+                                           HoldRecord hold, ProxySpec spec = {});
+    // A sheet connector (Kind 10) whose item id is the connector's id.
+    std::shared_ptr<SimProxy> AddSheetConnector(const Ref<DrawingObject>& graphic,
+                                                const QString& connectorId,
+                                                SheetConnectorRecord link, ProxySpec spec = {});
+    std::shared_ptr<SimCategory> AddCategory(const QString& name, bool visible = true);
+    void AddCase(std::int32_t id, const QString& name);
+
+    // Whether the drawing shows the object: false while its category is hidden.
+    bool IsShown(const DrawingObject& graphic) const;
+
 private:
+    Ref<Drawing> ActiveDrawing() const;
+    SimDiagram& RecordActiveDrawing(DiagramSpec spec);
+
     std::shared_ptr<RecordingErrorReporter> reporter_;
+    std::shared_ptr<SimDatabase> database_;
     std::shared_ptr<SimDBServer> dbServer_;
     std::shared_ptr<SimOstraApplication> engine_;
     std::shared_ptr<SimHostApplication> host_;

@@ -6,26 +6,39 @@
 
 namespace ct380::sim {
 
-// The data server's switch that turns its change notifications on and off.
-class SimServerSwitch final : public ServerSwitch {
-public:
-    bool Exchange(bool state) override;
-    bool State() const { return state_; }
+class SimDataService;
+class SimDatabase;
+class SimHostDialogs;
+class SimHostUIServices;
+class SimProxyService;
+class SimServerSwitch;
 
-private:
-    bool state_ = true;
-};
-
+// The host's data server over the sim's engineering database.
 class SimDBServer final : public ICTPFD {
 public:
-    SimDBServer();
+    explicit SimDBServer(std::shared_ptr<SimDatabase> database);
+    ~SimDBServer() override;
 
+    Ref<ct380::ProxyService> ProxyService() const override;
+    Ref<ct380::DataService> DataService() const override;
     Ref<ct380::ServerSwitch> ServerSwitch() const override;
+    Ref<HostUIServices> UIServices() const override;
+    Ref<SymbolInformation> NewSymbolInformation() override;
+    Ref<CaseSelector> NewCaseSelector() override;
+    Ref<ErrorDisplay> NewErrorDisplay() override;
 
+    SimDatabase& Database() { return *database_; }
     SimServerSwitch& Switch() { return *switch_; }
+    SimHostDialogs& Dialogs() { return *dialogs_; }
+    SimHostUIServices& SimUIServices() { return *uiServices_; }
 
 private:
+    std::shared_ptr<SimDatabase> database_;
+    std::shared_ptr<SimProxyService> proxyService_;
+    std::shared_ptr<SimDataService> dataService_;
     std::shared_ptr<SimServerSwitch> switch_;
+    std::shared_ptr<SimHostDialogs> dialogs_;
+    std::shared_ptr<SimHostUIServices> uiServices_;
 };
 
 } // namespace ct380::sim

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 namespace ct380 {
 
 // One call to a data-service component: name the component and method, give a request (as
@@ -19,18 +17,23 @@ public:
     virtual void SetComponent(const QString&) { RaiseNotSupported(); }
     virtual QString Method() const { RaiseNotSupported(); }
     virtual void SetMethod(const QString&) { RaiseNotSupported(); }
+    // The request text: the one set, or what the builder has built so far.
     virtual QString Request() const { RaiseNotSupported(); }
     virtual void SetRequest(const QString&) { RaiseNotSupported(); }
-    virtual std::int32_t CallOption() const { RaiseNotSupported(); }
-    virtual void SetCallOption(std::int32_t) { RaiseNotSupported(); }
+    // True for a call that changes the database: it runs as one transaction.
+    virtual bool CallOption() const { RaiseNotSupported(); }
+    virtual void SetCallOption(bool) { RaiseNotSupported(); }
 
+    // The request builder: one root element, elements nested by Open and Close.
     virtual void BeginRequest() { RaiseNotSupported(); }
     virtual void OpenElement(const QString& name) { RaiseNotSupported(); }
     virtual void AddAttribute(const QString& name, const QString& value) { RaiseNotSupported(); }
-    virtual void CloseElement() { RaiseNotSupported(); }
+    // Closes the innermost open element, which must be the one named.
+    virtual void CloseElement(const QString& name) { RaiseNotSupported(); }
 
-    // Raises ComError when the call fails.
-    virtual void Execute() { RaiseNotSupported(); }
+    // Runs the call; commit True ends a transacted call by committing it. Raises ComError
+    // when the call fails.
+    virtual void Execute(bool commit) { RaiseNotSupported(); }
     virtual QString Response() const { RaiseNotSupported(); }
 };
 

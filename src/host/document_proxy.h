@@ -1,42 +1,47 @@
 #pragma once
 
+#include "host/categories.h"
 #include "host/com_error.h"
 #include "host/ict_object.h"
 #include "host/ref.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 namespace ct380 {
 
-class Categories;
-
-// The proxy of the active drawing.
-class DocumentProxy : public ICTObject {
-public:
-    virtual bool IsLinked() const { RaiseNotSupported(); }
-    virtual QString Name() const { RaiseNotSupported(); }
-    virtual QString RevisionStatus() const { RaiseNotSupported(); }
-    virtual QString CaseId() const { RaiseNotSupported(); }
-    virtual void SetCaseId(const QString&) { RaiseNotSupported(); }
-    virtual bool IsReadOnly() const { RaiseNotSupported(); }
-    virtual QString TemplateKey() const { RaiseNotSupported(); }
-    virtual Ref<Categories> GetDefaultCategories() { RaiseNotSupported(); }
-    virtual Ref<Categories> GetCategories() { RaiseNotSupported(); }
-    virtual QString DiagramIdentifier() const { RaiseNotSupported(); }
-};
-
-// The document's update interface: a represented object is written back between BeginUpdate
+// The document's update interface: represented objects are written back between BeginUpdate
 // and EndUpdate, which the host keeps as one undoable step.
 class DocumentUpdate {
 public:
     virtual ~DocumentUpdate() = default;
 
     virtual void BeginUpdate() { RaiseNotSupported(); }
-    virtual void UpdateRepresentedObject(const Ref<ICTObject>&) { RaiseNotSupported(); }
+    // Writes the proxy's current state to the database; true when it was written.
+    virtual bool UpdateRepresentedObject(const Ref<ICTObject>&) { RaiseNotSupported(); }
     virtual void EndUpdate() { RaiseNotSupported(); }
     virtual bool CanUndo() const { RaiseNotSupported(); }
+};
+
+// The proxy of a drawing (Kind 0), with its update interface.
+class DocumentProxy : public ICTObject, public DocumentUpdate {
+public:
+    virtual bool IsLinked() const { RaiseNotSupported(); }
+    virtual QString Name() const { RaiseNotSupported(); }
+    // The document status as the decimal text of its number.
+    virtual QString RevisionStatus() const { RaiseNotSupported(); }
+    virtual std::int32_t CaseId() const { RaiseNotSupported(); }
+    virtual void SetCaseId(std::int32_t) { RaiseNotSupported(); }
+    virtual bool IsReadOnly() const { RaiseNotSupported(); }
+    // The key of the template the diagram was made from.
+    virtual QString TemplateKey() const { RaiseNotSupported(); }
+    // Fills names with the categories the diagram shows by default.
+    virtual void GetDefaultCategories(QStringList& names) { RaiseNotSupported(); }
+    // Fills categories with every category of the diagram, in the diagram's order.
+    virtual void GetCategories(Categories& categories) { RaiseNotSupported(); }
+    virtual QString DiagramIdentifier() const { RaiseNotSupported(); }
 };
 
 } // namespace ct380

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "host/collection.h"
+#include "host/dash_pattern.h"
 #include "host/drawing_object.h"
+#include "host/engine_object.h"
+#include "host/linear_style.h"
 #include "host/sheet.h"
 #include "host/window.h"
 
@@ -11,20 +14,22 @@
 
 namespace ct380 {
 
-class LinearStyle;
-class DashPattern;
 using SelectSet = Collection<DrawingObject>;
 using LinearStyles = Collection<LinearStyle>;
 using DashPatterns = Collection<DashPattern>;
 
-// A drawing of the engine: its sheets, selection, units and styles.
-class Drawing {
+// A drawing of the engine: its sheets, selection, units and styles. Its Type is
+// ObjectTypeDrawing.
+class Drawing : public EngineObject {
 public:
-    virtual ~Drawing() = default;
-
-    // Display text of a value of the given unit kind (1 distance in metres, 2 angle).
-    virtual QString FormatUnit(std::int32_t unitKind, double value) const { RaiseNotSupported(); }
-    // The value a text stands for; raises ComError for a text it cannot read.
+    // Display text of a value of the given unit kind (UnitKindDistance in metres, UnitKindAngle
+    // in radians), in the drawing's units and precision.
+    virtual QString FormatUnit(std::int32_t unitKind, double value) const
+    {
+        RaiseNotSupported();
+    }
+    // The value a text stands for, in metres or radians; raises ComError for a text it cannot
+    // read.
     virtual double ParseUnitValue(std::int32_t unitKind, const QString& text) const
     {
         RaiseNotSupported();
@@ -33,6 +38,7 @@ public:
     virtual bool ReadOnly() const { RaiseNotSupported(); }
     virtual Ref<ct380::SelectSet> SelectSet() const { RaiseNotSupported(); }
     virtual Ref<Sheet> ActiveSheet() const { RaiseNotSupported(); }
+    // The drawing's distance unit code (docs/units.md).
     virtual std::int32_t DistanceUnits() const { RaiseNotSupported(); }
     virtual Ref<ct380::LinearStyles> LinearStyles() const { RaiseNotSupported(); }
     virtual Ref<ct380::DashPatterns> DashPatterns() const { RaiseNotSupported(); }

@@ -30,7 +30,9 @@ public:
 
     virtual std::int32_t Kind() const { RaiseNotSupported(); }
     virtual Ref<DrawingObject> Graphic() const { RaiseNotSupported(); }
-    virtual QString BuildModifyRequest() { RaiseNotSupported(); }
+    // Fills request with the modify request that writes the object's pending changes back;
+    // false when there is nothing to send.
+    virtual bool BuildModifyRequest(QString& request, std::int32_t options) { RaiseNotSupported(); }
 
     // Annotation view.
     virtual QString Category() const { RaiseNotSupported(); }
@@ -39,21 +41,26 @@ public:
     virtual void SetEditMode(bool) { RaiseNotSupported(); }
     virtual Ref<ct380::EngineeringItem> EngineeringItem() const { RaiseNotSupported(); }
     virtual QString ObjectClass() const { RaiseNotSupported(); }
+    // One character per loop (central, local, field) of an instrument.
     virtual QString LoopCode() const { RaiseNotSupported(); }
+    // The Kind of the item itself (2 equipment, 3 connector, ...).
     virtual std::int32_t ItemKind() const { RaiseNotSupported(); }
 
-    // Label view.
+    // Label view: the annotation proxy of the object the label reports, or Nothing.
     virtual Ref<ICTObject> LabelledObject() const { RaiseNotSupported(); }
 };
 
+// The popup band the context menu builds; the menu layer defines it.
 class MenuBand;
 
 // Offered by objects that extend the context menu themselves; asked for with QueryInterface.
 class ICTContextMenu {
 public:
     virtual ~ICTContextMenu() = default;
-    virtual void BuildMenu(MenuBand& band) = 0;
-    virtual void ExecuteTool(std::int32_t toolId) = 0;
+    // Called once the standard items are in the band; may add, change or remove tools.
+    virtual void BuildMenu(MenuBand& band) { RaiseNotSupported(); }
+    // Carries out the chosen tool instead of the library.
+    virtual void ExecuteTool(std::int32_t toolId) { RaiseNotSupported(); }
 };
 
 } // namespace ct380

@@ -2,6 +2,7 @@
 
 #include "host/collection.h"
 #include "host/drawing.h"
+#include "host/engine_component.h"
 #include "host/window.h"
 
 #include <QString>
@@ -10,9 +11,7 @@
 
 namespace ct380 {
 
-class Component;
 class ObjectSet;
-using Components = Collection<Component>;
 
 // The drawing engine's application object.
 class OstraApplication {
@@ -20,24 +19,37 @@ public:
     virtual ~OstraApplication() = default;
 
     virtual Ref<Drawing> ActiveDrawing() const { RaiseNotSupported(); }
+    // The same drawing under the name document-level code uses.
+    virtual Ref<Drawing> ActiveDocument() const { RaiseNotSupported(); }
     // Starts a command by its text (a ProgID of a command class, or an engine command text).
     virtual void StartCommand(const QString& commandText) { RaiseNotSupported(); }
     // Carries out an engine command by number.
     virtual void RunCommand(std::int32_t commandNumber) { RaiseNotSupported(); }
     virtual bool ScreenUpdating() const { RaiseNotSupported(); }
     virtual void SetScreenUpdating(bool) { RaiseNotSupported(); }
+    // Every window of the engine, drawing windows and others.
     virtual Ref<ct380::Windows> Windows() const { RaiseNotSupported(); }
     // The window of the active drawing.
     virtual Ref<Window> DrawingWindow() const { RaiseNotSupported(); }
     virtual Ref<ct380::Components> Components() const { RaiseNotSupported(); }
 
     virtual Ref<ObjectSet> CreateObjectSet() { RaiseNotSupported(); }
+    // The mode an object set that holds marked objects is set up with (object_set_mode).
     virtual std::int32_t ObjectSetMode() const { RaiseNotSupported(); }
+    // Objects the engine keeps marked for the user (highlighted), in marking order.
     virtual Ref<ct380::DrawingObjects> MarkedObjects() const { RaiseNotSupported(); }
     virtual void ClearMarkedObjects() { RaiseNotSupported(); }
 };
 
-// A set of drawing objects that the engine keeps marked while it is set up.
+namespace object_set_mode {
+// The set only collects its members.
+inline constexpr std::int32_t Plain = 0;
+// The set's members are shown highlighted while the set lives.
+inline constexpr std::int32_t Highlight = 1;
+} // namespace object_set_mode
+
+// A set of drawing objects that the engine keeps while it lives. Setup chooses the mode; with
+// keep True the set holds on to members that are deleted from the sheet meanwhile.
 class ObjectSet : public Collection<DrawingObject> {
 public:
     virtual void Setup(std::int32_t mode, bool keep) { RaiseNotSupported(); }

@@ -2,6 +2,7 @@
 
 #include "host/collection.h"
 #include "host/drawing_object.h"
+#include "host/smart_frame.h"
 
 #include <cstdint>
 
@@ -9,7 +10,14 @@ namespace ct380 {
 
 class OstraApplication;
 
-// Size of a sheet: a standard size code, or the custom code with its own width and height.
+// The sheet-size code of a size that is none of the standard ones.
+inline constexpr std::int32_t CustomSheetSize = -2;
+// Standard sheet-size codes run from 0 to StandardSheetSizeCount - 1.
+inline constexpr std::int32_t StandardSheetSizeCount = 48;
+
+// Size of a sheet: a standard size code, or the custom code with its own width and height
+// (metres). Writing a standard code sets the width and height of that size; writing a width or
+// a height makes the size custom.
 class SheetSetup {
 public:
     virtual ~SheetSetup() = default;
@@ -27,8 +35,10 @@ public:
     virtual ~Sheet() = default;
 
     virtual Ref<ct380::SheetSetup> SheetSetup() const { RaiseNotSupported(); }
-    // The sheet's drawing objects, in display order (back to front).
+    // The sheet's drawing objects, in display order (back to front), smart frames included.
     virtual Ref<ct380::DrawingObjects> DrawingObjects() const { RaiseNotSupported(); }
+    virtual Ref<ct380::SmartFrames> SmartFrames() const { RaiseNotSupported(); }
+    // The engine application that holds the sheet's drawing.
     virtual Ref<OstraApplication> Application() const { RaiseNotSupported(); }
 };
 

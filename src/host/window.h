@@ -1,17 +1,23 @@
 #pragma once
 
 #include "host/collection.h"
+#include "host/engine_object.h"
 
 #include <cstdint>
 
 namespace ct380 {
 
-// A window of the engine. Drawing windows report ObjectTypeDrawingWindow as their Type.
-class Window {
-public:
-    virtual ~Window() = default;
+// Values of a window's WindowState.
+namespace window_state {
+inline constexpr std::int32_t Normal = 0;
+inline constexpr std::int32_t Minimized = 1;
+inline constexpr std::int32_t Maximized = 2;
+} // namespace window_state
 
-    virtual std::int32_t Type() const { RaiseNotSupported(); }
+// A window of the engine. Drawing windows report ObjectTypeDrawingWindow as their Type. Width and
+// Height are in the window's own units, screen pixels.
+class Window : public EngineObject {
+public:
     virtual std::int32_t WindowState() const { RaiseNotSupported(); }
     virtual void SetWindowState(std::int32_t) { RaiseNotSupported(); }
     virtual double Width() const { RaiseNotSupported(); }

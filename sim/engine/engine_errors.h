@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The errors the stand-in engine raises beyond the standard ones of host/com_error.h. Each
+// carries the engine as its source.
+namespace ct380::sim {
+
+namespace engine_error {
+inline constexpr std::int32_t InvalidCall = 5;
+inline constexpr std::int32_t FileNotFound = 53;
+inline constexpr std::int32_t PermissionDenied = 70;
+inline constexpr std::int32_t InvalidFileFormat = 321;
+inline constexpr std::int32_t InvalidValue = 380;
+inline constexpr std::int32_t KeyExists = 457;
+} // namespace engine_error
+
+// The source every engine error names.
+QString EngineErrorSource();
+
+// A value the member cannot take (380), with what was wrong.
+[[noreturn]] void RaiseInvalidValue(const QString& detail);
+// An argument the method cannot take (5).
+[[noreturn]] void RaiseInvalidCall(const QString& detail);
+// A change to a read-only drawing (70).
+[[noreturn]] void RaisePermissionDenied();
+[[noreturn]] void RaiseFileNotFound(const QString& path);
+// A text or file that is not what it should be (321), with what is wrong.
+[[noreturn]] void RaiseInvalidFileFormat(const QString& what);
+[[noreturn]] void RaiseKeyExists(const QString& key);
+// A name that is not in a collection (9), with the name.
+[[noreturn]] void RaiseNameNotFound(const QString& name);
+
+} // namespace ct380::sim

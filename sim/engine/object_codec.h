@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <vector>
+
+// Drawing objects as JSON, for the clipboard, for duplicating objects and for diagram files.
+//
+// One object: {"kind": "Line", "id": 7, "state": {...}, "members": [...]}, where "state" is the
+// kind's own state (docs/diagram-format.md lists it per kind) and "members" holds a composite's
+// members the same way. A list: {"objects": [...], "links": {"<id>": {...}}}, where "links"
+// holds, per object, its references to other objects by id (a smart label's attached and
+// reported objects).
+namespace ct380::sim {
+
+class SimDrawing;
+class SimDrawingObject;
+
+enum class ObjectIds {
+    // The objects keep the ids of the text (loading a drawing); an id in use is malformed.
+    Keep,
+    // The objects take new ids (pasting, cloning); links among them follow them, links to
+    // objects outside the list keep pointing at those.
+    Renumber,
+};
+
+nlohmann::json EncodeObject(const SimDrawingObject& object);
+nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>>& objects);
+
+// New objects of the drawing from a list, members in place, not on any sheet. Raises ComError
+// 321 naming the object (its position and id) for a text that is no valid list.
+std::vector<std::shared_ptr<SimDrawingObject>> DecodeObjects(SimDrawing& drawing,
+                                                             const nlohmann::json& list,
+                                                             ObjectIds ids);
+
+} // namespace ct380::sim

@@ -1,0 +1,153 @@
+#include "sim/engine/sim_attribute_sets.h"
+
+#include "sim/engine/engine_errors.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/fault_injection.h"
+
+#include <QDateTime>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace ct380::sim {
+namespace {
+
+nlohmann::json ValueJson(const SimAttribute& attribute)
+{
+    const QVariant& value = attribute.StoredValue();
+    switch (attribute.AttributeType()) {
+    case attribute_type::Integer:
+    case attribute_type::Long:
+        return value.toLongLong();
+    case attribute_type::Double:
+        return value.toDouble();
+    case attribute_type::Boolean:
+        return value.toBool();
+    case attribute_type::Date:
+        return value.toDateTime().toString(Qt::ISODateWithMs).toStdString();
+    default:
+        return value.toString().toStdString();
+    }
+}
+
+QVariant JsonValue(const nlohmann::json& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number_integer())
+        return QVariant::fromValue(value.get<qlonglong>());
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_null())
+        return {};
+    RaiseInvalidValue(QStringLiteral("an attribute value must be a number, text or boolean"));
+}
+
+} // namespace
+
+std::int32_t SimAttributeSets::Count() const
+{
+    FaultInjector::Touch("AttributeSets.Count");
+    return static_cast<std::int32_t>(sets_.size());
+}
+
+Ref<AttributeSet> SimAttributeSets::Item(std::int32_t index) const
+{
+    FaultInjector::Touch("AttributeSets.Item");
+    if (index < 1 || static_cast<std::size_t>(index) > sets_.size())
+        RaiseSubscriptOutOfRange();
+    return Ref<AttributeSet>(sets_[static_cast<std::size_t>(index - 1)]);
+}
+
+Ref<AttributeSet> SimAttributeSets::Add(const QString& name)
+{
+    FaultInjector::Touch("AttributeSets.Add");
+    if (Find(name))
+        RaiseKeyExists(name);
+    BeginWriteOn(drawing_);
+    return Ref<AttributeSet>(AddSet(name));
+}
+
+Ref<AttributeSet> SimAttributeSets::Item(const QString& name) const
+{
+    FaultInjector::Touch("AttributeSets.Item");
+    auto set = Find(name);
+    if (!set)
+        RaiseNameNotFound(name);
+    return Ref<AttributeSet>(set);
+}
+
+void SimAttributeSets::Remove(const QString& name)
+{
+    FaultInjector::Touch("AttributeSets.Remove");
+    const auto set = Find(name);
+    if (!set)
+        RaiseNameNotFound(name);
+    BeginWriteOn(drawing_);
+    sets_.erase(std::find(sets_.begin(), sets_.end(), set));
+}
+
+std::shared_ptr<SimAttributeSet> SimAttributeSets::AddSet(const QString& name)
+{
+    if (Find(name))
+        RaiseKeyExists(name);
+    auto set = std::make_shared<SimAttributeSet>(name);
+    set->SetDrawing(drawing_);
+    sets_.push_back(set);
+    return set;
+}
+
+std::shared_ptr<SimAttributeSet> SimAttributeSets::Find(const QString& name) const
+{
+    for (const auto& set : sets_) {
+        if (set->SetName().compare(name, Qt::CaseInsensitive) == 0)
+            return set;
+    }
+    return nullptr;
+}
+
+void SimAttributeSets::SetDrawing(std::weak_ptr<SimDrawing> drawing)
+{
+    drawing_ = std::move(drawing);
+    for (const auto& set : sets_)
+        set->SetDrawing(drawing_);
+}
+
+void SimAttributeSets::Write(nlohmann::json& sets) const
+{
+    sets = nlohmann::json::array();
+    for (const auto& set : sets_) {
+        nlohmann::json attributes = nlohmann::json::array();
+        for (const auto& attribute : set->Attributes()) {
+            attributes.push_back({{"name", attribute->AttributeName().toStdString()},
+                                  {"type", attribute->AttributeType()},
+                                  {"value", ValueJson(*attribute)}});
+        }
+        sets.push_back({{"name", set->SetName().toStdString()}, {"attributes", attributes}});
+    }
+}
+
+void SimAttributeSets::Read(const nlohmann::json& sets)
+{
+    std::vector<std::shared_ptr<SimAttributeSet>> read;
+    for (const auto& entry : sets) {
+        auto set = std::make_shared<SimAttributeSet>(
+            QString::fromStdString(entry.at("name").get<std::string>()));
+        for (const auto& a : entry.at("attributes")) {
+            auto attribute =
+                set->AddAttribute(QString::fromStdString(a.at("name").get<std::string>()),
+                                  a.at("type").get<std::int32_t>());
+            const auto value = a.find("value");
+            if (value != a.end() && !value->is_null())
+                attribute->AssignValue(JsonValue(*value));
+        }
+        read.push_back(std::move(set));
+    }
+    sets_ = std::move(read);
+    SetDrawing(drawing_);
+}
+
+} // namespace ct380::sim

@@ -1,0 +1,18 @@
+#include "sim/engine/sim_ellipse.h"
+
+#include "host/object_types.h"
+
+namespace ct380::sim {
+
+SimEllipse::SimEllipse(geometry::Point2 centre, double primary, double secondary,
+                       double rotation)
+    : SimEllipseBase(centre, primary, secondary, rotation)
+{
+}
+
+std::int32_t SimEllipse::TypeCode() const noexcept
+{
+    return ObjectTypeEllipse;
+}
+
+} // namespace ct380::sim

@@ -1,0 +1,29 @@
+#include "sim/engine/sim_gap_service.h"
+
+#include "sim/engine/sim_connector.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/fault_injection.h"
+
+namespace ct380::sim {
+
+SimGapService::SimGapService(std::weak_ptr<SimConnector> connector)
+    : connector_(std::move(connector))
+{
+}
+
+void SimGapService::Heal()
+{
+    FaultInjector::Touch("GapService.Heal");
+    const auto connector = connector_.lock();
+    if (!connector)
+        RaiseObjectNotSet();
+    const auto path = connector->Path();
+    const auto drawing = connector->OwningDrawing();
+    healed_ = 0;
+    if (!path)
+        return;
+    BeginWriteOn(drawing);
+    healed_ = path->HealGaps(drawing ? drawing->HealTolerance() : SimDrawing::DefaultHealTolerance);
+}
+
+} // namespace ct380::sim

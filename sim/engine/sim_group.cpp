@@ -1,0 +1,27 @@
+#include "sim/engine/sim_group.h"
+
+#include "host/object_types.h"
+
+namespace ct380::sim {
+
+SimGroup::SimGroup()
+{
+    EnableMembers();
+}
+
+std::int32_t SimGroup::TypeCode() const noexcept
+{
+    return ObjectTypeGroup;
+}
+
+geometry::Box SimGroup::Extent() const
+{
+    return MembersExtent();
+}
+
+void SimGroup::Translate(geometry::Point2 delta)
+{
+    TranslateMembers(delta);
+}
+
+} // namespace ct380::sim

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/smart_frame.h"
+
+#include <memory>
+
+namespace ct380::sim {
+
+class SimDrawing;
+
+class SimSmartFrameFormat final : public SmartFrameFormat {
+public:
+    std::int32_t Style() const override;
+    // A style other than smart_frame_style raises error 380.
+    void SetStyle(std::int32_t style) override;
+
+    std::int32_t StyleCode() const noexcept { return style_; }
+    void AssignStyle(std::int32_t style);
+    void SetDrawing(std::weak_ptr<SimDrawing> drawing) { drawing_ = std::move(drawing); }
+
+private:
+    std::int32_t style_ = smart_frame_style::Fit;
+    std::weak_ptr<SimDrawing> drawing_;
+};
+
+} // namespace ct380::sim

@@ -1,0 +1,212 @@
+#include "sim/host/sim_diagram.h"
+
+#include "sim/host/sim_category.h"
+#include "sim/host/sim_document_proxy.h"
+#include "sim/host/sim_host_errors.h"
+#include "sim/host/sim_menu_extending_proxy.h"
+#include "sim/host/sim_proxy.h"
+#include "sim/host/sim_proxy_index.h"
+
+#include <algorithm>
+
+namespace ct380::sim {
+namespace {
+
+const QChar FilteredSeparator = QLatin1Char(';');
+
+} // namespace
+
+SimDiagram::SimDiagram(DiagramSpec spec, Ref<ct380::Drawing> drawing,
+                       std::shared_ptr<SimProxyIndex> index)
+    : spec_(std::move(spec)), drawing_(std::move(drawing)), index_(std::move(index))
+{}
+
+SimDiagram::~SimDiagram()
+{
+    Close();
+}
+
+void SimDiagram::Close()
+{
+    for (const auto& proxy : proxies_)
+        index_->Remove(proxy->SimGraphic().get(), proxy.get());
+    closed_ = true;
+}
+
+std::shared_ptr<SimDocumentProxy> SimDiagram::DocumentProxy()
+{
+    if (!documentProxy_)
+        documentProxy_ = std::make_shared<SimDocumentProxy>(weak_from_this());
+    return documentProxy_;
+}
+
+void SimDiagram::SetSpec(DiagramSpec spec)
+{
+    spec_ = std::move(spec);
+    pendingCaseId_.reset();
+}
+
+std::int32_t SimDiagram::CaseId() const
+{
+    return pendingCaseId_.value_or(spec_.caseId);
+}
+
+void SimDiagram::SetPendingCase(std::int32_t caseId)
+{
+    if (caseId == spec_.caseId)
+        pendingCaseId_.reset();
+    else
+        pendingCaseId_ = caseId;
+}
+
+void SimDiagram::CommitCase(std::int32_t caseId)
+{
+    spec_.caseId = caseId;
+    pendingCaseId_.reset();
+}
+
+std::shared_ptr<SimCategory> SimDiagram::AddCategory(const QString& name, bool visible)
+{
+    if (auto existing = FindCategory(name))
+        return existing;
+    auto category = std::make_shared<SimCategory>(weak_from_this(), name, visible);
+    categories_.push_back(category);
+    categoryByName_.insert(name, category);
+    return category;
+}
+
+std::shared_ptr<SimCategory> SimDiagram::FindCategory(const QString& name) const
+{
+    return categoryByName_.value(name);
+}
+
+std::int32_t SimDiagram::ItemCountOf(const QString& category) const
+{
+    return itemCounts_.value(category);
+}
+
+bool SimDiagram::IsShown(const DrawingObject& graphic) const
+{
+    const auto proxy = ProxyOf(graphic);
+    if (!proxy)
+        return true;
+    const auto category = FindCategory(proxy->Spec().category);
+    return !category || category->IsVisible();
+}
+
+std::shared_ptr<SimProxy> SimDiagram::AddProxy(const Ref<DrawingObject>& graphic, ProxySpec spec)
+{
+    if (!graphic)
+        RaiseObjectNotSet();
+    RemoveProxy(*graphic);
+    if (!spec.category.isEmpty())
+        AddCategory(spec.category);
+    const QString category = spec.category;
+    std::shared_ptr<SimProxy> proxy;
+    if (spec.extendsMenu)
+        proxy = std::make_shared<SimMenuExtendingProxy>(weak_from_this(), graphic, std::move(spec));
+    else
+        proxy = std::make_shared<SimProxy>(weak_from_this(), graphic, std::move(spec));
+    proxies_.push_back(proxy);
+    index_->Add(graphic.get(), proxy);
+    ++itemCounts_[category];
+    return proxy;
+}
+
+void SimDiagram::RemoveProxy(const DrawingObject& graphic)
+{
+    const auto proxy = ProxyOf(graphic);
+    if (!proxy)
+        return;
+    --itemCounts_[proxy->Spec().category];
+    index_->Remove(&graphic, proxy.get());
+    proxies_.erase(std::ranges::find(proxies_, proxy));
+}
+
+std::shared_ptr<SimProxy> SimDiagram::ProxyOf(const DrawingObject& graphic) const
+{
+    // The index spans every diagram of the database.
+    auto proxy = index_->Find(&graphic);
+    return proxy && proxy->BelongsTo(this) ? proxy : nullptr;
+}
+
+void SimDiagram::MoveItem(const QString& from, const QString& to)
+{
+    if (from == to)
+        return;
+    --itemCounts_[from];
+    ++itemCounts_[to];
+    if (!to.isEmpty())
+        AddCategory(to);
+}
+
+void SimDiagram::SetHold(const QString& holdId, HoldRecord hold)
+{
+    holds_[holdId] = std::move(hold);
+}
+
+const HoldRecord* SimDiagram::FindHold(const QString& holdId) const
+{
+    const auto it = holds_.find(holdId);
+    return it == holds_.end() ? nullptr : &it->second;
+}
+
+void SimDiagram::SetSheetConnector(const QString& connectorId, SheetConnectorRecord link)
+{
+    sheetConnectors_[connectorId] = std::move(link);
+}
+
+const SheetConnectorRecord* SimDiagram::FindSheetConnector(const QString& connectorId) const
+{
+    const auto it = sheetConnectors_.find(connectorId);
+    return it == sheetConnectors_.end() ? nullptr : &it->second;
+}
+
+void SimDiagram::StoreFilteredCategories(const QString& filtered)
+{
+    filtered_ = filtered;
+    const QStringList hidden = FilteredCategories();
+    for (const auto& category : categories_)
+        category->Show(!hidden.contains(category->Name()));
+}
+
+QStringList SimDiagram::FilteredCategories() const
+{
+    return filtered_.isEmpty() ? QStringList{} : filtered_.split(FilteredSeparator);
+}
+
+void SimDiagram::BeginUpdate()
+{
+    RequireWritable();
+    history_.Begin();
+}
+
+void SimDiagram::UpdateRepresentedObject(const std::shared_ptr<SimProxy>& proxy)
+{
+    if (!history_.IsOpen())
+        RaiseHostError(host_error::UpdateSequence,
+                       QStringLiteral("UpdateRepresentedObject was called outside "
+                                      "BeginUpdate and EndUpdate."));
+    if (!proxy || !proxy->BelongsTo(this))
+        RaiseHostError(host_error::WrongDiagram,
+                       QStringLiteral("The object is not represented on this diagram."));
+    history_.Record(proxy);
+    proxy->Commit();
+}
+
+void SimDiagram::EndUpdate()
+{
+    if (!history_.IsOpen())
+        RaiseHostError(host_error::UpdateSequence,
+                       QStringLiteral("EndUpdate was called without BeginUpdate."));
+    history_.End();
+}
+
+void SimDiagram::RequireWritable() const
+{
+    if (spec_.readOnly)
+        RaiseHostError(host_error::ReadOnlyDiagram,
+                       QStringLiteral("The diagram \"%1\" is read-only.").arg(spec_.name));
+}
+
+} // namespace ct380::sim

@@ -1,0 +1,17 @@
+#include "sim/host/sim_host_errors.h"
+
+#include "host/com_error.h"
+
+namespace ct380::sim {
+
+void RaiseHostError(std::int32_t number, const QString& description)
+{
+    throw ComError(number, description, HostErrorSource);
+}
+
+void RaiseDataServiceError(std::int32_t number, const QString& description)
+{
+    throw ComError(number, description, DataServiceComponent);
+}
+
+} // namespace ct380::sim

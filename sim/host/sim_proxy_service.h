@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/ictpfd.h"
+
+#include <memory>
+
+namespace ct380::sim {
+
+class SimDatabase;
+
+class SimProxyService final : public ProxyService {
+public:
+    explicit SimProxyService(std::shared_ptr<const SimDatabase> database);
+
+    Ref<ICTObject> ProxyFor(const Ref<DrawingObject>& object) override;
+    Ref<ICTObject> ProxyFor(const Ref<Drawing>& drawing) override;
+
+private:
+    std::shared_ptr<const SimDatabase> database_;
+};
+
+} // namespace ct380::sim

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/ictpfd.h"
+
+namespace ct380::sim {
+
+// The data server's switch that turns its change notifications on and off.
+class SimServerSwitch final : public ServerSwitch {
+public:
+    bool Exchange(bool state) override;
+    bool State() const { return state_; }
+
+private:
+    bool state_ = true;
+};
+
+} // namespace ct380::sim

@@ -1,0 +1,43 @@
+#include "sim/host/sim_update_history.h"
+
+#include "sim/host/sim_proxy.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace ct380::sim {
+
+void SimUpdateHistory::Begin()
+{
+    // Nested sequences join the outermost step.
+    ++depth_;
+}
+
+void SimUpdateHistory::Record(const std::shared_ptr<SimProxy>& proxy)
+{
+    const bool known = std::ranges::any_of(open_, [&](const Entry& e) { return e.proxy == proxy; });
+    if (!known)
+        open_.push_back({proxy, proxy->CommittedCategory()});
+}
+
+void SimUpdateHistory::End()
+{
+    if (depth_ == 0 || --depth_ > 0)
+        return;
+    if (!open_.empty())
+        steps_.push_back(std::move(open_));
+    open_.clear();
+}
+
+bool SimUpdateHistory::Undo()
+{
+    if (steps_.empty())
+        return false;
+    const Step step = std::move(steps_.back());
+    steps_.pop_back();
+    for (const Entry& entry : std::views::reverse(step))
+        entry.proxy->Restore(entry.category);
+    return true;
+}
+
+} // namespace ct380::sim

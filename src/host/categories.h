@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/com_error.h"
+#include "host/ref.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace ct380 {
+
+// One annotation category of a diagram. Visible decides whether the drawing shows the items
+// of the category.
+class Category {
+public:
+    virtual ~Category() = default;
+
+    virtual QString CategoryName() const { RaiseNotSupported(); }
+    // The number of items of the diagram that are in this category now.
+    virtual std::int32_t ItemCount() const { RaiseNotSupported(); }
+    virtual bool Visible() const { RaiseNotSupported(); }
+    virtual void SetVisible(bool) { RaiseNotSupported(); }
+};
+
+// The array of category objects a document proxy fills; empty stands for an array that was
+// never sized.
+using Categories = std::vector<Ref<Category>>;
+
+} // namespace ct380

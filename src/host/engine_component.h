@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/collection.h"
+#include "host/com_error.h"
+#include "host/ref.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ct380 {
+
+// What an entry of a component library stands for. A symbol library's instance knows the
+// diagram templates: TemplateBasedOn names the template a template key is based on (empty for a
+// key it does not know).
+class ComponentInstance {
+public:
+    virtual ~ComponentInstance() = default;
+
+    virtual QString TemplateBasedOn(const QString& templateKey) const { RaiseNotSupported(); }
+};
+
+class ComponentEntry {
+public:
+    virtual ~ComponentEntry() = default;
+
+    virtual QString Name() const { RaiseNotSupported(); }
+    // Nothing when the entry has no instance loaded.
+    virtual Ref<ComponentInstance> Instance() const { RaiseNotSupported(); }
+};
+
+class ComponentEntries : public Collection<ComponentEntry> {
+public:
+    // The entry numbered from 1, as Item; error 9 outside 1..Count.
+    virtual Ref<ComponentEntry> Entry(std::int32_t index) const { RaiseNotSupported(); }
+};
+
+// A component library of the engine, such as "Symbol Library".
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual QString Name() const { RaiseNotSupported(); }
+    virtual Ref<ComponentEntries> Entries() const { RaiseNotSupported(); }
+};
+
+// The engine's component libraries, by position or by name (error 9 for a name it lacks).
+class Components : public Collection<Component> {
+public:
+    using Collection<Component>::Item;
+
+    virtual Ref<Component> Item(const QString& name) const { RaiseNotSupported(); }
+};
+
+} // namespace ct380

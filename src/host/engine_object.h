@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/com_error.h"
+
+#include <cstdint>
+
+namespace ct380 {
+
+// What every object of the engine's object model answers: its Type code. Drawings, drawing
+// objects and windows share it, so a command can hold "the object the menu is for" whether that
+// is a drawing object or the drawing itself and read its Type either way. It is the first base
+// of each, so an object and its EngineObject view share one address (Ref::Is compares those).
+class EngineObject {
+public:
+    virtual ~EngineObject() = default;
+
+    virtual std::int32_t Type() const { RaiseNotSupported(); }
+};
+
+} // namespace ct380

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/com_error.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace ct380 {
+
+// The host's window for a failure the user must see, with the technical detail beside the
+// message. Created new when needed (ICTPFD's NewErrorDisplay).
+class ErrorDisplay {
+public:
+    virtual ~ErrorDisplay() = default;
+
+    // title left out: the host's own title. options 0: the plain display.
+    virtual void ShowError(const QString& detail, const QString& message,
+                           const std::optional<QString>& title, std::int32_t options)
+    {
+        RaiseNotSupported();
+    }
+};
+
+} // namespace ct380

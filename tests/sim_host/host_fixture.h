@@ -1,0 +1,59 @@
+#pragma once
+
+#include "host/document_proxy.h"
+#include "host/ictpfd.h"
+#include "host/object_types.h"
+#include "sim/fault_injection.h"
+#include "support/sim_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace ct380::testing {
+
+// A drawing object of a given Type and nothing else: the host side needs only its identity.
+class TestGraphic final : public DrawingObject {
+public:
+    explicit TestGraphic(std::int32_t type = ObjectTypeSymbol) : type_(type) {}
+    std::int32_t Type() const override { return type_; }
+
+private:
+    std::int32_t type_;
+};
+
+inline Ref<DrawingObject> NewGraphic(std::int32_t type = ObjectTypeSymbol)
+{
+    return MakeRef<TestGraphic>(type);
+}
+
+// A linked diagram on the engine's active drawing, reached through the object model.
+class HostFixture : public SimFixture {
+protected:
+    HostFixture() { host().LinkActiveDrawing({.identifier = QStringLiteral("DGM-100")}); }
+
+    ICTPFD& server() { return host().DBServer(); }
+    Ref<ICTObject> ProxyFor(const Ref<DrawingObject>& graphic)
+    {
+        return server().ProxyService()->ProxyFor(graphic);
+    }
+    Ref<DocumentProxy> Document()
+    {
+        return CastInterface<DocumentProxy>(
+            server().ProxyService()->ProxyFor(host().Engine().ActiveDrawing()));
+    }
+};
+
+// Runs body and gives the ComError it raised; fails the test when it raises none.
+inline ComError ErrorOf(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const ComError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "no ComError was raised";
+    return ComError(0, {});
+}
+
+} // namespace ct380::testing
