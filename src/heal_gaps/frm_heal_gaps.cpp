@@ -2,6 +2,8 @@
 
 #include "commands/error_reporting.h"
 #include "commands/host_references.h"
+#include "host/object_types.h"
+#include "shared/mod_vudorev_orer.h"
 
 namespace ct380 {
 
@@ -10,10 +12,32 @@ frmHealGaps::frmHealGaps() : CommandFormBase(QStringLiteral("frmHealGaps"))
     SetCaption(QStringLiteral("Never shown to user"));
 }
 
+// Heals the first selected object when it is a connector and writes it back; every path ends
+// the command, since the form is never shown and nothing else would.
 void frmHealGaps::hvCommand1_Initialize()
 {
-    ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] { CaptureHostReferences(); });
-    // Ends inline, on success and after an error alike.
+    auto& shared = Shared();
+    Ref<DrawingObject> connector;
+    const bool ok = ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] {
+        CaptureHostReferences();
+        {
+            const Ref<SelectSet> selection = shared.OstraApplication->ActiveDrawing()->SelectSet();
+            if (selection->Count() != 0 && selection->Item(1)->Type() == ObjectTypeConnector)
+                connector = selection->Item(1);
+        }
+        if (!connector)
+            return;
+        const Ref<ConnectorExtension> extension = connector->ConnectorExtension();
+        if (const Ref<GapService> gaps = extension->GapService()) {
+            gaps->Heal();
+            shared.RepresentedObject = shared.DBServer->ProxyService()->ProxyFor(connector);
+            UpdateObject();
+            shared.RepresentedObject.reset();
+        }
+    });
+    if (!ok)
+        shared.RepresentedObject.reset();
+    connector.reset();
     EndCommand({});
 }
 

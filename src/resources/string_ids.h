@@ -152,4 +152,8 @@ inline constexpr std::int32_t ClearHighlightCaption = 867;
 inline constexpr std::int32_t ChangeScaleCaption = 869;
 inline constexpr std::int32_t ChangeScaleKey = 870;
 
+// Data-service failure message.
+inline constexpr std::int32_t ContactSupportCentre = 920;
+inline constexpr std::int32_t DetailedErrorBelow = 921;
+
 } // namespace ct380::res

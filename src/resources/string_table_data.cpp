@@ -245,6 +245,10 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {867, u"Clear Highlight"},
     {869, u"Change Scale"},
     {870, u"tChangeScale"},
+
+    // Data-service failure message: the operation name, then these two lines
+    {920, u"Contact your Vudorevorer support centre"},
+    {921, u"with the detailed error information below:"},
 });
 
 constexpr bool AscendingWithoutRepeats()

@@ -1,0 +1,286 @@
+#include "shared/diagram_queries.h"
+
+#include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "host/case_selector.h"
+#include "host/error_display.h"
+#include "kit/ui_services.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/data_service_names.h"
+
+#include <QDateTime>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace ct380 {
+namespace {
+
+constexpr std::int32_t InvalidUseOfNull = 94;
+const QString kUnknown = QStringLiteral("Unknown");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString EscapedAttribute(const QString& value)
+{
+    QString escaped;
+    escaped.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '&': escaped += QLatin1String("&amp;"); break;
+        case '<': escaped += QLatin1String("&lt;"); break;
+        case '>': escaped += QLatin1String("&gt;"); break;
+        case '"': escaped += QLatin1String("&quot;"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The root element of a response; a text that is no XML document is an error like any other.
+class Response {
+public:
+    explicit Response(const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        const auto parsed = document_.load_buffer(utf8.constData(),
+                                                  static_cast<std::size_t>(utf8.size()),
+                                                  pugi::parse_default, pugi::encoding_utf8);
+        root_ = document_.document_element();
+        if (!parsed || !root_)
+            throw ComError(error_number::ApplicationDefined,
+                           QStringLiteral("The data service answered with no readable XML (%1).")
+                               .arg(QString::fromUtf8(parsed.description())));
+    }
+
+    bool Has(const char* name) const { return static_cast<bool>(root_.attribute(name)); }
+    // An attribute the answer must carry: a missing one is the null a reader cannot use.
+    QString Required(const char* name) const
+    {
+        if (!Has(name))
+            throw ComError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        return Text(name);
+    }
+    QString Text(const char* name) const
+    {
+        return QString::fromUtf8(root_.attribute(name).as_string());
+    }
+
+private:
+    pugi::xml_document document_;
+    pugi::xml_node root_;
+};
+
+// A date as the database writes it (ISO 8601) or as the user's locale writes it.
+QDateTime ParseDate(const QString& text, const QLocale& locale)
+{
+    const QString trimmed = text.trimmed();
+    for (const auto format : {Qt::ISODateWithMs, Qt::ISODate}) {
+        if (auto value = QDateTime::fromString(trimmed, format); value.isValid())
+            return value;
+        if (auto date = QDate::fromString(trimmed, format); date.isValid())
+            return date.startOfDay();
+    }
+    for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        if (auto value = locale.toDateTime(trimmed, format); value.isValid())
+            return value;
+        if (auto date = locale.toDate(trimmed, format); date.isValid())
+            return date.startOfDay();
+    }
+    RaiseTypeMismatch();
+}
+
+// The general date format: the short date, and the long time when there is a time part.
+QString GeneralDate(const QDateTime& value, const QLocale& locale)
+{
+    QString text = locale.toString(value.date(), QLocale::ShortFormat);
+    if (value.time() != QTime(0, 0))
+        text += QLatin1Char(' ') + locale.toString(value.time(), QLocale::LongFormat);
+    return text;
+}
+
+// The id of an annotation proxy's engineering item.
+QString ItemIdOf(const Ref<ICTObject>& proxy)
+{
+    return proxy->EngineeringItem()->ItemId();
+}
+
+// A whole number the way a 32-bit conversion reads it: blanks allowed, halves to even.
+bool ToInt32(const QString& text, std::int32_t& value)
+{
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    const double rounded = std::nearbyint(number);
+    if (rounded < std::numeric_limits<std::int32_t>::min() ||
+        rounded > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(rounded);
+    return true;
+}
+
+} // namespace
+
+QString HoldInformationRequest(const QString& holdId)
+{
+    return QStringLiteral("<HoldInformation HoldId=\"") + EscapedAttribute(holdId) +
+           QStringLiteral("\" />");
+}
+
+QString SheetConnectorInfoRequest(const QString& connectorId)
+{
+    return QStringLiteral("<SheetConnectorInfo SheetConnectorId = \"") +
+           EscapedAttribute(connectorId) + QStringLiteral("\"/>");
+}
+
+bool QuickCommand(const Ref<DataService>& dataService, const QString& method,
+                  const QString& request, QString& response, std::int32_t,
+                  const QString& operationName) noexcept
+{
+    try {
+        const Ref<DataServiceCall> call = dataService->NewDataServiceCall();
+        call->SetComponent(data_service::Component);
+        call->SetMethod(method);
+        call->SetRequest(request);
+        call->SetCallOption(false);
+        bool executed = false;
+        QString failure;
+        try {
+            call->Execute(false);
+            executed = true;
+        } catch (...) {
+            failure = CurrentError().Description();
+        }
+        if (executed) {
+            response = call->Response();
+            return true;
+        }
+        const QString message = operationName + QStringLiteral(" failed.") + kCrLf +
+                                LoadResString(res::ContactSupportCentre) + kCrLf +
+                                LoadResString(res::DetailedErrorBelow);
+        Shared().DBServer->NewErrorDisplay()->ShowError(failure, message, std::nullopt, 0);
+        return false;
+    } catch (...) {
+        const ComError error = CurrentError();
+        ReportError(ComError(0, error.Description(), error.Source()), QStringLiteral("QuickCommand"));
+        return false;
+    }
+}
+
+void QueryHoldInfo(const Ref<ICTObject>& proxy, QString& createdDate, QString& createdBy,
+                   QString& reason) noexcept
+{
+    ReportErrors(QStringLiteral("QueryHoldInfo"), [&] {
+        createdDate = kUnknown;
+        createdBy = kUnknown;
+        reason = kUnknown;
+        if (!proxy)
+            return;
+        const QString holdId = ItemIdOf(proxy);
+        QString text;
+        if (!QuickCommand(Shared().DBServer->DataService(), data_service::HoldInformation,
+                          HoldInformationRequest(holdId), text, 0,
+                          QStringLiteral("QuickCommand")))
+            return;
+        const Response response(text);
+        const QLocale locale = Ui().UserLocale();
+        createdDate = GeneralDate(ParseDate(response.Required("CreatedDate"), locale), locale);
+        createdBy = response.Required("CreatedBy");
+        reason = response.Required("CreatedReason");
+    });
+}
+
+void QueryOffSheetInfo(const Ref<ICTObject>& proxy, QString& otherDiagram,
+                       QString& otherConnection, QString& otherDiagramId,
+                       QString& documentSet) noexcept
+{
+    ReportErrors(QStringLiteral("QueryOffSheetInfo"), [&] {
+        otherDiagram = kUnknown;
+        otherConnection = kUnknown;
+        otherDiagramId.clear();
+        documentSet = QStringLiteral("0");
+        if (!proxy)
+            return;
+        const QString connectorId = ItemIdOf(proxy);
+        QString text;
+        if (!QuickCommand(Shared().DBServer->DataService(), data_service::SheetConnectorInfo,
+                          SheetConnectorInfoRequest(connectorId), text, 0,
+                          QStringLiteral("Query OffSheetConnector Information")))
+            return;
+        const Response response(text);
+        otherDiagram = response.Text("OtherDiagram");
+        otherConnection = response.Text("OtherConnection");
+        otherDiagramId = response.Text("OtherDiagramId");
+        if (response.Has("DocumentSet"))
+            documentSet = response.Text("DocumentSet");
+    });
+}
+
+QString GetCaseName(const QString& caseId, const Ref<DataService>& dataService) noexcept
+{
+    QString result;
+    try {
+        const QString wanted = caseId.trimmed();
+        if (caseId.isEmpty())
+            return result;
+        const Ref<CaseSelector> selector = Shared().DBServer->NewCaseSelector();
+        selector->SetDataService(dataService);
+        const std::int32_t count = selector->CaseCount();
+        if (count > std::numeric_limits<std::int16_t>::max())
+            RaiseOverflow();
+        for (std::int32_t i = 1; i <= count; ++i) {
+            if (QString::number(selector->CaseId(i)).trimmed() == wanted) {
+                result = selector->CaseName(i).trimmed();
+                break;
+            }
+        }
+    } catch (...) {
+        const ComError error = CurrentError();
+        ReportError(ComError(error.Number(), error.Description(), error.Source(),
+                             error.HelpFile(), 0),
+                    QStringLiteral("GetCaseName"));
+    }
+    return result;
+}
+
+QString SelectACase(const Ref<DataService>& dataService, const QString& preselectedId,
+                    std::int32_t ownerWindow) noexcept
+{
+    QString result;
+    try {
+        const Ref<CaseSelector> selector = Shared().DBServer->NewCaseSelector();
+        selector->SetUsePreselection(false);
+        if (std::int32_t preselected = 0;
+            !preselectedId.trimmed().isEmpty() && ToInt32(preselectedId, preselected)) {
+            selector->SetPreselectedCase(preselected);
+            selector->SetUsePreselection(true);
+        }
+        selector->SetDataService(dataService);
+        selector->SetSelectionOption(0);
+        std::int32_t resultCode = 0;
+        selector->ShowSelection(dataService, ownerWindow, resultCode);
+        if (selector->SelectedCount() > 0)
+            result = QString::number(selector->SelectedCase(1));
+    } catch (...) {
+        const ComError error = CurrentError();
+        ReportError(ComError(error.Number(), error.Description(), QStringLiteral("SelectACase"),
+                             error.HelpFile(), 0),
+                    QStringLiteral("SelectACase"));
+    }
+    return result;
+}
+
+QString DocumentStatusName(std::int32_t value)
+{
+    switch (value) {
+    case 2: return QStringLiteral("Submitted");
+    case 3: return QStringLiteral("Checked");
+    case 4: return QStringLiteral("Issued");
+    default: return QStringLiteral("Current");
+    }
+}
+
+} // namespace ct380
