@@ -1,0 +1,30 @@
+# Installs the library, its public headers, a CMake package and a pkg-config file, so a host
+# finds it with find_package(CT380DUDeveviduze) or pkg-config.
+include(CMakePackageConfigHelpers)
+
+set(ct380_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/CT380DUDeveviduze)
+
+install(TARGETS CT380DUDeveviduze EXPORT CT380DUDeveviduzeTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/CT380DUDeveviduze
+  FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+install(EXPORT CT380DUDeveviduzeTargets
+  NAMESPACE CT380DUDeveviduze::
+  DESTINATION ${ct380_cmake_dir})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/CT380DUDeveviduzeConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/CT380DUDeveviduzeConfig.cmake
+  INSTALL_DESTINATION ${ct380_cmake_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/CT380DUDeveviduzeConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/CT380DUDeveviduzeConfig.cmake
+              ${PROJECT_BINARY_DIR}/CT380DUDeveviduzeConfigVersion.cmake
+  DESTINATION ${ct380_cmake_dir})
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CT380DUDeveviduze.pc.in
+  ${PROJECT_BINARY_DIR}/CT380DUDeveviduze.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/CT380DUDeveviduze.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
