@@ -13,15 +13,13 @@ namespace ct380::sim {
 // A live, read-only view of a vector of sim objects as an engine collection: Count and Item are
 // O(1). The view keeps the vector's owner alive; the member names given are what Count and Item
 // report to the fault injector.
-template <class Interface, class Stored>
-class VectorView final : public Collection<Interface> {
+template <class Interface, class Stored> class VectorView final : public Collection<Interface> {
 public:
     VectorView(std::shared_ptr<const void> owner, const std::vector<std::shared_ptr<Stored>>* items,
                const char* countMember, const char* itemMember)
         : owner_(std::move(owner)), items_(items), countMember_(countMember),
           itemMember_(itemMember)
-    {
-    }
+    {}
 
     std::int32_t Count() const override
     {
@@ -34,8 +32,8 @@ public:
         FaultInjector::Touch(itemMember_);
         if (index < 1 || static_cast<std::size_t>(index) > items_->size())
             RaiseSubscriptOutOfRange();
-        return Ref<Interface>(std::shared_ptr<Interface>((*items_)[static_cast<std::size_t>(
-            index - 1)]));
+        return Ref<Interface>(
+            std::shared_ptr<Interface>((*items_)[static_cast<std::size_t>(index - 1)]));
     }
 
 private:
@@ -60,14 +58,12 @@ Ref<Collection<Interface>> MakeVectorView(const std::shared_ptr<Owner>& owner,
 namespace ct380::sim {
 
 // A collection over a copy of the objects as they were when it was made.
-template <class Interface, class Stored>
-class SnapshotView final : public Collection<Interface> {
+template <class Interface, class Stored> class SnapshotView final : public Collection<Interface> {
 public:
     SnapshotView(std::vector<std::shared_ptr<Stored>> items, const char* countMember,
                  const char* itemMember)
         : items_(std::move(items)), countMember_(countMember), itemMember_(itemMember)
-    {
-    }
+    {}
 
     std::int32_t Count() const override
     {
@@ -80,8 +76,8 @@ public:
         FaultInjector::Touch(itemMember_);
         if (index < 1 || static_cast<std::size_t>(index) > items_.size())
             RaiseSubscriptOutOfRange();
-        return Ref<Interface>(std::shared_ptr<Interface>(items_[static_cast<std::size_t>(
-            index - 1)]));
+        return Ref<Interface>(
+            std::shared_ptr<Interface>(items_[static_cast<std::size_t>(index - 1)]));
     }
 
 private:

@@ -28,10 +28,7 @@ struct DistanceUnit {
     bool imperial;
 
     double ToMetres(double value) const { return value * metresNumerator / metresDenominator; }
-    double FromMetres(double metres) const
-    {
-        return metres * metresDenominator / metresNumerator;
-    }
+    double FromMetres(double metres) const { return metres * metresDenominator / metresNumerator; }
 };
 
 // Distance unit codes.

@@ -32,8 +32,7 @@ inline QString ReadText(const nlohmann::json& value)
 }
 
 // The member's value, or `fallback` when the state does not have it.
-template <class T>
-T ValueOr(const nlohmann::json& state, const char* key, T fallback)
+template <class T> T ValueOr(const nlohmann::json& state, const char* key, T fallback)
 {
     const auto it = state.find(key);
     return it == state.end() ? fallback : it->get<T>();

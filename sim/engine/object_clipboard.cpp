@@ -62,8 +62,8 @@ std::vector<std::shared_ptr<SimDrawingObject>> Paste(SimDrawing& drawing, double
         return DecodeObjects(drawing, list, ObjectIds::Renumber);
     }
     if (data->hasText() && !data->text().isEmpty())
-        return {drawing.Create<SimTextBox>(geometry::Point2{textOriginX, textOriginY},
-                                           data->text())};
+        return {
+            drawing.Create<SimTextBox>(geometry::Point2{textOriginX, textOriginY}, data->text())};
     return {};
 }
 

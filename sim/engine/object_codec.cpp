@@ -30,8 +30,7 @@ namespace {
 using Factory = std::function<std::shared_ptr<SimDrawingObject>(SimDrawing&, std::int64_t)>;
 
 // Every kind made with placeholder geometry; its state is read right after.
-template <class T, class... Args>
-Factory Make(Args... args)
+template <class T, class... Args> Factory Make(Args... args)
 {
     return [=](SimDrawing& drawing, std::int64_t id) -> std::shared_ptr<SimDrawingObject> {
         return id == 0 ? drawing.Create<T>(args...) : drawing.CreateWithId<T>(id, args...);
@@ -178,9 +177,8 @@ nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>
     return {{"objects", list}, {"links", links}};
 }
 
-std::vector<std::shared_ptr<SimDrawingObject>> DecodeObjects(SimDrawing& drawing,
-                                                             const nlohmann::json& list,
-                                                             ObjectIds ids)
+std::vector<std::shared_ptr<SimDrawingObject>>
+DecodeObjects(SimDrawing& drawing, const nlohmann::json& list, ObjectIds ids)
 {
     if (!list.is_object() || !list.contains("objects") || !list.at("objects").is_array())
         RaiseMalformed(QStringLiteral("object list"), QStringLiteral("no \"objects\" array"));

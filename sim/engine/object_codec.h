@@ -8,7 +8,7 @@
 // Drawing objects as JSON, for the clipboard, for duplicating objects and for diagram files.
 //
 // One object: {"kind": "Line", "id": 7, "state": {...}, "members": [...]}, where "state" is the
-// kind's own state (docs/diagram-format.md lists it per kind) and "members" holds a composite's
+// kind's own state (its WriteState) and "members" holds a composite's
 // members the same way. A list: {"objects": [...], "links": {"<id>": {...}}}, where "links"
 // holds, per object, its references to other objects by id (a smart label's attached and
 // reported objects).
@@ -30,8 +30,7 @@ nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>
 
 // New objects of the drawing from a list, members in place, not on any sheet. Raises ComError
 // 321 naming the object (its position and id) for a text that is no valid list.
-std::vector<std::shared_ptr<SimDrawingObject>> DecodeObjects(SimDrawing& drawing,
-                                                             const nlohmann::json& list,
-                                                             ObjectIds ids);
+std::vector<std::shared_ptr<SimDrawingObject>>
+DecodeObjects(SimDrawing& drawing, const nlohmann::json& list, ObjectIds ids);
 
 } // namespace ct380::sim

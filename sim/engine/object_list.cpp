@@ -6,10 +6,9 @@
 
 namespace ct380::sim {
 
-ObjectList::ObjectList(SimDrawingObject* owner, ObjectListObserver* observer)
-    : owner_(owner), observer_(observer)
-{
-}
+ObjectList::ObjectList(SimDrawingObject* owner, ObjectListObserver* observer, const SimSheet* sheet)
+    : owner_(owner), observer_(observer), sheet_(sheet)
+{}
 
 ObjectList::~ObjectList()
 {

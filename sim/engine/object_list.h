@@ -7,6 +7,7 @@
 namespace ct380::sim {
 
 class SimDrawingObject;
+class SimSheet;
 
 // Told when objects enter or leave a list (a sheet keeps its smart frames this way).
 class ObjectListObserver {
@@ -24,8 +25,10 @@ protected:
 // renumber them: O(n) in the length of the list.
 class ObjectList {
 public:
-    // `owner` is the composite object holding the list, nullptr for a sheet.
-    explicit ObjectList(SimDrawingObject* owner, ObjectListObserver* observer = nullptr);
+    // `owner` is the composite object holding the list; a sheet's list has no owner but its
+    // sheet.
+    explicit ObjectList(SimDrawingObject* owner, ObjectListObserver* observer = nullptr,
+                        const SimSheet* sheet = nullptr);
     ~ObjectList();
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
@@ -33,11 +36,9 @@ public:
     std::size_t Size() const noexcept { return items_.size(); }
     bool Empty() const noexcept { return items_.empty(); }
     const std::shared_ptr<SimDrawingObject>& At(std::size_t index) const { return items_[index]; }
-    const std::vector<std::shared_ptr<SimDrawingObject>>& Items() const noexcept
-    {
-        return items_;
-    }
+    const std::vector<std::shared_ptr<SimDrawingObject>>& Items() const noexcept { return items_; }
     SimDrawingObject* Owner() const noexcept { return owner_; }
+    const SimSheet* Sheet() const noexcept { return sheet_; }
 
     // An object already in a list leaves that list first.
     void Append(std::shared_ptr<SimDrawingObject> object);
@@ -61,6 +62,7 @@ private:
 
     SimDrawingObject* owner_;
     ObjectListObserver* observer_;
+    const SimSheet* sheet_;
     std::vector<std::shared_ptr<SimDrawingObject>> items_;
 };
 

@@ -26,54 +26,54 @@ struct StandardSize {
 
 // Indexed by code.
 constexpr std::array<StandardSize, 48> Sizes{{
-    {0, Inches(8.5), Inches(13)}, // Folio Tall
-    {1, Inches(13), Inches(8.5)}, // Folio Wide
-    {2, Inches(8.5), Inches(14)}, // Legal Tall
-    {3, Inches(14), Inches(8.5)}, // Legal Wide
-    {4, Inches(7.5), Inches(10.5)}, // Executive Tall
-    {5, Inches(10.5), Inches(7.5)}, // Executive Wide
-    {6, Inches(5.5), Inches(8.5)}, // Statement Tall
-    {7, Inches(8.5), Inches(5.5)}, // Statement Wide
-    {8, Inches(4.125), Inches(9.5)}, // Com-10 Tall
-    {9, Inches(9.5), Inches(4.125)}, // Com-10 Wide
-    {10, Inches(3.875), Inches(7.5)}, // Monarch Tall
-    {11, Inches(7.5), Inches(3.875)}, // Monarch Wide
-    {12, Inches(8.5), Inches(11)}, // A Tall
-    {13, Inches(11), Inches(8.5)}, // A Wide
-    {14, Inches(11), Inches(17)}, // B Tall
-    {15, Inches(17), Inches(11)}, // B Wide
-    {16, Inches(17), Inches(22)}, // C Tall
-    {17, Inches(22), Inches(17)}, // C Wide
-    {18, Inches(22), Inches(34)}, // D Tall
-    {19, Inches(34), Inches(22)}, // D Wide
-    {20, Inches(34), Inches(44)}, // E Tall
-    {21, Inches(44), Inches(34)}, // E Wide
-    {22, Inches(24), Inches(36)}, // Arch. D Tall
-    {23, Inches(36), Inches(24)}, // Arch. D Wide
-    {24, Inches(36), Inches(48)}, // Arch. E Tall
-    {25, Inches(48), Inches(36)}, // Arch. E Wide
-    {26, Millimetres(148), Millimetres(210)}, // A5 Tall
-    {27, Millimetres(210), Millimetres(148)}, // A5 Wide
-    {28, Millimetres(210), Millimetres(297)}, // A4 Tall
-    {29, Millimetres(297), Millimetres(210)}, // A4 Wide
-    {30, Millimetres(297), Millimetres(420)}, // A3 Tall
-    {31, Millimetres(420), Millimetres(297)}, // A3 Wide
-    {32, Millimetres(420), Millimetres(594)}, // A2 Tall
-    {33, Millimetres(594), Millimetres(420)}, // A2 Wide
-    {34, Millimetres(594), Millimetres(841)}, // A1 Tall
-    {35, Millimetres(841), Millimetres(594)}, // A1 Wide
+    {0, Inches(8.5), Inches(13)},              // Folio Tall
+    {1, Inches(13), Inches(8.5)},              // Folio Wide
+    {2, Inches(8.5), Inches(14)},              // Legal Tall
+    {3, Inches(14), Inches(8.5)},              // Legal Wide
+    {4, Inches(7.5), Inches(10.5)},            // Executive Tall
+    {5, Inches(10.5), Inches(7.5)},            // Executive Wide
+    {6, Inches(5.5), Inches(8.5)},             // Statement Tall
+    {7, Inches(8.5), Inches(5.5)},             // Statement Wide
+    {8, Inches(4.125), Inches(9.5)},           // Com-10 Tall
+    {9, Inches(9.5), Inches(4.125)},           // Com-10 Wide
+    {10, Inches(3.875), Inches(7.5)},          // Monarch Tall
+    {11, Inches(7.5), Inches(3.875)},          // Monarch Wide
+    {12, Inches(8.5), Inches(11)},             // A Tall
+    {13, Inches(11), Inches(8.5)},             // A Wide
+    {14, Inches(11), Inches(17)},              // B Tall
+    {15, Inches(17), Inches(11)},              // B Wide
+    {16, Inches(17), Inches(22)},              // C Tall
+    {17, Inches(22), Inches(17)},              // C Wide
+    {18, Inches(22), Inches(34)},              // D Tall
+    {19, Inches(34), Inches(22)},              // D Wide
+    {20, Inches(34), Inches(44)},              // E Tall
+    {21, Inches(44), Inches(34)},              // E Wide
+    {22, Inches(24), Inches(36)},              // Arch. D Tall
+    {23, Inches(36), Inches(24)},              // Arch. D Wide
+    {24, Inches(36), Inches(48)},              // Arch. E Tall
+    {25, Inches(48), Inches(36)},              // Arch. E Wide
+    {26, Millimetres(148), Millimetres(210)},  // A5 Tall
+    {27, Millimetres(210), Millimetres(148)},  // A5 Wide
+    {28, Millimetres(210), Millimetres(297)},  // A4 Tall
+    {29, Millimetres(297), Millimetres(210)},  // A4 Wide
+    {30, Millimetres(297), Millimetres(420)},  // A3 Tall
+    {31, Millimetres(420), Millimetres(297)},  // A3 Wide
+    {32, Millimetres(420), Millimetres(594)},  // A2 Tall
+    {33, Millimetres(594), Millimetres(420)},  // A2 Wide
+    {34, Millimetres(594), Millimetres(841)},  // A1 Tall
+    {35, Millimetres(841), Millimetres(594)},  // A1 Wide
     {36, Millimetres(841), Millimetres(1189)}, // A0 Tall
     {37, Millimetres(1189), Millimetres(841)}, // A0 Wide
-    {38, Millimetres(182), Millimetres(257)}, // B5 Tall
-    {39, Millimetres(257), Millimetres(182)}, // B5 Wide
-    {40, Millimetres(250), Millimetres(354)}, // B4 Tall
-    {41, Millimetres(354), Millimetres(250)}, // B4 Wide
-    {42, Millimetres(162), Millimetres(229)}, // C5 Tall
-    {43, Millimetres(229), Millimetres(162)}, // C5 Wide
-    {44, Millimetres(110), Millimetres(220)}, // DL Tall
-    {45, Millimetres(220), Millimetres(110)}, // DL Wide
-    {46, Millimetres(215), Millimetres(275)}, // Quatro Tall
-    {47, Millimetres(275), Millimetres(215)}, // Quatro Wide
+    {38, Millimetres(182), Millimetres(257)},  // B5 Tall
+    {39, Millimetres(257), Millimetres(182)},  // B5 Wide
+    {40, Millimetres(250), Millimetres(354)},  // B4 Tall
+    {41, Millimetres(354), Millimetres(250)},  // B4 Wide
+    {42, Millimetres(162), Millimetres(229)},  // C5 Tall
+    {43, Millimetres(229), Millimetres(162)},  // C5 Wide
+    {44, Millimetres(110), Millimetres(220)},  // DL Tall
+    {45, Millimetres(220), Millimetres(110)},  // DL Wide
+    {46, Millimetres(215), Millimetres(275)},  // Quatro Tall
+    {47, Millimetres(275), Millimetres(215)},  // Quatro Wide
 }};
 
 constexpr bool IndexedByCode()

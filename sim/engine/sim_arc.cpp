@@ -10,8 +10,7 @@ namespace ct380::sim {
 SimArc::SimArc(geometry::Point2 centre, double radius, double startAngle, double sweepAngle)
     : centre_(centre), radius_(radius), start_(geometry::NormalizeAngle(startAngle)),
       sweep_(sweepAngle)
-{
-}
+{}
 
 std::int32_t SimArc::TypeCode() const noexcept
 {

@@ -20,7 +20,7 @@ Placed(const std::vector<std::weak_ptr<SimDrawingObject>>& objects)
     std::vector<std::shared_ptr<SimDrawingObject>> placed;
     for (const auto& weak : objects) {
         auto object = weak.lock();
-        if (object && object->List())
+        if (object && object->IsOnSheet())
             placed.push_back(std::move(object));
     }
     return placed;

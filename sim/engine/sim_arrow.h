@@ -44,7 +44,7 @@ public:
     bool IsLeader(const SimDrawingObject& member) const;
     void Attach(const std::shared_ptr<SimDrawingObject>& object);
     void AddLabelObject(const std::shared_ptr<SimDrawingObject>& object);
-    // The attached and reported objects that are still on a sheet.
+    // The attached and reported objects that are still on a sheet (or members of one there).
     std::vector<std::shared_ptr<SimDrawingObject>> AttachedObjects() const;
     std::vector<std::shared_ptr<SimDrawingObject>> ReportedObjects() const;
     geometry::Point2 Origin() const noexcept { return origin_; }

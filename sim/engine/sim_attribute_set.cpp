@@ -49,8 +49,7 @@ Ref<Attribute> SimAttributeSet::Item(const QString& name) const
     return Ref<Attribute>(attribute);
 }
 
-std::shared_ptr<SimAttribute> SimAttributeSet::AddAttribute(const QString& name,
-                                                            std::int32_t type)
+std::shared_ptr<SimAttribute> SimAttributeSet::AddAttribute(const QString& name, std::int32_t type)
 {
     if (Find(name))
         RaiseKeyExists(name);

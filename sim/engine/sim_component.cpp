@@ -6,8 +6,7 @@ namespace ct380::sim {
 
 SimComponent::SimComponent(QString name)
     : name_(std::move(name)), entries_(std::make_shared<SimComponentEntries>())
-{
-}
+{}
 
 QString SimComponent::Name() const
 {

@@ -15,10 +15,7 @@ public:
     Ref<ComponentEntry> Entry(std::int32_t index) const override;
 
     void Add(std::shared_ptr<SimComponentEntry> entry) { entries_.push_back(std::move(entry)); }
-    const std::vector<std::shared_ptr<SimComponentEntry>>& All() const noexcept
-    {
-        return entries_;
-    }
+    const std::vector<std::shared_ptr<SimComponentEntry>>& All() const noexcept { return entries_; }
 
 private:
     Ref<ComponentEntry> At(std::int32_t index) const;

@@ -6,8 +6,7 @@ namespace ct380::sim {
 
 SimComponentEntry::SimComponentEntry(QString name, std::shared_ptr<ComponentInstance> instance)
     : name_(std::move(name)), instance_(std::move(instance))
-{
-}
+{}
 
 QString SimComponentEntry::Name() const
 {

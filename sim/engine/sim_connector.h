@@ -10,7 +10,6 @@ namespace ct380::sim {
 class SimDrawing;
 class SimConnectorExtension;
 
-
 // A connector: an object drawn along a line string, its one member. Its extension offers a gap
 // service unless the connector is made without one.
 class SimConnector final : public SimDrawingObject {

@@ -7,8 +7,7 @@ namespace ct380::sim {
 
 SimConnectorExtension::SimConnectorExtension(std::weak_ptr<SimConnector> connector)
     : connector_(connector), service_(std::make_shared<SimGapService>(connector))
-{
-}
+{}
 
 Ref<ct380::GapService> SimConnectorExtension::GapService() const
 {

@@ -6,8 +6,7 @@ namespace ct380::sim {
 
 SimDashPattern::SimDashPattern(QString name, std::vector<double> dashes, double endGap)
     : name_(std::move(name)), dashes_(std::move(dashes)), endGap_(endGap)
-{
-}
+{}
 
 QString SimDashPattern::Name() const
 {

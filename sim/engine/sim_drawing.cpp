@@ -78,8 +78,7 @@ SimDrawing::SimDrawing(Key)
     : selection_(std::make_shared<SimSelectSet>()),
       distanceUnit_(FindDistanceUnit(distance_unit::Millimetre)),
       window_(std::make_shared<SimWindow>(ObjectTypeDrawingWindow)), windows_{window_}
-{
-}
+{}
 
 std::shared_ptr<SimDrawing> SimDrawing::New()
 {
@@ -238,15 +237,14 @@ void SimDrawing::SetAnglePrecision(int decimals)
     anglePrecision_ = std::clamp(decimals, 0, MaxUnitPrecision);
 }
 
-std::shared_ptr<SimLinearStyle> SimDrawing::AddLinearStyle(const QString& name,
-                                                           std::int32_t color, double width,
-                                                           const QString& patternName,
+std::shared_ptr<SimLinearStyle> SimDrawing::AddLinearStyle(const QString& name, std::int32_t color,
+                                                           double width, const QString& patternName,
                                                            bool modifiable)
 {
     if (FindLinearStyle(name))
         RaiseKeyExists(name);
-    auto style = std::make_shared<SimLinearStyle>(name, color, width,
-                                                  FindDashPattern(patternName), modifiable);
+    auto style = std::make_shared<SimLinearStyle>(name, color, width, FindDashPattern(patternName),
+                                                  modifiable);
     style->SetDrawing(weak_from_this());
     styles_.push_back(style);
     return style;
@@ -259,9 +257,8 @@ std::shared_ptr<SimLinearStyle> SimDrawing::FindLinearStyle(const QString& name)
     return it == styles_.end() ? nullptr : *it;
 }
 
-std::shared_ptr<SimDashPattern> SimDrawing::AddDashPattern(const QString& name,
-                                                           std::vector<double> dashes,
-                                                           double endGap)
+std::shared_ptr<SimDashPattern>
+SimDrawing::AddDashPattern(const QString& name, std::vector<double> dashes, double endGap)
 {
     if (FindDashPattern(name))
         RaiseKeyExists(name);

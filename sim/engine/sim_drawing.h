@@ -53,8 +53,7 @@ public:
     Ref<ct380::Windows> Windows() const override;
 
     // A new object of the drawing with the next free id, not yet on a sheet.
-    template <class T, class... Args>
-    std::shared_ptr<T> Create(Args&&... args)
+    template <class T, class... Args> std::shared_ptr<T> Create(Args&&... args)
     {
         auto object = std::make_shared<T>(std::forward<Args>(args)...);
         Register(object, 0);
@@ -69,8 +68,7 @@ public:
         return object;
     }
     // Create, then place it in front on the active sheet.
-    template <class T, class... Args>
-    std::shared_ptr<T> Add(Args&&... args)
+    template <class T, class... Args> std::shared_ptr<T> Add(Args&&... args)
     {
         auto object = Create<T>(std::forward<Args>(args)...);
         ActiveSimSheet().Append(object);

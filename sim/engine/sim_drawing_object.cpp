@@ -4,6 +4,7 @@
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_attribute_sets.h"
 #include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_sheet.h"
 #include "sim/fault_injection.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,17 @@ SimDrawingObject::~SimDrawingObject() = default;
 SimDrawingObject* SimDrawingObject::ParentObject() const noexcept
 {
     return list_ ? list_->Owner() : nullptr;
+}
+
+bool SimDrawingObject::IsOnSheet() const noexcept
+{
+    for (const SimDrawingObject* object = this; object; object = object->ParentObject()) {
+        if (!object->list_)
+            return false;
+        if (!object->list_->Owner())
+            return true;
+    }
+    return false;
 }
 
 void SimDrawingObject::AddMember(std::shared_ptr<SimDrawingObject> member)
@@ -74,8 +86,11 @@ std::int32_t SimDrawingObject::Type() const
 Ref<DrawingObject> SimDrawingObject::Parent() const
 {
     FaultInjector::Touch("DrawingObject.Parent");
-    auto* parent = ParentObject();
-    return parent ? Ref<DrawingObject>(parent->shared_from_this()) : Ref<DrawingObject>();
+    if (auto* parent = ParentObject())
+        return Ref<DrawingObject>(parent->shared_from_this());
+    if (list_ && list_->Sheet())
+        return Ref<DrawingObject>(list_->Sheet()->SheetObject());
+    return {};
 }
 
 Ref<ct380::DrawingObjects> SimDrawingObject::DrawingObjects() const

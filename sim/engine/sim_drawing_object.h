@@ -42,11 +42,14 @@ public:
     virtual std::int32_t TypeCode() const noexcept = 0;
 
     std::shared_ptr<SimDrawing> OwningDrawing() const { return drawing_.lock(); }
-    // The composite that holds this object, nullptr on a sheet or when detached.
+    // The composite that holds this object, nullptr on a sheet or when detached. (Parent gives
+    // the sheet's object for an object on a sheet, Nothing for a detached one.)
     SimDrawingObject* ParentObject() const noexcept;
     // The list the object is in (a sheet's or a composite's), nullptr when detached.
     ObjectList* List() const noexcept { return list_; }
     std::size_t ListIndex() const noexcept { return index_; }
+    // On a sheet itself, or a member of an object that is.
+    bool IsOnSheet() const noexcept;
     bool IsVisible() const noexcept { return visible_; }
     void SetVisibleFlag(bool visible) noexcept { visible_ = visible; }
 

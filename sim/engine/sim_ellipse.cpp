@@ -4,11 +4,9 @@
 
 namespace ct380::sim {
 
-SimEllipse::SimEllipse(geometry::Point2 centre, double primary, double secondary,
-                       double rotation)
+SimEllipse::SimEllipse(geometry::Point2 centre, double primary, double secondary, double rotation)
     : SimEllipseBase(centre, primary, secondary, rotation)
-{
-}
+{}
 
 std::int32_t SimEllipse::TypeCode() const noexcept
 {

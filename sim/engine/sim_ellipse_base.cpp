@@ -10,8 +10,7 @@ SimEllipseBase::SimEllipseBase(geometry::Point2 centre, double primary, double s
                                double rotation)
     : centre_(centre), primary_(primary), secondary_(secondary),
       rotation_(geometry::NormalizeAngle(rotation))
-{
-}
+{}
 
 geometry::Box SimEllipseBase::Extent() const
 {

@@ -12,8 +12,7 @@ SimEllipticalArc::SimEllipticalArc(geometry::Point2 centre, double primary, doub
                                    double rotation, double startAngle, double sweepAngle)
     : SimEllipseBase(centre, primary, secondary, rotation),
       start_(geometry::NormalizeAngle(startAngle)), sweep_(sweepAngle)
-{
-}
+{}
 
 std::int32_t SimEllipticalArc::TypeCode() const noexcept
 {

@@ -8,8 +8,7 @@ namespace ct380::sim {
 
 SimGapService::SimGapService(std::weak_ptr<SimConnector> connector)
     : connector_(std::move(connector))
-{
-}
+{}
 
 void SimGapService::Heal()
 {

@@ -13,10 +13,9 @@ constexpr double FallbackWidth = 0.00025;
 } // namespace
 
 SimLinearObject::SimLinearObject()
-    : style_(std::make_shared<SimLinearStyle>(QString::fromLatin1(SimDrawing::DefaultStyleName),
-                                              0, FallbackWidth, nullptr, true))
-{
-}
+    : style_(std::make_shared<SimLinearStyle>(QString::fromLatin1(SimDrawing::DefaultStyleName), 0,
+                                              FallbackWidth, nullptr, true))
+{}
 
 Ref<ct380::LinearStyle> SimLinearObject::LinearStyle() const
 {

@@ -12,8 +12,7 @@ SimLinearStyle::SimLinearStyle(QString name, std::int32_t color, double width,
                                std::shared_ptr<SimDashPattern> pattern, bool modifiable)
     : name_(std::move(name)), color_(color), width_(width), pattern_(std::move(pattern)),
       modifiable_(modifiable)
-{
-}
+{}
 
 QString SimLinearStyle::Name() const
 {

@@ -99,8 +99,7 @@ std::int32_t SimOstraApplication::ObjectSetMode() const
 Ref<ct380::DrawingObjects> SimOstraApplication::MarkedObjects() const
 {
     FaultInjector::Touch("OstraApplication.MarkedObjects");
-    return MakeSnapshotView<DrawingObject>(marked_, "DrawingObjects.Count",
-                                           "DrawingObjects.Item");
+    return MakeSnapshotView<DrawingObject>(marked_, "DrawingObjects.Count", "DrawingObjects.Item");
 }
 
 void SimOstraApplication::ClearMarkedObjects()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/ostra_application.h"
+#include "sim/engine/path_map.h"
 #include "sim/engine/sim_components.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_object_set.h"
@@ -43,10 +44,7 @@ public:
 
     SimDrawing& ActiveSimDrawing() const { return *drawings_[active_]; }
     const std::shared_ptr<SimDrawing>& ActiveDrawingPtr() const { return drawings_[active_]; }
-    const std::vector<std::shared_ptr<SimDrawing>>& Drawings() const noexcept
-    {
-        return drawings_;
-    }
+    const std::vector<std::shared_ptr<SimDrawing>>& Drawings() const noexcept { return drawings_; }
     // Opens a drawing and makes it the active one.
     void OpenDrawing(std::shared_ptr<SimDrawing> drawing);
     void ActivateDrawing(const SimDrawing& drawing);
@@ -73,6 +71,9 @@ public:
     // Whether an object is a member of a live set set up to highlight.
     bool IsHighlighted(const SimDrawingObject& object) const;
     SimComponents& ComponentLibrary() const noexcept { return *components_; }
+    // How file names of the host's users map to files here (smart frames' pictures).
+    PathMap& Paths() noexcept { return paths_; }
+    const PathMap& Paths() const noexcept { return paths_; }
     bool IsScreenUpdating() const noexcept { return screenUpdating_; }
 
     // The drawing tells the engine that an object left its sheet.
@@ -83,6 +84,7 @@ private:
     std::size_t active_ = 0;
     std::vector<std::shared_ptr<SimWindow>> toolWindows_;
     std::shared_ptr<SimComponents> components_;
+    PathMap paths_;
     std::vector<std::shared_ptr<SimDrawingObject>> marked_;
     mutable std::vector<std::weak_ptr<SimObjectSet>> objectSets_;
     std::function<bool(const QString&)> starter_;

@@ -9,8 +9,7 @@ namespace ct380::sim {
 
 SimRectangle::SimRectangle(geometry::Point2 centre, double width, double height, double angle)
     : centre_(centre), width_(width), height_(height), angle_(geometry::NormalizeAngle(angle))
-{
-}
+{}
 
 std::int32_t SimRectangle::TypeCode() const noexcept
 {
@@ -52,8 +51,9 @@ std::array<geometry::Point2, 4> SimRectangle::Corners() const
 {
     const double w = width_ / 2.0;
     const double h = height_ / 2.0;
-    return {centre_ + geometry::Rotate({-w, -h}, angle_), centre_ + geometry::Rotate({w, -h}, angle_),
-            centre_ + geometry::Rotate({w, h}, angle_), centre_ + geometry::Rotate({-w, h}, angle_)};
+    return {centre_ + geometry::Rotate({-w, -h}, angle_),
+            centre_ + geometry::Rotate({w, -h}, angle_), centre_ + geometry::Rotate({w, h}, angle_),
+            centre_ + geometry::Rotate({-w, h}, angle_)};
 }
 
 void SimRectangle::GetCenterPoint(double& x, double& y) const

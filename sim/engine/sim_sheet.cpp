@@ -12,9 +12,9 @@
 namespace ct380::sim {
 
 SimSheet::SimSheet(QString name)
-    : name_(std::move(name)), setup_(std::make_shared<SimSheetSetup>()), objects_(nullptr, this)
-{
-}
+    : name_(std::move(name)), setup_(std::make_shared<SimSheetSetup>()),
+      objects_(nullptr, this, this)
+{}
 
 SimSheet::~SimSheet() = default;
 
@@ -34,8 +34,8 @@ Ref<ct380::DrawingObjects> SimSheet::DrawingObjects() const
 Ref<ct380::SmartFrames> SimSheet::SmartFrames() const
 {
     FaultInjector::Touch("Sheet.SmartFrames");
-    return Ref<ct380::SmartFrames>(std::make_shared<SimSmartFrames>(
-        std::const_pointer_cast<SimSheet>(shared_from_this())));
+    return Ref<ct380::SmartFrames>(
+        std::make_shared<SimSmartFrames>(std::const_pointer_cast<SimSheet>(shared_from_this())));
 }
 
 Ref<OstraApplication> SimSheet::Application() const
@@ -45,6 +45,13 @@ Ref<OstraApplication> SimSheet::Application() const
     if (!drawing || !drawing->Application())
         return {};
     return Ref<OstraApplication>(drawing->Application()->weak_from_this().lock());
+}
+
+const std::shared_ptr<SimSheetObject>& SimSheet::SheetObject() const
+{
+    if (!sheetObject_)
+        sheetObject_ = std::make_shared<SimSheetObject>(weak_from_this());
+    return sheetObject_;
 }
 
 void SimSheet::Append(std::shared_ptr<SimDrawingObject> object)

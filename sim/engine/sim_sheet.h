@@ -2,6 +2,7 @@
 
 #include "host/sheet.h"
 #include "sim/engine/object_list.h"
+#include "sim/engine/sim_sheet_object.h"
 #include "sim/engine/sim_sheet_setup.h"
 #include "sim/engine/sim_smart_frame.h"
 
@@ -35,6 +36,8 @@ public:
     // The smart frames on the sheet, in the order they were placed.
     const std::vector<std::shared_ptr<SimSmartFrame>>& Frames() const noexcept { return frames_; }
     SimSheetSetup& Setup() const noexcept { return *setup_; }
+    // The Parent of the objects on the sheet.
+    const std::shared_ptr<SimSheetObject>& SheetObject() const;
     std::shared_ptr<SimDrawing> OwningDrawing() const { return drawing_.lock(); }
     void SetDrawing(std::weak_ptr<SimDrawing> drawing);
 
@@ -46,6 +49,7 @@ private:
     std::weak_ptr<SimDrawing> drawing_;
     std::shared_ptr<SimSheetSetup> setup_;
     std::vector<std::shared_ptr<SimSmartFrame>> frames_;
+    mutable std::shared_ptr<SimSheetObject> sheetObject_;
     // Destroyed first; a list being destroyed no longer calls its observer.
     ObjectList objects_;
 };

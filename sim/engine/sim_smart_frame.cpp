@@ -4,6 +4,7 @@
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_ostra_application.h"
 #include "sim/fault_injection.h"
 
 #include <QFileInfo>
@@ -21,11 +22,13 @@ double PixelsToMetres(int pixels)
 }
 
 // The picture's size without decoding it where the format allows.
-QSize ReadPictureSize(const QString& path)
+QSize ReadPictureSize(const QString& path, const std::shared_ptr<SimDrawing>& drawing)
 {
-    if (!QFileInfo(path).isFile())
+    const QString file =
+        drawing && drawing->Application() ? drawing->Application()->Paths().Resolve(path) : path;
+    if (!QFileInfo(file).isFile())
         RaiseFileNotFound(path);
-    QImageReader reader(path);
+    QImageReader reader(file);
     QSize size = reader.size();
     if (!size.isValid()) {
         const QImage image = reader.read();
@@ -128,7 +131,7 @@ Ref<ct380::AttributeSets> SimSmartFrame::AttributeSets() const
 void SimSmartFrame::LinkToFile(const QString& path)
 {
     FaultInjector::Touch("SmartFrame.LinkToFile");
-    const QSize size = ReadPictureSize(path);
+    const QSize size = ReadPictureSize(path, OwningDrawing());
     BeginWrite();
     ApplyLink(path, size);
 }
@@ -209,7 +212,7 @@ void SimSmartFrame::SetPrintable(bool printable)
 
 void SimSmartFrame::Link(const QString& path)
 {
-    ApplyLink(path, ReadPictureSize(path));
+    ApplyLink(path, ReadPictureSize(path, OwningDrawing()));
 }
 
 void SimSmartFrame::ApplyLink(const QString& path, QSize size)

@@ -10,7 +10,8 @@ namespace ct380::sim {
 
 // A frame on a sheet that shows a linked picture. Linking reads the picture's size (pixels at
 // PictureDotsPerInch); a frame whose format style is NaturalSize then takes that size, keeping
-// its lower-left corner.
+// its lower-left corner. The file is found through the engine's path map; the frame keeps the
+// name as it was given.
 class SimSmartFrame final : public SimDrawingObject, public SmartFrame {
 public:
     static constexpr double PictureDotsPerInch = 96.0;

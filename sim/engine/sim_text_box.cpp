@@ -14,8 +14,7 @@
 namespace ct380::sim {
 namespace {
 
-template <class T>
-T InRange(T value, T count, const char* what)
+template <class T> T InRange(T value, T count, const char* what)
 {
     if (value < 0 || value >= count)
         RaiseInvalidValue(QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(value));
@@ -62,11 +61,10 @@ double SizeByLock(std::int32_t lock, double written, double text)
 } // namespace
 
 SimTextBox::SimTextBox(geometry::Point2 origin, QString text)
-    : origin_(origin), widthLock_(text_box_value::LockAuto),
-      heightLock_(text_box_value::LockAuto), flowOrientation_(text_box_value::FlowHorizontal),
-      units_(text_box_value::UnitsWorld), flowDirection_(text_box_value::FlowLeftToRight),
-      borderType_(text_box_value::BorderNone), fillColor_(NoColour),
-      edit_(std::make_shared<SimTextEdit>())
+    : origin_(origin), widthLock_(text_box_value::LockAuto), heightLock_(text_box_value::LockAuto),
+      flowOrientation_(text_box_value::FlowHorizontal), units_(text_box_value::UnitsWorld),
+      flowDirection_(text_box_value::FlowLeftToRight), borderType_(text_box_value::BorderNone),
+      fillColor_(NoColour), edit_(std::make_shared<SimTextEdit>())
 {
     edit_->SetContent(std::move(text));
 }
@@ -110,8 +108,7 @@ double SimTextBox::TextWidth() const
 double SimTextBox::TextHeight() const
 {
     const auto lines = edit_->Content().count(QLatin1Char('\n')) + 1;
-    return static_cast<double>(lines) * TextLineHeight * edit_->Size() + topMargin_ +
-           bottomMargin_;
+    return static_cast<double>(lines) * TextLineHeight * edit_->Size() + topMargin_ + bottomMargin_;
 }
 
 double SimTextBox::BoxWidth() const

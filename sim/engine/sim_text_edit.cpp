@@ -141,10 +141,14 @@ void SimTextEdit::SetFont(const QString& font)
 
 void SimTextEdit::Write(nlohmann::json& state) const
 {
-    state = {{"text", json_state::Text(text_)},     {"font", json_state::Text(font_)},
-             {"size", size_},                       {"color", color_},
-             {"bold", bold_},                       {"italic", italic_},
-             {"underline", underline_},             {"paragraphAlignment", alignment_}};
+    state = {{"text", json_state::Text(text_)},
+             {"font", json_state::Text(font_)},
+             {"size", size_},
+             {"color", color_},
+             {"bold", bold_},
+             {"italic", italic_},
+             {"underline", underline_},
+             {"paragraphAlignment", alignment_}};
 }
 
 void SimTextEdit::Read(const nlohmann::json& state)

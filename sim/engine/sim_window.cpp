@@ -24,10 +24,9 @@ void RequireSize(double size)
 } // namespace
 
 SimWindow::SimWindow(std::int32_t type)
-    : type_(type), state_(window_state::Normal), width_(DefaultWidth), height_(DefaultHeight),
-      view_{{}, DefaultPixelsPerMetre}
-{
-}
+    : type_(type), state_(window_state::Normal), width_(DefaultWidth),
+      height_(DefaultHeight), view_{{}, DefaultPixelsPerMetre}
+{}
 
 std::int32_t SimWindow::Type() const
 {

@@ -81,8 +81,7 @@ public:
                std::int32_t documentAngle)
         : text_(text), kind_(kind), documentDistance_(documentDistance),
           documentAngle_(documentAngle)
-    {
-    }
+    {}
 
     double Parse()
     {
@@ -137,8 +136,8 @@ private:
         const std::string_view spelling = UnitSpelling();
         if (kind_ == Kind::Angle)
             return AngleValue(number, spelling);
-        const DistanceUnit* unit = spelling.empty() ? documentDistance_
-                                                    : DistanceUnitBySpelling(spelling);
+        const DistanceUnit* unit =
+            spelling.empty() ? documentDistance_ : DistanceUnitBySpelling(spelling);
         if (!unit)
             Fail("unknown unit");
         double metres = unit->ToMetres(number);

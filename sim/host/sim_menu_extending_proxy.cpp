@@ -4,12 +4,12 @@
 
 namespace ct380::sim {
 
-void SimMenuExtendingProxy::BuildMenu(MenuBand& band)
+void SimMenuExtendingProxy::BuildMenu(MenuControl& menu)
 {
     FaultInjector::Touch("ICTContextMenu.BuildMenu");
     ++buildMenuCalls_;
     if (builder_)
-        builder_(band);
+        builder_(menu);
 }
 
 void SimMenuExtendingProxy::ExecuteTool(std::int32_t toolId)
@@ -20,7 +20,7 @@ void SimMenuExtendingProxy::ExecuteTool(std::int32_t toolId)
         handler_(toolId);
 }
 
-void SimMenuExtendingProxy::SetMenuBuilder(std::function<void(MenuBand&)> builder)
+void SimMenuExtendingProxy::SetMenuBuilder(std::function<void(MenuControl&)> builder)
 {
     builder_ = std::move(builder);
 }

@@ -13,16 +13,16 @@ class SimMenuExtendingProxy final : public SimProxy, public ICTContextMenu {
 public:
     using SimProxy::SimProxy;
 
-    void BuildMenu(MenuBand& band) override;
+    void BuildMenu(MenuControl& menu) override;
     void ExecuteTool(std::int32_t toolId) override;
 
-    void SetMenuBuilder(std::function<void(MenuBand&)> builder);
+    void SetMenuBuilder(std::function<void(MenuControl&)> builder);
     void SetToolHandler(std::function<void(std::int32_t)> handler);
     std::int32_t BuildMenuCalls() const { return buildMenuCalls_; }
     const std::vector<std::int32_t>& ExecutedTools() const { return executedTools_; }
 
 private:
-    std::function<void(MenuBand&)> builder_;
+    std::function<void(MenuControl&)> builder_;
     std::function<void(std::int32_t)> handler_;
     std::int32_t buildMenuCalls_ = 0;
     std::vector<std::int32_t> executedTools_;

@@ -27,7 +27,8 @@ using DrawingObjects = Collection<DrawingObject>;
 // What writing one value does to the others is documented per kind in docs/geometry.md.
 class DrawingObject : public EngineObject {
 public:
-    // The object that holds this one: a group, symbol or smart label, or Nothing on the sheet.
+    // The object that holds this one: a group, symbol or smart label; for an object on a sheet,
+    // the sheet's own object (ObjectTypeSheet), whose Parent is Nothing.
     virtual Ref<DrawingObject> Parent() const { RaiseNotSupported(); }
     // The members of a group, a smart label or a symbol, in order.
     virtual Ref<ct380::DrawingObjects> DrawingObjects() const { RaiseNotSupported(); }

@@ -2,6 +2,7 @@
 
 #include "host/com_error.h"
 #include "host/drawing_object.h"
+#include "host/menu_control.h"
 #include "host/ref.h"
 
 #include <QString>
@@ -50,15 +51,13 @@ public:
     virtual Ref<ICTObject> LabelledObject() const { RaiseNotSupported(); }
 };
 
-// The popup band the context menu builds; the menu layer defines it.
-class MenuBand;
-
 // Offered by objects that extend the context menu themselves; asked for with QueryInterface.
 class ICTContextMenu {
 public:
     virtual ~ICTContextMenu() = default;
-    // Called once the standard items are in the band; may add, change or remove tools.
-    virtual void BuildMenu(MenuBand& band) { RaiseNotSupported(); }
+    // Called with the menu control once the standard items are in its popup band; may add,
+    // change or remove tools.
+    virtual void BuildMenu(MenuControl& menu) { RaiseNotSupported(); }
     // Carries out the chosen tool instead of the library.
     virtual void ExecuteTool(std::int32_t toolId) { RaiseNotSupported(); }
 };

@@ -18,9 +18,11 @@ inline constexpr std::int32_t ObjectTypeTextBox = 0x777A6860;
 inline constexpr std::int32_t ObjectTypeConnector = static_cast<std::int32_t>(0xD1E93B31u);
 inline constexpr std::int32_t ObjectTypeDrawingWindow = static_cast<std::int32_t>(0xC7A308CCu);
 
-// Objects the commands do not tell apart but meet: a drawing itself, groups, smart frames, and
-// the further linear kinds (a connector's line string is the first of them).
+// Objects the commands do not tell apart but meet: a drawing itself, the sheet as the Parent of
+// the objects on it, groups, smart frames, and the further linear kinds (a connector's line
+// string is the first of them).
 inline constexpr std::int32_t ObjectTypeDrawing = 0x0D5A3E70;
+inline constexpr std::int32_t ObjectTypeSheet = 0x0D5A3E71;
 inline constexpr std::int32_t ObjectTypeGroup = 0x4C3A1B20;
 inline constexpr std::int32_t ObjectTypeSmartFrame = 0x1E5B7A40;
 inline constexpr std::int32_t ObjectTypeLineString = static_cast<std::int32_t>(0x94834300u);

@@ -1,0 +1,265 @@
+#include "host/com_error.h"
+#include "host/object_types.h"
+#include "sim/engine/distance_units.h"
+#include "sim/engine/geometry.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/engine/unit_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace ct380::sim {
+namespace {
+
+constexpr double Metre = 1.0;
+constexpr double Inch = 0.0254;
+constexpr double Foot = 0.3048;
+
+const DistanceUnit& Unit(std::int32_t code)
+{
+    const auto* unit = FindDistanceUnit(code);
+    EXPECT_NE(unit, nullptr) << code;
+    return *unit;
+}
+
+struct FormatCase {
+    std::int32_t code;
+    const char* expected;
+};
+
+TEST(UnitTextTest, EveryUnitCodeFormatsInItsOwnSpelling)
+{
+    const double value = 1.2345678 * Metre;
+    const FormatCase cases[] = {
+        {distance_unit::Micrometre, "1234567.800 um"},
+        {distance_unit::Millimetre, "1234.568 mm"},
+        {distance_unit::Centimetre, "123.457 cm"},
+        {distance_unit::Decimetre, "12.346 dm"},
+        {distance_unit::Metre, "1.235 m"},
+        {distance_unit::Kilometre, "0.001 km"},
+        {distance_unit::Inch, "48.605 in"},
+        {distance_unit::Foot, "4.050 ft"},
+        {distance_unit::FeetInches, "4' 0.605\""},
+        {distance_unit::Yard, "1.350 yd"},
+        {distance_unit::Mil, "48605.031 mil"},
+        {distance_unit::Mile, "0.001 mi"},
+        {distance_unit::Point, "3499.562 pt"},
+        {distance_unit::Pica, "291.630 pc"},
+        {distance_unit::SurveyFoot, "4.050 sft"},
+        {distance_unit::Chain, "0.061 ch"},
+        {distance_unit::InchMark, "48.605\""},
+        {distance_unit::FootMark, "4.050'"},
+    };
+    ASSERT_EQ(std::size(cases), DistanceUnitTable().size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(FormatDistance(value, Unit(c.code), 3), c.expected);
+    }
+}
+
+TEST(UnitTextTest, ImperialCodesAreExactlyTheImperialUnits)
+{
+    const std::int32_t imperial[] = {64, 65, 66, 67, 71, 72, 74, 76, 360, 361, 2049, 2050};
+    for (const auto& unit : DistanceUnitTable()) {
+        SCOPED_TRACE(unit.code);
+        EXPECT_EQ(unit.imperial, std::find(std::begin(imperial), std::end(imperial), unit.code) !=
+                                     std::end(imperial));
+    }
+    for (const auto code : imperial)
+        EXPECT_NE(FindDistanceUnit(code), nullptr) << code;
+}
+
+struct ParseCase {
+    const char* text;
+    std::int32_t documentUnit;
+    double metres;
+};
+
+TEST(UnitTextTest, ParsesEverySpellingSumsAndFeetInches)
+{
+    const ParseCase cases[] = {
+        {"12", distance_unit::Millimetre, 0.012},
+        {"12", distance_unit::Inch, 12 * Inch},
+        {"12", distance_unit::FeetInches, 12 * Inch},
+        {"12", distance_unit::FootMark, 12 * Foot},
+        {"  3.5 mm ", distance_unit::Inch, 0.0035},
+        {"3.5mm", distance_unit::Inch, 0.0035},
+        {"2 cm", distance_unit::Millimetre, 0.02},
+        {"1.5 m", distance_unit::Millimetre, 1.5},
+        {"1 km", distance_unit::Millimetre, 1000.0},
+        {"250 um", distance_unit::Millimetre, 0.00025},
+        {"250 \xC2\xB5m", distance_unit::Millimetre, 0.00025},
+        {"2 in", distance_unit::Millimetre, 2 * Inch},
+        {"2\"", distance_unit::Millimetre, 2 * Inch},
+        {"2 inches", distance_unit::Millimetre, 2 * Inch},
+        {"2 ft", distance_unit::Millimetre, 2 * Foot},
+        {"2'", distance_unit::Millimetre, 2 * Foot},
+        {"1 yd", distance_unit::Millimetre, 3 * Foot},
+        {"10 MIL", distance_unit::Millimetre, 10 * Inch / 1000},
+        {".5 in", distance_unit::Millimetre, 0.5 * Inch},
+        {"5. in", distance_unit::Millimetre, 5 * Inch},
+        {"1in + 3mm", distance_unit::Millimetre, Inch + 0.003},
+        {"1in - 3mm", distance_unit::Millimetre, Inch - 0.003},
+        {"-1in + 3mm", distance_unit::Millimetre, -Inch + 0.003},
+        {"10 + 5", distance_unit::Millimetre, 0.015},
+        {"2' 6\"", distance_unit::Millimetre, 2 * Foot + 6 * Inch},
+        {"2'6\"", distance_unit::Millimetre, 2 * Foot + 6 * Inch},
+        {"2ft 6in", distance_unit::Millimetre, 2 * Foot + 6 * Inch},
+        {"-2' 6\"", distance_unit::Millimetre, -(2 * Foot + 6 * Inch)},
+        {"2' 6\" + 1 mm", distance_unit::Millimetre, 2 * Foot + 6 * Inch + 0.001},
+        {"0' 0.000\"", distance_unit::FeetInches, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_NEAR(ParseDistance(c.text, Unit(c.documentUnit)), c.metres, 1e-12);
+    }
+}
+
+TEST(UnitTextTest, AnythingElseIsRefused)
+{
+    const char* bad[] = {"",           "   ",    "abc",    "12 parsecs", "1e3",
+                         "1,5 mm",     "1..5",   ".",      "--1",        "1 mm mm",
+                         "1 +",        "+",      "2' 6",   "2' 6 mm",    "3 mm 4 mm",
+                         "45\xC2\xB0", "12 deg", "1/2 in", "0x10"};
+    const auto& mm = Unit(distance_unit::Millimetre);
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ParseDistance(text, mm), UnitTextError);
+    }
+    const char* badAngles[] = {"", "x", "10 mm", "10'", "1e1 deg"};
+    for (const char* text : badAngles) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ParseAngle(text, angle_unit::Degree), UnitTextError);
+    }
+}
+
+TEST(UnitTextTest, AnglesReadDegreesTheDegreeSignAndRadians)
+{
+    const struct {
+        const char* text;
+        std::int32_t documentUnit;
+        double radians;
+    } cases[] = {
+        {"90", angle_unit::Degree, geometry::Pi / 2},
+        {"90 deg", angle_unit::Radian, geometry::Pi / 2},
+        {"90\xC2\xB0", angle_unit::Radian, geometry::Pi / 2},
+        {"1 rad", angle_unit::Degree, 1.0},
+        {"1", angle_unit::Radian, 1.0},
+        {"90\xC2\xB0 + 0.5 rad", angle_unit::Degree, geometry::Pi / 2 + 0.5},
+        {"-45", angle_unit::Degree, -geometry::Pi / 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_NEAR(ParseAngle(c.text, c.documentUnit), c.radians, 1e-12);
+    }
+    EXPECT_EQ(FormatAngle(geometry::Pi / 4, angle_unit::Degree, 2), "45.00\xC2\xB0");
+    EXPECT_EQ(FormatAngle(1.0, angle_unit::Radian, 4), "1.0000 rad");
+}
+
+TEST(UnitTextTest, FeetInchesCarryAndSign)
+{
+    const auto& feetInches = Unit(distance_unit::FeetInches);
+    EXPECT_EQ(FormatDistance(2 * Foot + 6 * Inch, feetInches, 2), "2' 6.00\"");
+    // 11.9996 inches rounds to a whole foot, never to 12 inches.
+    EXPECT_EQ(FormatDistance(11.9996 * Inch, feetInches, 3), "1' 0.000\"");
+    EXPECT_EQ(FormatDistance(-(2 * Foot + 6 * Inch), feetInches, 2), "-2' 6.00\"");
+    EXPECT_EQ(FormatDistance(-0.0001 * Inch, feetInches, 2), "0' 0.00\"");
+    EXPECT_EQ(FormatDistance(5 * Inch, feetInches, 0), "0' 5\"");
+}
+
+TEST(UnitTextTest, ZeroHasNoSignAndPrecisionIsClamped)
+{
+    const auto& mm = Unit(distance_unit::Millimetre);
+    EXPECT_EQ(FormatDistance(-0.0000001, mm, 3), "0.000 mm");
+    EXPECT_EQ(FormatDistance(-0.0, mm, 1), "0.0 mm");
+    EXPECT_EQ(FormatDistance(0.0123, mm, -4), "12 mm");
+    EXPECT_EQ(FormatDistance(0.0123, mm, 40), "12.300000000 mm");
+    EXPECT_THROW(FormatDistance(std::nan(""), mm, 3), UnitTextError);
+    EXPECT_THROW(FormatDistance(INFINITY, mm, 3), UnitTextError);
+}
+
+TEST(UnitTextTest, LargeCoordinatesAreNeverInExponentForm)
+{
+    const double values[] = {1e9, 1e15, 123456789012.345, 1e300, -1e200, 1e-12};
+    for (const auto& unit : DistanceUnitTable()) {
+        for (const double value : values) {
+            SCOPED_TRACE(std::to_string(unit.code) + " " + std::to_string(value));
+            const std::string text = FormatDistance(value, unit, 3);
+            EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+            if (std::fabs(value) < 1e15) {
+                const double step = unit.ToMetres(1e-3) / 2;
+                EXPECT_NEAR(ParseDistance(text, unit), value, step + std::fabs(value) * 1e-14);
+            }
+        }
+    }
+}
+
+TEST(UnitTextTest, FormatThenParseGivesTheSameValueToThePrecision)
+{
+    std::mt19937_64 random(380);
+    std::uniform_real_distribution<double> metres(-50.0, 50.0);
+    for (const auto& unit : DistanceUnitTable()) {
+        for (int precision = 0; precision <= 6; ++precision) {
+            for (int i = 0; i < 200; ++i) {
+                const double value = metres(random);
+                const std::string text = FormatDistance(value, unit, precision);
+                SCOPED_TRACE(text);
+                const double parsed = ParseDistance(text, unit);
+                // Half a unit of the last decimal, in metres.
+                const double step = unit.ToMetres(std::pow(10.0, -precision)) / 2;
+                EXPECT_LE(std::fabs(parsed - value), step + std::fabs(value) * 1e-14);
+                EXPECT_EQ(FormatDistance(parsed, unit, precision), text);
+            }
+        }
+    }
+    std::uniform_real_distribution<double> radians(-10.0, 10.0);
+    for (const std::int32_t unit : {angle_unit::Degree, angle_unit::Radian}) {
+        for (int i = 0; i < 500; ++i) {
+            const double value = radians(random);
+            const std::string text = FormatAngle(value, unit, 3);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(FormatAngle(ParseAngle(text, unit), unit, 3), text);
+        }
+    }
+}
+
+class DrawingUnitsTest : public ::testing::Test {
+protected:
+    std::shared_ptr<SimDrawing> drawing = SimDrawing::New();
+};
+
+TEST_F(DrawingUnitsTest, TheDrawingFormatsInItsUnitAndPrecision)
+{
+    EXPECT_EQ(drawing->DistanceUnits(), distance_unit::Millimetre);
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 0.00035), QStringLiteral("0.350 mm"));
+    drawing->SetDistanceUnits(distance_unit::FeetInches);
+    drawing->SetDistancePrecision(2);
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 2 * Foot + 6 * Inch),
+              QStringLiteral("2' 6.00\""));
+    EXPECT_EQ(drawing->FormatUnit(UnitKindAngle, geometry::Pi), QString::fromUtf8("180.00°"));
+    EXPECT_NEAR(drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("1in + 3mm")),
+                Inch + 0.003, 1e-12);
+    EXPECT_NEAR(drawing->ParseUnitValue(UnitKindAngle, QString::fromUtf8("90°")), geometry::Pi / 2,
+                1e-12);
+}
+
+TEST_F(DrawingUnitsTest, UnreadableTextIsATypeMismatch)
+{
+    try {
+        drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("twelve"));
+        FAIL() << "no error";
+    } catch (const ComError& e) {
+        EXPECT_EQ(e.Number(), error_number::TypeMismatch);
+        EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Type mismatch")));
+        EXPECT_TRUE(e.Description().contains(QStringLiteral("twelve")));
+    }
+    EXPECT_THROW(drawing->ParseUnitValue(3, QStringLiteral("1")), ComError);
+    EXPECT_THROW(drawing->FormatUnit(UnitKindDistance, INFINITY), ComError);
+    EXPECT_THROW(drawing->SetDistanceUnits(7), ComError);
+}
+
+} // namespace
+} // namespace ct380::sim
