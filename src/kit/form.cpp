@@ -1,6 +1,7 @@
 #include "kit/form.h"
 
 #include "kit/command_button.h"
+#include "kit/context_help.h"
 #include "kit/event_boundary.h"
 #include "kit/kit_errors.h"
 #include "kit/label.h"
@@ -15,9 +16,9 @@
 
 namespace ct380 {
 
-// The form's window: Enter and Esc press the Default and Cancel buttons, the close box asks
-// the form to unload. When the form goes while one of its handlers still runs, the window
-// keeps the controls until Qt has left it.
+// The form's window: Enter and Esc press the Default and Cancel buttons, F1 shows the help of
+// the control with the focus, the close box asks the form to unload. When the form goes while
+// one of its handlers still runs, the window keeps the controls until Qt has left it.
 class FormDialog final : public QDialog {
 public:
     explicit FormDialog(Form& form) : form_(&form) {}
@@ -44,6 +45,11 @@ protected:
             event->accept();
             if (plain && form_)
                 form_->PressButton(&CommandButton::Cancel);
+            return;
+        case Qt::Key_F1:
+            event->accept();
+            if (plain && form_)
+                ShowContextHelpFor(*form_);
             return;
         default:
             QWidget::keyPressEvent(event);

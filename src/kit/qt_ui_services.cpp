@@ -1,7 +1,10 @@
 #include "kit/qt_ui_services.h"
 
 #include "shared/project_name.h"
+#include "kit/clipboard_format.h"
 #include "kit/form.h"
+#include "kit/help_pages.h"
+#include "kit/help_window.h"
 #include "kit/kit_errors.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_buttons.h"
@@ -9,8 +12,11 @@
 #include "shared/locale_id.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <algorithm>
@@ -79,6 +85,10 @@ int EscapeAnswer(const std::vector<int>& answers)
     return answers.size() == 1 ? answers.front() : 0;
 }
 
+// Clipboard: what Linux applications offer where a metafile would be.
+constexpr std::array<const char*, 5> kVectorPictureTypes{"image/svg+xml", "image/emf",
+                                                         "image/x-emf", "image/wmf", "image/x-wmf"};
+
 } // namespace
 
 int QtUiServices::MsgBox(const QString& prompt, std::int32_t style, const QString& title)
@@ -141,6 +151,58 @@ std::int32_t QtUiServices::DefaultLocaleId() const
 QLocale QtUiServices::UserLocale() const
 {
     return QLocale::system();
+}
+
+// Popup menus
+QAction* QtUiServices::PopupMenu(QMenu& menu, const QPoint& at)
+{
+    return menu.exec(at);
+}
+
+// Clipboard
+bool QtUiServices::IsClipboardFormatAvailable(std::int32_t format) const
+{
+    // Null while nothing is on the clipboard, and again after clear().
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return false;
+    switch (format) {
+    case clipboard_format::Text:
+        return data->hasText();
+    case clipboard_format::Bitmap:
+    case clipboard_format::DeviceIndependentBitmap:
+        return data->hasImage();
+    case clipboard_format::MetafilePicture:
+        return std::any_of(kVectorPictureTypes.begin(), kVectorPictureTypes.end(),
+                           [&](const char* type) { return data->hasFormat(QLatin1String(type)); });
+    default:
+        return false;
+    }
+}
+
+// Context help
+namespace {
+
+// A help window over a modal dialog must be the dialog's own, or the dialog blocks it.
+QWidget* DefaultHelpOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void QtUiServices::ShowContextHelp(const QString& helpFile, std::int32_t contextId)
+{
+    if (const auto page = HelpPageOrMessage(*this, helpFile, contextId))
+        HelpWindow::ShowPage(*page, DefaultHelpOwner());
+}
+
+void QtUiServices::ShowHelpContents(const QString& helpFile, Form* owner)
+{
+    if (const auto page = HelpPageOrMessage(*this, helpFile, std::nullopt))
+        HelpWindow::ShowPage(*page, owner ? &owner->Widget() : DefaultHelpOwner());
 }
 
 } // namespace ct380

@@ -17,8 +17,25 @@ public:
     std::int32_t DefaultLocaleId() const override;
     QLocale UserLocale() const override;
 
+    // Popup menus
+    QAction* PopupMenu(QMenu& menu, const QPoint& at) override;
+
+    // Clipboard
+    // The four classic formats as the system clipboard offers them: text, any image for the
+    // two bitmap formats, a vector picture (SVG, EMF, WMF) for the metafile.
+    bool IsClipboardFormatAvailable(std::int32_t format) const override;
+
+    // Context help
+    // Our HTML pages in a HelpWindow, one per owner window.
+    void ShowContextHelp(const QString& helpFile, std::int32_t contextId) override;
+    void ShowHelpContents(const QString& helpFile, Form* owner) override;
+    void SetApplicationHelpFile(const QString& helpFile) override { helpFile_ = helpFile; }
+    QString ApplicationHelpFile() const override { return helpFile_; }
+
 private:
     std::int16_t pointer_ = 0;
+    // Context help
+    QString helpFile_;
 };
 
 } // namespace ct380

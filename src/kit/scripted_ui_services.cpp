@@ -2,11 +2,15 @@
 
 #include "kit/event_boundary.h"
 #include "kit/form.h"
+#include "kit/help_pages.h"
 #include "kit/kit_errors.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_buttons.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace ct380 {
 
@@ -48,6 +52,60 @@ void ScriptedUiServices::SetMousePointer(std::int16_t pointer)
     CursorShapeForPointer(pointer); // refuses an unknown pointer, as the real services do
     pointers_.push_back(pointer);
     pointer_ = pointer;
+}
+
+// Popup menus
+QAction* ScriptedUiServices::PopupMenu(QMenu& menu, const QPoint& at)
+{
+    ShownPopup shown{menu.objectName(), menu.title(), at, {}, {}};
+    const QList<QAction*> actions = menu.actions();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    for (int i = 0; i < actions.size(); ++i) {
+        const QAction& action = *actions[i];
+        const QAccessibleInterface* item = accessible ? accessible->child(i) : nullptr;
+        shown.rows.push_back({action.text(), action.objectName(),
+                              item ? item->text(QAccessible::Name) : QString(), action.isEnabled(),
+                              action.isSeparator(), !action.icon().isNull(),
+                              action.icon().cacheKey()});
+    }
+    std::optional<QString> answer;
+    if (!popupAnswers_.empty()) {
+        answer = std::move(popupAnswers_.front());
+        popupAnswers_.pop_front();
+    }
+    QAction* chosen = nullptr;
+    for (QAction* action : actions) {
+        if (answer && !action->isSeparator() && action->isEnabled() &&
+            (action->text() == *answer || action->objectName() == *answer)) {
+            chosen = action;
+            shown.chosen = action->text();
+            break;
+        }
+    }
+    popups_.push_back(std::move(shown));
+    return chosen;
+}
+
+// Clipboard
+bool ScriptedUiServices::IsClipboardFormatAvailable(std::int32_t format) const
+{
+    queries_.push_back(format);
+    if (clipboardError_)
+        throw *clipboardError_;
+    return clipboard_.count(format) > 0;
+}
+
+// Context help
+void ScriptedUiServices::ShowContextHelp(const QString& helpFile, std::int32_t contextId)
+{
+    const QString page = HelpPageOrMessage(*this, helpFile, contextId).value_or(QString());
+    helpRequests_.push_back({helpFile, contextId, false, {}, page});
+}
+
+void ScriptedUiServices::ShowHelpContents(const QString& helpFile, Form* owner)
+{
+    const QString page = HelpPageOrMessage(*this, helpFile, std::nullopt).value_or(QString());
+    helpRequests_.push_back({helpFile, 0, true, owner ? owner->Name() : QString(), page});
 }
 
 } // namespace ct380

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <memory>
 
+class QAction;
+class QMenu;
+class QPoint;
+
 namespace ct380 {
 
 class Form;
@@ -28,6 +32,27 @@ public:
     virtual std::int32_t DefaultLocaleId() const = 0;
     // Number and date formats of the user.
     virtual QLocale UserLocale() const = 0;
+
+    // Popup menus
+    // Shows the menu modally at a screen position in pixels; returns the action chosen, null
+    // when the menu was dismissed.
+    virtual QAction* PopupMenu(QMenu& menu, const QPoint& at) = 0;
+
+    // Clipboard
+    // Whether the clipboard holds data in a clipboard_format (clipboard_format.h); false for a
+    // format the library does not know.
+    virtual bool IsClipboardFormatAvailable(std::int32_t format) const = 0;
+
+    // Context help
+    // A help file is named as "<folder>/Name.hlp" or a bare "Name.chm" (help_pages.h maps it
+    // to our pages). A help file or topic that cannot be found is a message, not an error.
+    // The page of a context id, in a help window over the active window.
+    virtual void ShowContextHelp(const QString& helpFile, std::int32_t contextId) = 0;
+    // The contents page, in a help window owned by the form (null: the active window).
+    virtual void ShowHelpContents(const QString& helpFile, Form* owner) = 0;
+    // The help file that F1 opens on every form's controls; empty for none.
+    virtual void SetApplicationHelpFile(const QString& helpFile) = 0;
+    virtual QString ApplicationHelpFile() const = 0;
 };
 
 UiServices& Ui();

@@ -152,6 +152,11 @@ inline constexpr std::int32_t ClearHighlightCaption = 867;
 inline constexpr std::int32_t ChangeScaleCaption = 869;
 inline constexpr std::int32_t ChangeScaleKey = 870;
 
+// Help window and the messages for help that cannot be shown
+inline constexpr std::int32_t HelpTitle = 900;
+inline constexpr std::int32_t HelpFileNotFound = 901;
+inline constexpr std::int32_t HelpTopicNotFound = 902;
+
 // Data-service failure message.
 inline constexpr std::int32_t ContactSupportCentre = 920;
 inline constexpr std::int32_t DetailedErrorBelow = 921;

@@ -246,6 +246,12 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {869, u"Change Scale"},
     {870, u"tChangeScale"},
 
+    // Help: the window's fallback title and the title of its messages, then the messages
+    // shown when a help file or one of its topics cannot be found (the file name follows)
+    {900, u"Help"},
+    {901, u"The help file cannot be found:"},
+    {902, u"The help file has no topic for this item:"},
+
     // Data-service failure message: the operation name, then these two lines
     {920, u"Contact your Vudorevorer support centre"},
     {921, u"with the detailed error information below:"},

@@ -1,0 +1,53 @@
+#include "kit/active_bar_band_tools.h"
+
+#include "host/com_error.h"
+#include "kit/active_bar_band.h"
+#include "kit/kit_errors.h"
+
+namespace ct380 {
+
+const ActiveBarBandTools::Shown& ActiveBarBandTools::Tools() const
+{
+    std::erase_if(tools_, [](const auto& tool) { return !tool->IsOwned(); });
+    return tools_;
+}
+
+std::int32_t ActiveBarBandTools::Count() const
+{
+    return static_cast<std::int32_t>(Tools().size());
+}
+
+std::size_t ActiveBarBandTools::CheckedPosition(std::int32_t position) const
+{
+    if (position < 0 || position >= Count())
+        RaiseSubscriptOutOfRange();
+    return static_cast<std::size_t>(position);
+}
+
+Ref<MenuTool> ActiveBarBandTools::Item(std::int32_t position) const
+{
+    return Ref<MenuTool>(tools_[CheckedPosition(position)]);
+}
+
+void ActiveBarBandTools::Insert(std::int32_t position, const Ref<MenuTool>& tool)
+{
+    auto added = std::dynamic_pointer_cast<ActiveBarTool>(tool.shared());
+    if (!tool)
+        RaiseObjectNotSet();
+    if (!added)
+        RaiseTypeMismatch();
+    if (&added->Owner() != &band_.Owner())
+        RaiseInvalidProcedureCall();
+    const std::int32_t count = Count();
+    if (position != AfterLast && (position < 0 || position > count))
+        RaiseSubscriptOutOfRange();
+    const auto at = position == AfterLast ? tools_.end() : tools_.begin() + position;
+    tools_.insert(at, std::move(added));
+}
+
+void ActiveBarBandTools::Remove(std::int32_t position)
+{
+    tools_.erase(tools_.begin() + static_cast<std::ptrdiff_t>(CheckedPosition(position)));
+}
+
+} // namespace ct380

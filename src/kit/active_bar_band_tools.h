@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/menu_control.h"
+#include "kit/active_bar_tool.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ct380 {
+
+class ActiveBarBand;
+
+// What one band shows, from position 0; positions outside the list are error 9. Only tools
+// of the band's own control go in (error 5 for others); a tool removed from the control is no
+// longer shown.
+class ActiveBarBandTools final : public MenuBandTools {
+public:
+    using Shown = std::vector<std::shared_ptr<ActiveBarTool>>;
+
+    explicit ActiveBarBandTools(const ActiveBarBand& band) : band_(band) {}
+    ActiveBarBandTools(const ActiveBarBandTools&) = delete;
+    ActiveBarBandTools& operator=(const ActiveBarBandTools&) = delete;
+
+    std::int32_t Count() const override;
+    Ref<MenuTool> Item(std::int32_t position) const override;
+    void Insert(std::int32_t position, const Ref<MenuTool>& tool) override;
+    void Remove(std::int32_t position) override;
+    void RemoveAll() override { tools_.clear(); }
+
+    // The tools in order, a separator as often as it was inserted.
+    const Shown& Tools() const;
+
+private:
+    static constexpr std::int32_t AfterLast = -1;
+
+    std::size_t CheckedPosition(std::int32_t position) const;
+
+    const ActiveBarBand& band_;
+    // Pruned of removed tools whenever it is read.
+    mutable Shown tools_;
+};
+
+} // namespace ct380

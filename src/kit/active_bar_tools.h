@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/menu_control.h"
+#include "kit/active_bar_tool.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ct380 {
+
+class ActiveBar;
+
+// The tools of an ActiveBar in the order they were added. Keys are unique whatever their case
+// (error 35602); a key not found is error 35601. A tool removed from here leaves every band.
+class ActiveBarTools final : public MenuTools {
+public:
+    explicit ActiveBarTools(ActiveBar& owner) : owner_(owner) {}
+    ~ActiveBarTools() override;
+    ActiveBarTools(const ActiveBarTools&) = delete;
+    ActiveBarTools& operator=(const ActiveBarTools&) = delete;
+
+    std::int32_t Count() const override { return static_cast<std::int32_t>(tools_.size()); }
+    Ref<MenuTool> Add(std::int32_t id, const QString& key) override;
+    Ref<MenuTool> Item(const QString& key) const override;
+    void Remove(const QString& key) override;
+    void RemoveAll() override;
+
+private:
+    using Storage = std::vector<std::shared_ptr<ActiveBarTool>>;
+
+    Storage::const_iterator Find(const QString& key) const noexcept;
+
+    ActiveBar& owner_;
+    Storage tools_;
+};
+
+} // namespace ct380

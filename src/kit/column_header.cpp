@@ -1,0 +1,36 @@
+#include "kit/column_header.h"
+
+#include "kit/kit_errors.h"
+#include "kit/twips.h"
+
+#include <QTreeWidget>
+
+namespace ct380 {
+
+ColumnHeader::ColumnHeader(QTreeWidget& tree, QString key, int position)
+    : tree_(tree), key_(std::move(key)), position_(position)
+{}
+
+QString ColumnHeader::Text() const
+{
+    return tree_.headerItem()->text(position_);
+}
+
+void ColumnHeader::SetText(const QString& text)
+{
+    tree_.headerItem()->setText(position_, text);
+}
+
+double ColumnHeader::Width() const
+{
+    return PixelsToTwips(tree_.columnWidth(position_));
+}
+
+void ColumnHeader::SetWidth(double width)
+{
+    if (width < 0)
+        RaiseInvalidPropertyValue();
+    tree_.setColumnWidth(position_, TwipsToPixels(width));
+}
+
+} // namespace ct380

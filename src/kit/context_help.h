@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ct380 {
+
+class Form;
+
+// F1 on a form: the application help file at the help context id of the control with the
+// focus, or at its contents when that control has none. Nothing without an application help
+// file.
+void ShowContextHelpFor(Form& form) noexcept;
+
+} // namespace ct380

@@ -1,0 +1,75 @@
+#include "kit/help_pages.h"
+
+#include "commands/server_entry_points.h"
+#include "kit/msg_box_style.h"
+#include "kit/ui_services.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace ct380 {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString BookFolder(const QString& helpFile)
+{
+    const qsizetype separator =
+        std::max(helpFile.lastIndexOf(QLatin1Char('/')), helpFile.lastIndexOf(QLatin1Char('\\')));
+    const QString name = helpFile.mid(separator + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString book = (dot > 0 ? name.left(dot) : name).toLower();
+    const QString helpFolder = separator < 0 ? LibraryHelpFolder()
+                                             : helpFile.left(separator) + QLatin1Char('/') +
+                                                   QString::fromUtf16(HelpFolderName);
+    return helpFolder + QLatin1Char('/') + book;
+}
+
+} // namespace
+
+QString LibraryHelpFolder()
+{
+    return QFileInfo(LibraryPath()).absolutePath() + QLatin1Char('/') +
+           QString::fromUtf16(HelpFolderName);
+}
+
+HelpPage FindHelpPage(const QString& helpFile, std::optional<std::int32_t> contextId)
+{
+    if (helpFile.trimmed().isEmpty())
+        return {HelpLookup::MissingFile, {}};
+    const QString book = BookFolder(helpFile);
+    const QString contents = book + QStringLiteral("/index.html");
+    if (!QFileInfo(contents).isFile())
+        return {HelpLookup::MissingFile, {}};
+    if (!contextId)
+        return {HelpLookup::Found, contents};
+    const QString page = book + QStringLiteral("/context-%1.html").arg(*contextId);
+    if (!QFileInfo(page).isFile())
+        return {HelpLookup::MissingTopic, {}};
+    return {HelpLookup::Found, page};
+}
+
+std::optional<QString> HelpPageOrMessage(UiServices& ui, const QString& helpFile,
+                                         std::optional<std::int32_t> contextId)
+{
+    const HelpPage page = FindHelpPage(helpFile, contextId);
+    switch (page.lookup) {
+    case HelpLookup::Found:
+        return page.path;
+    case HelpLookup::MissingFile:
+        ui.MsgBox(LoadResString(res::HelpFileNotFound) + kCrLf + helpFile,
+                  msg_box::OkOnly | msg_box::Exclamation, LoadResString(res::HelpTitle));
+        break;
+    case HelpLookup::MissingTopic:
+        ui.MsgBox(LoadResString(res::HelpTopicNotFound) + kCrLf + helpFile +
+                      QStringLiteral(" (%1)").arg(contextId.value_or(0)),
+                  msg_box::OkOnly | msg_box::Exclamation, LoadResString(res::HelpTitle));
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace ct380

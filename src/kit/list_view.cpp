@@ -1,0 +1,297 @@
+#include "kit/list_view.h"
+
+#include "kit/kit_errors.h"
+#include "kit/list_row_p.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace ct380 {
+namespace {
+
+constexpr ControlTraits kTraits{.hasFont = true,
+                                .hasForeColor = true,
+                                .hasTabStop = true,
+                                .hasHelpContextId = true,
+                                .backColor = ole_colour::WindowBackground,
+                                .foreColor = ole_colour::WindowText};
+
+// Brings in the items added since the last event before it handles the next, and ticks the
+// current item on Space whichever of its columns has the focus (the widget alone would toggle
+// only from the first column).
+class ListTree final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+    void Attach(ListView* view, std::function<void()> bringInRows)
+    {
+        view_ = view;
+        bringInRows_ = std::move(bringInRows);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (bringInRows_)
+            bringInRows_();
+        return QTreeWidget::event(event);
+    }
+
+    bool viewportEvent(QEvent* event) override
+    {
+        if (bringInRows_)
+            bringInRows_();
+        return QTreeWidget::viewportEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (event->key() != Qt::Key_Space || !plain || !view_ || !view_->Checkboxes() ||
+            !currentItem()) {
+            QTreeWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        ListItem& item = RowOf(currentItem()).Item();
+        item.SetChecked(!item.Checked());
+    }
+
+private:
+    // Null until the control is built and again once it has gone.
+    ListView* view_ = nullptr;
+    std::function<void()> bringInRows_;
+};
+
+} // namespace
+
+ListView::ListView(const ControlSite& site)
+    : Control(site, new ListTree(site.parent), kTraits), columns_(RawTree()), items_(*this)
+{
+    QTreeWidget& tree = RawTree();
+    tree.setRootIsDecorated(false);
+    tree.setItemsExpandable(false);
+    tree.setUniformRowHeights(true);
+    tree.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree.setSelectionMode(QAbstractItemView::SingleSelection);
+    tree.header()->setStretchLastSection(false);
+    tree.header()->setSectionsMovable(false);
+    tree.header()->setSectionsClickable(false);
+    SetFullRowSelect(fullRowSelect_);
+    ApplySelectionPalette();
+    static_cast<ListTree&>(tree).Attach(this, [this] { FlushPendingRows(); });
+}
+
+ListView::~ListView()
+{
+    // The rows refer to this control, and the widget outlives it a little.
+    static_cast<ListTree&>(RawTree()).Attach(nullptr, {});
+    pending_.clear();
+    RawTree().clear();
+}
+
+QTreeWidget& ListView::RawTree() const
+{
+    return static_cast<QTreeWidget&>(Widget());
+}
+
+QTreeWidget& ListView::Tree() const
+{
+    FlushPendingRows();
+    return RawTree();
+}
+
+void ListView::Refresh()
+{
+    Tree().viewport()->update();
+}
+
+void ListView::AddRow(std::unique_ptr<ListRow> row)
+{
+    // Should nothing ask before then, the event loop brings the rows in.
+    if (pending_.empty())
+        QTimer::singleShot(0, Context(), [this] { FlushPendingRows(); });
+    pending_.push_back(std::move(row));
+}
+
+void ListView::FlushPendingRows() const
+{
+    if (pending_.empty())
+        return;
+    auto rows = std::exchange(pending_, {});
+    QTreeWidget& tree = RawTree();
+    if (sorted_ && tree.topLevelItemCount() > 0) {
+        for (auto& row : rows) {
+            const int position = SortedPosition(row->text(sortKey_));
+            tree.insertTopLevelItem(position, row.release());
+        }
+        return;
+    }
+    // Into an empty list, or at the end of an unsorted one: all in one insertion.
+    std::vector<std::pair<QString, std::unique_ptr<ListRow>>> keyed;
+    keyed.reserve(rows.size());
+    for (auto& row : rows) {
+        QString key = sorted_ ? row->text(sortKey_) : QString();
+        keyed.emplace_back(std::move(key), std::move(row));
+    }
+    if (sorted_) {
+        std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+            return SortsBefore(a.first, b.first);
+        });
+    }
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(static_cast<qsizetype>(keyed.size()));
+    for (auto& [key, row] : keyed)
+        ordered.push_back(row.release());
+    tree.addTopLevelItems(ordered);
+}
+
+ListItem* ListView::SelectedItem() const
+{
+    QTreeWidgetItem* current = Tree().currentItem();
+    if (!current || !RowSelected(RowOf(current)))
+        return nullptr;
+    return &RowOf(current).Item();
+}
+
+bool ListView::RowSelected(const ListRow& row) const
+{
+    const QTreeWidget& tree = Tree();
+    const int position = tree.indexOfTopLevelItem(const_cast<ListRow*>(&row));
+    return position >= 0 && tree.selectionModel()->rowIntersectsSelection(position, {});
+}
+
+void ListView::SetSorted(bool sorted)
+{
+    sorted_ = sorted;
+    Resort();
+}
+
+void ListView::SetSortKey(std::int16_t sortKey)
+{
+    if (sortKey < 0)
+        RaiseInvalidPropertyValue();
+    sortKey_ = sortKey;
+    Resort();
+}
+
+void ListView::SetSortOrder(std::int16_t sortOrder)
+{
+    if (sortOrder != list_sort_order::Ascending && sortOrder != list_sort_order::Descending)
+        RaiseInvalidPropertyValue();
+    sortOrder_ = sortOrder;
+    Resort();
+}
+
+void ListView::SetView(std::int16_t view)
+{
+    if (view != list_view_mode::Report)
+        RaiseInvalidPropertyValue();
+}
+
+void ListView::SetLabelEdit(std::int16_t labelEdit)
+{
+    if (labelEdit != label_edit_mode::Manual)
+        RaiseInvalidPropertyValue();
+}
+
+void ListView::SetCheckboxes(bool checkboxes)
+{
+    checkboxes_ = checkboxes;
+    RawTree().viewport()->update();
+}
+
+void ListView::SetFullRowSelect(bool fullRowSelect)
+{
+    fullRowSelect_ = fullRowSelect;
+    RawTree().setSelectionBehavior(fullRowSelect ? QAbstractItemView::SelectRows
+                                                 : QAbstractItemView::SelectItems);
+    RawTree().setAllColumnsShowFocus(fullRowSelect);
+    RawTree().viewport()->update();
+}
+
+void ListView::SetHideColumnHeaders(bool hide)
+{
+    hideColumnHeaders_ = hide;
+    RawTree().setHeaderHidden(hide);
+}
+
+void ListView::SetHideSelection(bool hide)
+{
+    hideSelection_ = hide;
+    ApplySelectionPalette();
+}
+
+void ListView::ApplySelectionPalette()
+{
+    QPalette palette = RawTree().palette();
+    const QPalette::ColorGroup shown = QPalette::Active;
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     hideSelection_ ? QColor(Qt::transparent)
+                                    : palette.color(shown, QPalette::Highlight));
+    palette.setColor(
+        QPalette::Inactive, QPalette::HighlightedText,
+        palette.color(shown, hideSelection_ ? QPalette::Text : QPalette::HighlightedText));
+    RawTree().setPalette(palette);
+}
+
+bool ListView::SortsBefore(const QString& a, const QString& b) const
+{
+    const int order = QString::compare(a, b, Qt::CaseInsensitive);
+    return sortOrder_ == list_sort_order::Descending ? order > 0 : order < 0;
+}
+
+int ListView::SortedPosition(const QString& text) const
+{
+    const QTreeWidget& tree = RawTree();
+    int first = 0;
+    int last = tree.topLevelItemCount();
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (SortsBefore(text, tree.topLevelItem(middle)->text(sortKey_)))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
+void ListView::Reposition(ListItem& item)
+{
+    if (!sorted_)
+        return;
+    QTreeWidget& tree = Tree();
+    ListRow& row = item.row_;
+    const bool current = tree.currentItem() == &row;
+    const bool selected = RowSelected(row);
+    tree.takeTopLevelItem(tree.indexOfTopLevelItem(&row));
+    tree.insertTopLevelItem(SortedPosition(row.text(sortKey_)), &row);
+    if (current)
+        tree.setCurrentItem(&row, 0, QItemSelectionModel::NoUpdate);
+    row.setSelected(selected);
+}
+
+void ListView::Resort()
+{
+    if (sorted_)
+        Tree().sortItems(sortKey_, sortOrder_ == list_sort_order::Descending ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder);
+}
+
+void ListView::NoteTickChanged(ListItem& item) noexcept
+{
+    // The handler's own correction of the tick it is being told about.
+    if (std::find(raising_.begin(), raising_.end(), item.serial_) != raising_.end())
+        return;
+    raising_.push_back(item.serial_);
+    ItemCheck.Raise(item);
+    raising_.pop_back();
+}
+
+} // namespace ct380

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+
+// Names of the library's menu pictures (bitmap_resources.h).
+namespace ct380::picture {
+
+inline constexpr QStringView Copy = u"IMG_COPY";
+inline constexpr QStringView Clone = u"IMG_CLONE";
+inline constexpr QStringView Cut = u"IMG_CUT";
+inline constexpr QStringView Delete = u"IMG_DELETE";
+inline constexpr QStringView DeleteFromWorkingGroup = u"IMG_DEL_FROM_WG";
+inline constexpr QStringView BringToFront = u"IMG_BRING_TO_FRONT";
+inline constexpr QStringView BringForward = u"IMG_BRING_FORWARD";
+inline constexpr QStringView SendBackward = u"IMG_SEND_BACKWARD";
+inline constexpr QStringView SendToBack = u"IMG_SEND_TO_BACK";
+
+inline constexpr std::array<QStringView, 9> All{
+    Copy,         Clone,        Cut,          Delete,    DeleteFromWorkingGroup,
+    BringToFront, BringForward, SendBackward, SendToBack};
+
+} // namespace ct380::picture
