@@ -92,12 +92,31 @@ QDateTime ParseDate(const QString& text, const QLocale& locale)
     RaiseTypeMismatch();
 }
 
+// The locale's long time format without its time-zone field: the database's times carry no
+// zone, and the one Qt would name is the machine's, not the time's.
+QString LongTimeFormatWithoutZone(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    kept.reserve(format.size());
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            kept += c;
+    }
+    return kept.trimmed();
+}
+
 // The general date format: the short date, and the long time when there is a time part.
 QString GeneralDate(const QDateTime& value, const QLocale& locale)
 {
     QString text = locale.toString(value.date(), QLocale::ShortFormat);
-    if (value.time() != QTime(0, 0))
-        text += QLatin1Char(' ') + locale.toString(value.time(), QLocale::LongFormat);
+    if (value.time() != QTime(0, 0)) {
+        const QString time = locale.toString(value.time(), LongTimeFormatWithoutZone(locale));
+        text += QLatin1Char(' ') + time;
+    }
     return text;
 }
 

@@ -59,8 +59,9 @@ Ref<ICTObject> Parent(const Ref<ICTPFD>& dataServer, const Ref<DrawingObject>& g
     ReportErrorsPrefixed(QStringLiteral("Parent"), [&] {
         if (!graphic)
             return;
+        // An object on the sheet itself has no parent: it is not in a label either.
         const Ref<DrawingObject> arrow = graphic->Parent();
-        if (arrow->Type() != ObjectTypeArrow)
+        if (!arrow || arrow->Type() != ObjectTypeArrow)
             return;
         const Ref<DrawingObject> attached = arrow->AttachedObject(1);
         if (!attached)
@@ -128,10 +129,11 @@ std::int32_t CountConnectionsNotOnSheet(const QString& names)
     const auto sheetObjects = Shared().OstraApplication->ActiveDrawing()->ActiveSheet()
                                   ->DrawingObjects();
     const auto proxies = Shared().DBServer->ProxyService();
-    for (const Ref<DrawingObject>& object : *sheetObjects) {
-        if (waiting.empty())
-            break;
+    for (auto it = sheetObjects->begin(), end = sheetObjects->end(); it != end && !waiting.empty();
+         ++it) {
         try {
+            // Fetching the object is part of examining it: a failure loses only this one.
+            const Ref<DrawingObject> object = *it;
             if (object->Type() != ObjectTypeConnector)
                 continue;
             const auto item = proxies->ProxyFor(object)->EngineeringItem();

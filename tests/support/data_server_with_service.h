@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/ictpfd.h"
+
+namespace ct380::testing {
+
+// A data server that is another one in everything but its data service: a test's own
+// service stands in for the host's, the proxies and the host's dialogs stay the host's.
+class DataServerWithService final : public ICTPFD {
+public:
+    DataServerWithService(Ref<ICTPFD> server, Ref<ct380::DataService> service);
+
+    Ref<ct380::ProxyService> ProxyService() const override;
+    Ref<ct380::DataService> DataService() const override;
+    Ref<ct380::ServerSwitch> ServerSwitch() const override;
+    Ref<HostUIServices> UIServices() const override;
+    Ref<SymbolInformation> NewSymbolInformation() override;
+    Ref<CaseSelector> NewCaseSelector() override;
+    Ref<ErrorDisplay> NewErrorDisplay() override;
+
+private:
+    Ref<ICTPFD> server_;
+    Ref<ct380::DataService> service_;
+};
+
+} // namespace ct380::testing

@@ -1,0 +1,28 @@
+#include "support/host_references_scope.h"
+
+#include "commands/host_references.h"
+#include "sim/fault_injection.h"
+
+namespace ct380::testing {
+
+HostReferencesScope::HostReferencesScope(sim::SimHost& host, const QString& modulePrefix)
+{
+    // Setting up is not part of what a test counts or fails.
+    sim::FaultInjectionPause pause;
+    auto& shared = Shared();
+    shared.DBServer = host.Host().DBServer();
+    shared.OstraApplication = host.Host().OstraApplication();
+    shared.ModulePrefix = modulePrefix;
+}
+
+HostReferencesScope::~HostReferencesScope()
+{
+    auto& shared = Shared();
+    shared.RepresentedObject.reset();
+    shared.OstraApplication.reset();
+    shared.DBServer.reset();
+    shared.HostApplication.reset();
+    shared.ModulePrefix.clear();
+}
+
+} // namespace ct380::testing
