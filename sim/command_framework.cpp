@@ -62,9 +62,7 @@ void Unload(void* library)
 
 } // namespace
 
-CommandFramework::CommandFramework(std::weak_ptr<HostApplication> host) : host_(std::move(host))
-{
-}
+CommandFramework::CommandFramework(std::weak_ptr<HostApplication> host) : host_(std::move(host)) {}
 
 CommandFramework::~CommandFramework()
 {
@@ -107,9 +105,10 @@ void CommandFramework::Run(const QString& progId)
     auto running = std::make_shared<Running>();
     running->progId = progId;
     running->library = dlopen(path.toLocal8Bit().constData(), RTLD_NOW);
-    auto getClassObject = running->library ? reinterpret_cast<GetClassObject>(
-                                                 dlsym(running->library, "DllGetClassObject"))
-                                           : nullptr;
+    auto getClassObject =
+        running->library
+            ? reinterpret_cast<GetClassObject>(dlsym(running->library, "DllGetClassObject"))
+            : nullptr;
     ClassFactory* factory = nullptr;
     if (!getClassObject || getClassObject(classId.toUtf8().constData(), &factory) != hresult::Ok ||
         !factory || factory->CreateInstance(running->instance) != hresult::Ok) {

@@ -6,8 +6,10 @@ namespace ct380::sim {
 
 QString ErrorReport::ToLine() const
 {
-    return QStringLiteral("%1: error %2 from \"%3\": %4").arg(procedure).arg(number).arg(source,
-                                                                                       description);
+    return QStringLiteral("%1: error %2 from \"%3\": %4")
+        .arg(procedure)
+        .arg(number)
+        .arg(source, description);
 }
 
 void RecordingErrorReporter::ReportError(QString source, QString description, QString& helpFile,
@@ -15,8 +17,15 @@ void RecordingErrorReporter::ReportError(QString source, QString description, QS
                                          QString& procedure, std::int32_t& style,
                                          std::int32_t& reserved1, std::int32_t& reserved2)
 {
-    ErrorReport report{std::move(source), std::move(description), helpFile, helpContext, number,
-                       procedure, style, reserved1, reserved2};
+    ErrorReport report{std::move(source),
+                       std::move(description),
+                       helpFile,
+                       helpContext,
+                       number,
+                       procedure,
+                       style,
+                       reserved1,
+                       reserved2};
     if (logging_)
         qInfo().noquote() << report.ToLine();
     reports_.push_back(report);

@@ -8,8 +8,7 @@
 namespace ct380 {
 namespace {
 
-template <class T>
-Ref<ServerObject> Create()
+template <class T> Ref<ServerObject> Create()
 {
     return MakeRef<T>();
 }
@@ -23,14 +22,11 @@ const std::array<ClassInfo, 6>& Classes()
                         "of selected categories.\\nCatagories"),
          &Create<CategoryVisibility>},
         {QStringLiteral("ContextMenu"), QStringLiteral("_ContextMenu"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A02}"), QString(),
-         &Create<ContextMenu>},
+         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A02}"), QString(), &Create<ContextMenu>},
         {QStringLiteral("HealGaps"), QStringLiteral("_HealGaps"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A03}"), QString(),
-         &Create<HealGaps>},
+         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A03}"), QString(), &Create<HealGaps>},
         {QStringLiteral("Properties"), QStringLiteral("_Properties"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A04}"), QString(),
-         &Create<Properties>},
+         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A04}"), QString(), &Create<Properties>},
         {QStringLiteral("DocProperties"), QStringLiteral("_DocProperties"),
          QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A05}"), QString(),
          &Create<DocProperties>},

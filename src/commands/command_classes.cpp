@@ -8,8 +8,7 @@
 namespace ct380 {
 namespace {
 
-template <class Form>
-std::unique_ptr<CommandForm> CreateForm()
+template <class Form> std::unique_ptr<CommandForm> CreateForm()
 {
     return std::make_unique<Form>();
 }
@@ -18,27 +17,21 @@ std::unique_ptr<CommandForm> CreateForm()
 
 CategoryVisibility::CategoryVisibility() noexcept
     : CommandClass(QStringLiteral("CatagoryVisibility:"), &CreateForm<frmCategoryVisibility>)
-{
-}
+{}
 
 ContextMenu::ContextMenu() noexcept
     : CommandClass(QStringLiteral("ContextMenu:"), &CreateForm<frmContextMenu>)
-{
-}
+{}
 
-HealGaps::HealGaps() noexcept
-    : CommandClass(QStringLiteral("HealGaps:"), &CreateForm<frmHealGaps>)
-{
-}
+HealGaps::HealGaps() noexcept : CommandClass(QStringLiteral("HealGaps:"), &CreateForm<frmHealGaps>)
+{}
 
 DocProperties::DocProperties() noexcept
     : CommandClass(QStringLiteral("DocProperties:"), &CreateForm<frmProperties>, true)
-{
-}
+{}
 
 Properties::Properties() noexcept
     : CommandClass(QStringLiteral("Properties:"), &CreateForm<frmProperties>, false)
-{
-}
+{}
 
 } // namespace ct380

@@ -18,8 +18,8 @@ constexpr std::int32_t CannotCreateObject = 429;
 Ref<ServerObject> CreateObject(const QString& progId)
 {
     SettingValue classId;
-    if (CurrentUserStore().QueryValue(ProgIdKey(progId) + QStringLiteral("\\CLSID"), {},
-                                      classId) != settings_result::Success ||
+    if (CurrentUserStore().QueryValue(ProgIdKey(progId) + QStringLiteral("\\CLSID"), {}, classId) !=
+            settings_result::Success ||
         classId.type != SettingType::String)
         RaiseCannotCreate();
     ClassFactory* factory = nullptr;

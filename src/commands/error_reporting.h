@@ -34,8 +34,7 @@ void TraceProcedure(const QString& procedure) noexcept;
 QString PrefixedProcedure(const QString& name);
 
 // Runs body; any error is reported under procedure and the call returns false.
-template <class Body>
-bool ReportErrors(const QString& procedure, Body&& body) noexcept
+template <class Body> bool ReportErrors(const QString& procedure, Body&& body) noexcept
 {
     try {
         body();
@@ -47,8 +46,7 @@ bool ReportErrors(const QString& procedure, Body&& body) noexcept
 }
 
 // ReportErrors under ModulePrefix + name.
-template <class Body>
-bool ReportErrorsPrefixed(const QString& name, Body&& body) noexcept
+template <class Body> bool ReportErrorsPrefixed(const QString& name, Body&& body) noexcept
 {
     try {
         body();
@@ -65,8 +63,7 @@ bool ReportErrorsPrefixed(const QString& name, Body&& body) noexcept
 }
 
 // For clean-up steps that must not stop half-way: any error is dropped.
-template <class Body>
-void IgnoreErrors(Body&& body) noexcept
+template <class Body> void IgnoreErrors(Body&& body) noexcept
 {
     try {
         body();

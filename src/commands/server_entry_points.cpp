@@ -122,8 +122,8 @@ std::int32_t DllRegisterServer()
     try {
         auto& store = CurrentUserStore();
         const QString library = LibraryPath();
-        const QString typeLibrary = TypeLibraryKey() + QLatin1Char('\\') +
-                                    QString::fromUtf16(TypeLibraryVersion);
+        const QString typeLibrary =
+            TypeLibraryKey() + QLatin1Char('\\') + QString::fromUtf16(TypeLibraryVersion);
         if (!Succeeded(store.SetValue(typeLibrary, {},
                                       SettingValue::Text(QString::fromUtf16(ProjectName)))) ||
             !Succeeded(store.SetValue(typeLibrary + QStringLiteral("\\0\\linux64"), {},

@@ -10,8 +10,7 @@ namespace ct380 {
 
 // An engine or host collection: counted, indexed from 1 and enumerable in order. Item outside
 // 1..Count raises error 9, as indexing any collection of the object model does.
-template <class T>
-class Collection {
+template <class T> class Collection {
 public:
     virtual ~Collection() = default;
 

@@ -7,8 +7,7 @@ ComError::ComError(std::int32_t number, QString description, QString source, QSt
     : number_(number), description_(std::move(description)), source_(std::move(source)),
       helpFile_(std::move(helpFile)), helpContext_(helpContext),
       what_(QStringLiteral("%1: %2").arg(number_).arg(description_).toStdString())
-{
-}
+{}
 
 void RaiseNotSupported()
 {

@@ -12,8 +12,8 @@ namespace ct380 {
 // the five values that an error report needs, so a handler can pass them on untouched.
 class ComError : public std::exception {
 public:
-    ComError(std::int32_t number, QString description, QString source = {},
-             QString helpFile = {}, std::int32_t helpContext = 0);
+    ComError(std::int32_t number, QString description, QString source = {}, QString helpFile = {},
+             std::int32_t helpContext = 0);
 
     std::int32_t Number() const noexcept { return number_; }
     const QString& Source() const noexcept { return source_; }

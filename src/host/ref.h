@@ -9,20 +9,17 @@ namespace ct380 {
 
 // A reference to a host or library object. Empty means "Nothing": reaching through it raises
 // error 91 instead of dereferencing null, so a missing object becomes a reported error.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : p_(other.shared())
-    {
-    }
+    {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(std::shared_ptr<U> p) : p_(std::move(p))
-    {
-    }
+    {}
 
     T* operator->() const
     {
@@ -39,8 +36,7 @@ public:
     void reset() noexcept { p_.reset(); }
 
     // "Is" of the object model: the same object, not an equal one.
-    template <class U>
-    bool Is(const Ref<U>& other) const noexcept
+    template <class U> bool Is(const Ref<U>& other) const noexcept
     {
         return static_cast<const void*>(p_.get()) == static_cast<const void*>(other.get());
     }
@@ -51,22 +47,19 @@ private:
     std::shared_ptr<T> p_;
 };
 
-template <class T, class... Args>
-Ref<T> MakeRef(Args&&... args)
+template <class T, class... Args> Ref<T> MakeRef(Args&&... args)
 {
     return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
 }
 
 // Asks an object for another of its interfaces: Nothing when it has none.
-template <class To, class From>
-Ref<To> QueryInterface(const Ref<From>& from)
+template <class To, class From> Ref<To> QueryInterface(const Ref<From>& from)
 {
     return Ref<To>(std::dynamic_pointer_cast<To>(from.shared()));
 }
 
 // The conversion of a typed assignment: an object that lacks the interface is error 13.
-template <class To, class From>
-Ref<To> CastInterface(const Ref<From>& from)
+template <class To, class From> Ref<To> CastInterface(const Ref<From>& from)
 {
     if (!from)
         return {};

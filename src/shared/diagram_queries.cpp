@@ -29,11 +29,20 @@ QString EscapedAttribute(const QString& value)
     escaped.reserve(value.size());
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        case '"': escaped += QLatin1String("&quot;"); break;
-        default: escaped += c;
+        case '&':
+            escaped += QLatin1String("&amp;");
+            break;
+        case '<':
+            escaped += QLatin1String("&lt;");
+            break;
+        case '>':
+            escaped += QLatin1String("&gt;");
+            break;
+        case '"':
+            escaped += QLatin1String("&quot;");
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -45,9 +54,9 @@ public:
     explicit Response(const QString& text)
     {
         const QByteArray utf8 = text.toUtf8();
-        const auto parsed = document_.load_buffer(utf8.constData(),
-                                                  static_cast<std::size_t>(utf8.size()),
-                                                  pugi::parse_default, pugi::encoding_utf8);
+        const auto parsed =
+            document_.load_buffer(utf8.constData(), static_cast<std::size_t>(utf8.size()),
+                                  pugi::parse_default, pugi::encoding_utf8);
         root_ = document_.document_element();
         if (!parsed || !root_)
             throw ComError(error_number::ApplicationDefined,
@@ -184,7 +193,8 @@ bool QuickCommand(const Ref<DataService>& dataService, const QString& method,
         return false;
     } catch (...) {
         const ComError error = CurrentError();
-        ReportError(ComError(0, error.Description(), error.Source()), QStringLiteral("QuickCommand"));
+        ReportError(ComError(0, error.Description(), error.Source()),
+                    QStringLiteral("QuickCommand"));
         return false;
     }
 }
@@ -201,8 +211,7 @@ void QueryHoldInfo(const Ref<ICTObject>& proxy, QString& createdDate, QString& c
         const QString holdId = ItemIdOf(proxy);
         QString text;
         if (!QuickCommand(Shared().DBServer->DataService(), data_service::HoldInformation,
-                          HoldInformationRequest(holdId), text, 0,
-                          QStringLiteral("QuickCommand")))
+                          HoldInformationRequest(holdId), text, 0, QStringLiteral("QuickCommand")))
             return;
         const Response response(text);
         const QLocale locale = Ui().UserLocale();
@@ -212,9 +221,8 @@ void QueryHoldInfo(const Ref<ICTObject>& proxy, QString& createdDate, QString& c
     });
 }
 
-void QueryOffSheetInfo(const Ref<ICTObject>& proxy, QString& otherDiagram,
-                       QString& otherConnection, QString& otherDiagramId,
-                       QString& documentSet) noexcept
+void QueryOffSheetInfo(const Ref<ICTObject>& proxy, QString& otherDiagram, QString& otherConnection,
+                       QString& otherDiagramId, QString& documentSet) noexcept
 {
     ReportErrors(QStringLiteral("QueryOffSheetInfo"), [&] {
         otherDiagram = kUnknown;
@@ -258,9 +266,9 @@ QString GetCaseName(const QString& caseId, const Ref<DataService>& dataService) 
         }
     } catch (...) {
         const ComError error = CurrentError();
-        ReportError(ComError(error.Number(), error.Description(), error.Source(),
-                             error.HelpFile(), 0),
-                    QStringLiteral("GetCaseName"));
+        ReportError(
+            ComError(error.Number(), error.Description(), error.Source(), error.HelpFile(), 0),
+            QStringLiteral("GetCaseName"));
     }
     return result;
 }
@@ -295,10 +303,14 @@ QString SelectACase(const Ref<DataService>& dataService, const QString& preselec
 QString DocumentStatusName(std::int32_t value)
 {
     switch (value) {
-    case 2: return QStringLiteral("Submitted");
-    case 3: return QStringLiteral("Checked");
-    case 4: return QStringLiteral("Issued");
-    default: return QStringLiteral("Current");
+    case 2:
+        return QStringLiteral("Submitted");
+    case 3:
+        return QStringLiteral("Checked");
+    case 4:
+        return QStringLiteral("Issued");
+    default:
+        return QStringLiteral("Current");
     }
 }
 

@@ -22,9 +22,8 @@ void QueryHoldInfo(const Ref<ICTObject>& proxy, QString& createdDate, QString& c
                    QString& reason) noexcept;
 
 // Where an off-sheet connector leads.
-void QueryOffSheetInfo(const Ref<ICTObject>& proxy, QString& otherDiagram,
-                       QString& otherConnection, QString& otherDiagramId,
-                       QString& documentSet) noexcept;
+void QueryOffSheetInfo(const Ref<ICTObject>& proxy, QString& otherDiagram, QString& otherConnection,
+                       QString& otherDiagramId, QString& documentSet) noexcept;
 
 // The name of the process case with the given id (blanks around either are ignored); empty
 // when there is none.

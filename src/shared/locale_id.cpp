@@ -14,16 +14,14 @@ struct LocaleEntry {
 // Language-territory pairs first, then bare languages as the fallback for a territory we do
 // not list (so "ja_XX" still counts as Japanese).
 constexpr std::array<LocaleEntry, 40> kLocales{{
-    {"ja_JP", 0x0411}, {"en_US", 0x0409}, {"en_GB", 0x0809}, {"en_AU", 0x0C09},
-    {"en_CA", 0x1009}, {"de_DE", 0x0407}, {"de_AT", 0x0C07}, {"de_CH", 0x0807},
-    {"fr_FR", 0x040C}, {"fr_CA", 0x0C0C}, {"fr_BE", 0x080C}, {"it_IT", 0x0410},
-    {"es_ES", 0x0C0A}, {"es_MX", 0x080A}, {"pt_BR", 0x0416}, {"pt_PT", 0x0816},
-    {"nl_NL", 0x0413}, {"sv_SE", 0x041D}, {"nb_NO", 0x0414}, {"da_DK", 0x0406},
-    {"fi_FI", 0x040B}, {"pl_PL", 0x0415}, {"cs_CZ", 0x0405}, {"ru_RU", 0x0419},
-    {"zh_CN", 0x0804}, {"zh_TW", 0x0404}, {"ko_KR", 0x0412},
-    {"ja", 0x0411}, {"en", 0x0409}, {"de", 0x0407}, {"fr", 0x040C}, {"it", 0x0410},
-    {"es", 0x0C0A}, {"pt", 0x0416}, {"nl", 0x0413}, {"sv", 0x041D}, {"ru", 0x0419},
-    {"zh", 0x0804}, {"ko", 0x0412}, {"pl", 0x0415},
+    {"ja_JP", 0x0411}, {"en_US", 0x0409}, {"en_GB", 0x0809}, {"en_AU", 0x0C09}, {"en_CA", 0x1009},
+    {"de_DE", 0x0407}, {"de_AT", 0x0C07}, {"de_CH", 0x0807}, {"fr_FR", 0x040C}, {"fr_CA", 0x0C0C},
+    {"fr_BE", 0x080C}, {"it_IT", 0x0410}, {"es_ES", 0x0C0A}, {"es_MX", 0x080A}, {"pt_BR", 0x0416},
+    {"pt_PT", 0x0816}, {"nl_NL", 0x0413}, {"sv_SE", 0x041D}, {"nb_NO", 0x0414}, {"da_DK", 0x0406},
+    {"fi_FI", 0x040B}, {"pl_PL", 0x0415}, {"cs_CZ", 0x0405}, {"ru_RU", 0x0419}, {"zh_CN", 0x0804},
+    {"zh_TW", 0x0404}, {"ko_KR", 0x0412}, {"ja", 0x0411},    {"en", 0x0409},    {"de", 0x0407},
+    {"fr", 0x040C},    {"it", 0x0410},    {"es", 0x0C0A},    {"pt", 0x0416},    {"nl", 0x0413},
+    {"sv", 0x041D},    {"ru", 0x0419},    {"zh", 0x0804},    {"ko", 0x0412},    {"pl", 0x0415},
 }};
 
 } // namespace

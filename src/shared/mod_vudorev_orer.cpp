@@ -22,8 +22,7 @@ Ref<SymbolInformation> SymbolInformationFor(const Ref<ICTObject>& proxy)
 }
 
 // Runs a Boolean test under the reporting convention: False after any error.
-template <class Test>
-bool ClassifyReported(const char* procedure, Test&& test) noexcept
+template <class Test> bool ClassifyReported(const char* procedure, Test&& test) noexcept
 {
     bool result = false;
     ReportErrorsPrefixed(QString::fromLatin1(procedure), [&] { result = test(); });
@@ -80,8 +79,7 @@ Ref<ICTObject> Parent(const Ref<ICTPFD>& dataServer, const Ref<DrawingObject>& g
     return result;
 }
 
-Ref<DrawingObject> ContainerByType(const Ref<DrawingObject>& object,
-                                   std::int32_t typeCode) noexcept
+Ref<DrawingObject> ContainerByType(const Ref<DrawingObject>& object, std::int32_t typeCode) noexcept
 {
     try {
         // Walks up iteratively: the depth of a group nesting is the host's, not ours.
@@ -126,8 +124,8 @@ std::int32_t CountConnectionsNotOnSheet(const QString& names)
     for (std::int32_t i = 0; i < n; ++i)
         ++waiting[fields[i]];
 
-    const auto sheetObjects = Shared().OstraApplication->ActiveDrawing()->ActiveSheet()
-                                  ->DrawingObjects();
+    const auto sheetObjects =
+        Shared().OstraApplication->ActiveDrawing()->ActiveSheet()->DrawingObjects();
     const auto proxies = Shared().DBServer->ProxyService();
     for (auto it = sheetObjects->begin(), end = sheetObjects->end(); it != end && !waiting.empty();
          ++it) {
@@ -158,8 +156,9 @@ void UpdateObject() noexcept
         if (!shared.RepresentedObject)
             return;
         if (shared.RepresentedObject->Kind() != object_kind::Document) {
-            const auto document = CastInterface<DocumentProxy>(
-                shared.DBServer->ProxyService()->ProxyFor(shared.OstraApplication->ActiveDrawing()));
+            const auto document =
+                CastInterface<DocumentProxy>(shared.DBServer->ProxyService()->ProxyFor(
+                    shared.OstraApplication->ActiveDrawing()));
             document->BeginUpdate();
             document->UpdateRepresentedObject(shared.RepresentedObject);
             document->EndUpdate();
@@ -182,8 +181,8 @@ std::int32_t DefaultVisibleCategories(const Ref<Drawing>& activeDrawing,
 {
     std::int32_t result = 0;
     try {
-        const auto document =
-            CastInterface<DocumentProxy>(Shared().DBServer->ProxyService()->ProxyFor(activeDrawing));
+        const auto document = CastInterface<DocumentProxy>(
+            Shared().DBServer->ProxyService()->ProxyFor(activeDrawing));
         if (!document)
             return 0;
         if (document->IsLinked())

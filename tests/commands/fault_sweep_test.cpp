@@ -10,10 +10,9 @@ class FaultSweep : public testing::SimFixture {};
 
 TEST_F(FaultSweep, EveryCommandEndsWhateverHostCallFails)
 {
-    for (const char* progId :
-         {"CT380DUDeveviduze.CategoryVisibility", "CT380DUDeveviduze.ContextMenu",
-          "CT380DUDeveviduze.HealGaps", "CT380DUDeveviduze.Properties",
-          "CT380DUDeveviduze.DocProperties"}) {
+    for (const char* progId : {"CT380DUDeveviduze.CategoryVisibility",
+                               "CT380DUDeveviduze.ContextMenu", "CT380DUDeveviduze.HealGaps",
+                               "CT380DUDeveviduze.Properties", "CT380DUDeveviduze.DocProperties"}) {
         SCOPED_TRACE(progId);
         testing::FaultSweepOptions options;
         options.makeHost = [] { return std::make_unique<sim::SimHost>(); };

@@ -47,8 +47,7 @@ TEST_F(Lifecycle, EveryCommandStartsThroughItsProgIdAndFinishes)
 
 TEST_F(Lifecycle, DialogCommandsGiveTheHostBackItsInteractivity)
 {
-    for (const QString& progId :
-         {kCommandProgIds[0], kCommandProgIds[3], kCommandProgIds[4]}) {
+    for (const QString& progId : {kCommandProgIds[0], kCommandProgIds[3], kCommandProgIds[4]}) {
         SCOPED_TRACE(progId.toStdString());
         host().Host().SetInteractive(false);
         host().StartCommand(progId);
@@ -64,7 +63,8 @@ TEST_F(Lifecycle, TheLastCreatedClassSetsPrefixAndDocumentMode)
     auto properties = CreateObject(QStringLiteral("CT380DUDeveviduze.Properties"));
     EXPECT_FALSE(Shared().DocumentMode);
     EXPECT_EQ(Shared().ModulePrefix, QStringLiteral("Properties:"));
-    auto watermark = CreateObject(QStringLiteral("CT380") + QStringLiteral("DUDeveviduze.Watermark"));
+    auto watermark =
+        CreateObject(QStringLiteral("CT380") + QStringLiteral("DUDeveviduze.Watermark"));
     EXPECT_EQ(Shared().ModulePrefix, QStringLiteral("Properties:")) << "Watermark sets no prefix";
 }
 

@@ -36,18 +36,18 @@ TEST_F(Server, TheSixClassesCarryTheirNamesIdsAndHelpStrings)
         ids << info.classId;
         EXPECT_EQ(info.interfaceName, QLatin1Char('_') + info.className);
     }
-    EXPECT_EQ(progIds, (QStringList{"CT380DUDeveviduze.CategoryVisibility",
-                                    "CT380DUDeveviduze.ContextMenu", "CT380DUDeveviduze.HealGaps",
-                                    "CT380DUDeveviduze.Properties",
-                                    "CT380DUDeveviduze.DocProperties",
-                                    "CT380DUDeveviduze.Watermark"}));
+    EXPECT_EQ(progIds,
+              (QStringList{"CT380DUDeveviduze.CategoryVisibility", "CT380DUDeveviduze.ContextMenu",
+                           "CT380DUDeveviduze.HealGaps", "CT380DUDeveviduze.Properties",
+                           "CT380DUDeveviduze.DocProperties", "CT380DUDeveviduze.Watermark"}));
     EXPECT_EQ(ids.removeDuplicates(), 0);
     EXPECT_EQ(FindClassByProgId(QStringLiteral("CT380DUDeveviduze.CategoryVisibility"))->helpString,
               QStringLiteral("Displays the Categories dialog box for enabling or disabling the "
                              "display of selected categories.\\nCatagories"));
     EXPECT_EQ(FindClassByProgId(QStringLiteral("CT380DUDeveviduze.Watermark"))->helpString,
               QStringLiteral("Provides Watermark functionality.\\nWatermark"));
-    EXPECT_TRUE(FindClassByProgId(QStringLiteral("CT380DUDeveviduze.HealGaps"))->helpString.isEmpty());
+    EXPECT_TRUE(
+        FindClassByProgId(QStringLiteral("CT380DUDeveviduze.HealGaps"))->helpString.isEmpty());
 }
 
 TEST_F(Server, RegistrationWritesProgIdClassIdAndLibraryAndUnregistrationRemovesThem)

@@ -58,9 +58,9 @@ FaultSweepResult SweepFaults(const FaultSweepOptions& options)
         const bool fallback = options.showedFallback && options.showedFallback(run);
         const bool ignored = options.ignoredMembers.contains(run.failedMember);
         if (run.fired && !reported && !fallback && !ignored)
-            result.failures.push_back(Describe(
-                n, "the failure in " + run.failedMember.toStdString() +
-                       " was neither reported nor shown"));
+            result.failures.push_back(Describe(n, "the failure in " +
+                                                      run.failedMember.toStdString() +
+                                                      " was neither reported nor shown"));
         if (options.check)
             if (auto problem = options.check(run); !problem.empty())
                 result.failures.push_back(Describe(n, problem));
