@@ -1,16 +1,372 @@
 #include "category_filter/frm_category_visibility.h"
 
+#include "category_filter/category_filter_messages.h"
+#include "category_filter/dialog_window.h"
+#include "category_filter/filtered_categories_request.h"
 #include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "commands/server_entry_points.h"
+#include "kit/command_button.h"
+#include "kit/list_view.h"
+#include "kit/mouse_pointer.h"
+#include "kit/msg_box_style.h"
+#include "kit/ui_services.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/mod_vudorev_orer.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace ct380 {
+namespace {
 
-frmCategoryVisibility::frmCategoryVisibility() : CommandFormBase(QStringLiteral("frmCategoryVisibility")) {}
+// The layout, in twips.
+struct Placement {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+constexpr double kFormWidth = 4440;
+constexpr double kFormHeight = 3420;
+constexpr Placement kListPlacement{60, 60, 4335, 2835};
+constexpr double kButtonTop = 3000;
+constexpr double kButtonWidth = 975;
+constexpr double kButtonHeight = 315;
+// Exit and Apply share the first place.
+constexpr double kExitApplyLeft = 120;
+constexpr double kDefaultsLeft = 1200;
+constexpr double kCancelLeft = 2280;
+constexpr double kHelpLeft = 3360;
+constexpr double kCategoryColumnWidth = 2800;
 
-// Until the command's own work is in place it starts and ends at once.
+const QString kHiddenSeparator = QStringLiteral(";");
+// The Help button's book, found beside the library.
+const QString kContentsHelpFile = QStringLiteral("Tediagrams.chm");
+
+constexpr bool kRestoreInteractive = true;
+
+Placement ButtonAt(double left)
+{
+    return {left, kButtonTop, kButtonWidth, kButtonHeight};
+}
+
+void Place(Control& control, const Placement& at)
+{
+    control.Move(at.left, at.top, at.width, at.height);
+}
+
+// The hourglass for as long as it lives, whatever happens meanwhile.
+class HourglassPointer final {
+public:
+    HourglassPointer() { Ui().SetMousePointer(mouse_pointer::Hourglass); }
+    ~HourglassPointer()
+    {
+        IgnoreErrors([] { Ui().SetMousePointer(mouse_pointer::Default); });
+    }
+    HourglassPointer(const HourglassPointer&) = delete;
+    HourglassPointer& operator=(const HourglassPointer&) = delete;
+};
+
+std::int32_t HelpContextIdFromResource()
+{
+    bool isNumber = false;
+    const std::int32_t id =
+        LoadResString(res::CategoryFilterHelpContext).trimmed().toInt(&isNumber);
+    if (!isNumber)
+        RaiseTypeMismatch();
+    return id;
+}
+
+// When the host keeps no document proxy for the drawing, DefaultVisibleCategories has nothing
+// to report, yet the defaults could be applied to no diagram.
+bool DocumentProxyReachable() noexcept
+{
+    bool reachable = false;
+    IgnoreErrors([&] { reachable = static_cast<bool>(ActiveDocumentProxy()); });
+    return reachable;
+}
+
+} // namespace
+
+frmCategoryVisibility::frmCategoryVisibility()
+    : CommandFormBase(QStringLiteral("frmCategoryVisibility"))
+{
+    SetWidth(kFormWidth);
+    SetHeight(kFormHeight);
+    MakeFixedDialog(Widget());
+
+    lvwCategories_ = Add<ListView>(QStringLiteral("lvwCategories"));
+    Place(*lvwCategories_, kListPlacement);
+
+    cmdOK_ = Add<CommandButton>(QStringLiteral("cmdOK"));
+    cmdOK_->SetCaption(QStringLiteral("E&xit"));
+    cmdOK_->SetDefault(true);
+    Place(*cmdOK_, ButtonAt(kExitApplyLeft));
+
+    cmdApply_ = Add<CommandButton>(QStringLiteral("cmdApply"));
+    cmdApply_->SetCaption(QStringLiteral("&Apply"));
+    Place(*cmdApply_, ButtonAt(kExitApplyLeft));
+    HideApplyButton();
+
+    cmdRestore_ = Add<CommandButton>(QStringLiteral("cmdRestore"));
+    cmdRestore_->SetCaption(QStringLiteral("&Defaults"));
+    Place(*cmdRestore_, ButtonAt(kDefaultsLeft));
+
+    cmdCancel_ = Add<CommandButton>(QStringLiteral("cmdCancel"));
+    cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
+    cmdCancel_->SetCancel(true);
+    Place(*cmdCancel_, ButtonAt(kCancelLeft));
+
+    cmdHelp_ = Add<CommandButton>(QStringLiteral("cmdHelp"));
+    cmdHelp_->SetCaption(QStringLiteral("&Help"));
+    Place(*cmdHelp_, ButtonAt(kHelpLeft));
+
+    cmdOK_->Click.Connect([this] { cmdOK_Click(); });
+    cmdApply_->Click.Connect([this] { cmdApply_Click(); });
+    cmdRestore_->Click.Connect([this] { cmdRestore_Click(); });
+    cmdCancel_->Click.Connect([this] { cmdCancel_Click(); });
+    cmdHelp_->Click.Connect([this] { cmdHelp_Click(); });
+    lvwCategories_->ItemCheck.Connect([this](ListItem& item) { lvwCategories_ItemCheck(item); });
+}
+
+// Returns once the dialog has been hidden: by Exit, Cancel or the close box, which end the
+// command, or by Deactivate, which does not.
 void frmCategoryVisibility::hvCommand1_Initialize()
 {
-    ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] { CaptureHostReferences(); });
-    EndCommand({.restoreInteractive = true});
+    SetHelpContextIDs();
+    listReady_ = false;
+    const bool started = ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] {
+        CaptureHostReferences();
+        if (!BuildCategoryData()) {
+            Ui().MsgBox(FatalStartMessage(), msg_box::OkOnly | msg_box::Critical,
+                        CategoryFilterErrorTitle());
+            EndTheCommand();
+            return;
+        }
+        ConfigureListView();
+        AddListViewData();
+        listReady_ = true;
+        SetCaption(LoadResString(res::CategoryViewFilter));
+        CentreOnOwner(Widget());
+        Ui().RunModal(*this);
+    });
+    // Without a dialog nothing else would end the command.
+    if (!started)
+        EndTheCommand();
+}
+
+void frmCategoryVisibility::hvCommand1_Deactivate()
+{
+    ReportErrorsPrefixed(QStringLiteral("hvCommand1_Deactivate"), [&] { HideTheForm(); });
+}
+
+void frmCategoryVisibility::hvCommand1_Terminate()
+{
+    categoryByName_.Clear();
+}
+
+void frmCategoryVisibility::Form_QueryUnload(bool& /*cancel*/, std::int16_t unloadMode)
+{
+    ReportErrorsPrefixed(QStringLiteral("Form_QueryUnload"), [&] {
+        if (unloadMode == unload_mode::FormControlMenu)
+            EndTheCommand();
+    });
+}
+
+void frmCategoryVisibility::HideForm()
+{
+    HideTheForm();
+}
+
+void frmCategoryVisibility::SetHelpContextIDs() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("SetHelpContextIDs"), [&] {
+        const std::int32_t contextId = HelpContextIdFromResource();
+        const QString helpFile = QFileInfo(LibraryPath()).absolutePath() + QDir::separator() +
+                                 LoadResString(res::CategoryFilterHelpFile);
+        Ui().SetApplicationHelpFile(helpFile);
+        // Controls without a help context id are skipped.
+        for (Control& control : Controls())
+            IgnoreErrors([&] { control.SetHelpContextID(contextId); });
+    });
+}
+
+bool frmCategoryVisibility::BuildCategoryData() noexcept
+{
+    bool built = false;
+    ReportErrorsPrefixed(QStringLiteral("BuildCategoryData"), [&] {
+        categoryByName_.Clear();
+        Categories categories;
+        ActiveDocumentProxy()->GetCategories(categories);
+        for (const Ref<Category>& category : categories)
+            categoryByName_.Add(category, category->CategoryName());
+        built = true;
+    });
+    return built;
+}
+
+void frmCategoryVisibility::ConfigureListView() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("ConfigureListView"), [&] {
+        ListView& list = *lvwCategories_;
+        list.SetSorted(true);
+        list.SetView(list_view_mode::Report);
+        list.ColumnHeaders().Add({}, {}, LoadResString(res::CategoryColumnHeader),
+                                 kCategoryColumnWidth);
+        list.ColumnHeaders().Add({}, {}, LoadResString(res::NumberOfItemsColumnHeader));
+        list.SetLabelEdit(label_edit_mode::Manual);
+        list.SetFullRowSelect(true);
+        list.SetHideColumnHeaders(false);
+        list.SetHideSelection(false);
+        list.SetCheckboxes(true);
+    });
+}
+
+void frmCategoryVisibility::AddListViewData() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("AddListViewData"), [&] {
+        ListItems& items = lvwCategories_->ListItems();
+        items.Clear();
+        for (const Ref<Category>& category : categoryByName_) {
+            const QString name = category->CategoryName();
+            if (name.isEmpty())
+                continue;
+            ListItem& item = items.Add({}, {}, name);
+            item.SetSubItems(1, QString::number(category->ItemCount()));
+            item.SetChecked(name == DefaultCategoryName || category->Visible());
+        }
+    });
+}
+
+// Writes every tick to its category, then tells the data service the names left unticked, in
+// the list's order, and redraws.
+void frmCategoryVisibility::ApplyDisplayChanges() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("ApplyDisplayChanges"), [&] {
+        QString hidden;
+        std::int32_t hiddenCount = 0;
+        ListItems& items = lvwCategories_->ListItems();
+        const std::int32_t count = items.Count();
+        for (std::int32_t i = 1; i <= count; ++i) {
+            const ListItem& item = items.Item(i);
+            const QString name = item.Text();
+            categoryByName_.Item(name)->SetVisible(item.Checked());
+            if (item.Checked())
+                continue;
+            if (hiddenCount > 0)
+                hidden += kHiddenSeparator;
+            hidden += name;
+            ++hiddenCount;
+        }
+        SetFilteredCategories(hidden);
+        Shared().OstraApplication->DrawingWindow()->Repaint();
+        // What has been applied cannot be cancelled any more.
+        cmdCancel_->SetEnabled(false);
+    });
+}
+
+void frmCategoryVisibility::HideTheForm() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("HideTheForm"), [&] { Hide(); });
+}
+
+void frmCategoryVisibility::EndTheCommand() noexcept
+{
+    EndCommand({.restoreInteractive = kRestoreInteractive});
+}
+
+void frmCategoryVisibility::cmdApply_Click()
+{
+    ReportErrorsPrefixed(QStringLiteral("cmdApply_Click"), [&] {
+        HideApplyButton();
+        {
+            const HourglassPointer hourglass;
+            ApplyDisplayChanges();
+        }
+        ShowExitButton();
+        cmdOK_->SetFocus();
+    });
+}
+
+void frmCategoryVisibility::cmdCancel_Click()
+{
+    ReportErrorsPrefixed(QStringLiteral("cmdCancel_Click"), [&] { EndTheCommand(); });
+}
+
+void frmCategoryVisibility::cmdHelp_Click()
+{
+    ReportErrorsPrefixed(QStringLiteral("cmdHelp_Click"),
+                         [&] { Ui().ShowHelpContents(kContentsHelpFile, this); });
+}
+
+void frmCategoryVisibility::cmdOK_Click()
+{
+    ReportErrorsPrefixed(QStringLiteral("cmdOK_Click"), [&] { EndTheCommand(); });
+}
+
+// Switches the diagram's default categories on and applies the result at once; the other
+// categories keep their state.
+void frmCategoryVisibility::cmdRestore_Click()
+{
+    ReportErrorsPrefixed(QStringLiteral("cmdRestore_Click"), [&] {
+        QStringList names;
+        const bool available =
+            DefaultVisibleCategories(Shared().OstraApplication->ActiveDrawing(), names) == 0 &&
+            DocumentProxyReachable();
+        if (!available) {
+            Ui().MsgBox(DefaultsUnavailableMessage(), msg_box::OkOnly | msg_box::Critical,
+                        CategoryFilterErrorTitle());
+            cmdRestore_->SetEnabled(false);
+            return;
+        }
+        for (const QString& name : names) {
+            IgnoreErrors([&] {
+                if (const Ref<Category> category = categoryByName_.Find(name))
+                    category->SetVisible(true);
+            });
+        }
+        AddListViewData();
+        ApplyDisplayChanges();
+        HideApplyButton();
+        ShowExitButton();
+    });
+}
+
+void frmCategoryVisibility::lvwCategories_ItemCheck(ListItem& item)
+{
+    ReportErrorsPrefixed(QStringLiteral("lvwCategories_ItemCheck"), [&] {
+        if (item.Text() == DefaultCategoryName && !item.Checked()) {
+            Ui().MsgBox(CannotHideDefaultMessage(), msg_box::OkOnly, CannotHideDefaultTitle());
+            item.SetChecked(true);
+            return;
+        }
+        if (listReady_) {
+            ShowApplyButton();
+            cmdCancel_->SetEnabled(true);
+        }
+    });
+}
+
+void frmCategoryVisibility::ShowApplyButton()
+{
+    cmdOK_->SetVisible(false);
+    cmdOK_->SetEnabled(false);
+    cmdApply_->SetVisible(true);
+    cmdApply_->SetEnabled(true);
+}
+
+void frmCategoryVisibility::HideApplyButton()
+{
+    cmdApply_->SetVisible(false);
+    cmdApply_->SetEnabled(false);
+}
+
+void frmCategoryVisibility::ShowExitButton()
+{
+    cmdOK_->SetVisible(true);
+    cmdOK_->SetEnabled(true);
 }
 
 } // namespace ct380

@@ -1,15 +1,60 @@
 #pragma once
 
+#include "category_filter/category_by_name.h"
 #include "commands/command_form_base.h"
+
+#include <cstdint>
 
 namespace ct380 {
 
+class CommandButton;
+class ListItem;
+class ListView;
+
+// The category filter: a modal dialog listing the diagram's categories with their item counts,
+// whose ticks decide which categories the drawing shows. Exit and Apply share one place; Apply
+// shows while there are ticks to apply.
 class frmCategoryVisibility final : public CommandFormBase {
 public:
     frmCategoryVisibility();
 
 protected:
     void hvCommand1_Initialize() override;
+    void hvCommand1_Deactivate() override;
+    void hvCommand1_Terminate() override;
+    void Form_QueryUnload(bool& cancel, std::int16_t unloadMode) override;
+    void HideForm() override;
+
+private:
+    void SetHelpContextIDs() noexcept;
+    bool BuildCategoryData() noexcept;
+    void ConfigureListView() noexcept;
+    void AddListViewData() noexcept;
+    void ApplyDisplayChanges() noexcept;
+    void HideTheForm() noexcept;
+    void EndTheCommand() noexcept;
+
+    void cmdApply_Click();
+    void cmdCancel_Click();
+    void cmdHelp_Click();
+    void cmdOK_Click();
+    void cmdRestore_Click();
+    void lvwCategories_ItemCheck(ListItem& item);
+
+    void ShowApplyButton();
+    void HideApplyButton();
+    void ShowExitButton();
+
+    ListView* lvwCategories_;
+    CommandButton* cmdOK_;
+    CommandButton* cmdApply_;
+    CommandButton* cmdRestore_;
+    CommandButton* cmdCancel_;
+    CommandButton* cmdHelp_;
+
+    CategoryByName categoryByName_;
+    // A changed tick switches the buttons only once the list has been filled.
+    bool listReady_ = false;
 };
 
 } // namespace ct380

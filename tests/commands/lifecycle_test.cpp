@@ -4,6 +4,7 @@
 #include "commands/create_object.h"
 #include "commands/host_references.h"
 #include "commands/server_entry_points.h"
+#include "kit/command_button.h"
 #include "kit/scripted_ui_services.h"
 #include "kit/text_box.h"
 #include "kit/ui_services.h"
@@ -25,13 +26,26 @@ const QStringList kCommandProgIds{
     QStringLiteral("CT380DUDeveviduze.DocProperties"),
 };
 
-class Lifecycle : public SimFixture {};
+// Every command on a linked drawing; the dialogs are left through their Exit button and the
+// menu is dismissed.
+class Lifecycle : public SimFixture {
+protected:
+    Lifecycle() { host().LinkActiveDrawing(); }
+
+    void ExitTheNextDialog()
+    {
+        ui().QueueScript([](Form& form) {
+            static_cast<CommandButton&>(form.Controls().Item(QStringLiteral("cmdOK"))).Press();
+        });
+    }
+};
 
 TEST_F(Lifecycle, EveryCommandStartsThroughItsProgIdAndFinishes)
 {
     for (const QString& progId : kCommandProgIds) {
         SCOPED_TRACE(progId.toStdString());
         host().Host().SetInteractive(false);
+        ExitTheNextDialog();
         ASSERT_TRUE(host().StartCommand(progId));
         EXPECT_EQ(host().Commands().PendingCount(), 0) << "the command did not finish";
         EXPECT_TRUE(host().Commands().Log().contains(QStringLiteral("finished ") + progId));
@@ -50,6 +64,7 @@ TEST_F(Lifecycle, DialogCommandsGiveTheHostBackItsInteractivity)
     for (const QString& progId : {kCommandProgIds[0], kCommandProgIds[3], kCommandProgIds[4]}) {
         SCOPED_TRACE(progId.toStdString());
         host().Host().SetInteractive(false);
+        ExitTheNextDialog();
         host().StartCommand(progId);
         EXPECT_TRUE(host().Host().Interactive());
     }

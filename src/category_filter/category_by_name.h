@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/categories.h"
+#include "host/ref.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace ct380 {
+
+// Errors of a keyed collection, beyond the standard ones.
+namespace collection_error {
+inline constexpr std::int32_t KeyAlreadyAssociated = 457;
+} // namespace collection_error
+
+// The diagram's categories keyed by name, enumerated in the order they were added. Keys are
+// told apart by case, as the host tells its categories apart; the collection holds references
+// only, the host owns the categories.
+class CategoryByName final {
+public:
+    using const_iterator = std::vector<Ref<Category>>::const_iterator;
+
+    // A key already in the collection is error 457 and adds nothing.
+    void Add(const Ref<Category>& category, const QString& key);
+    // Error 5 when no category has the key.
+    const Ref<Category>& Item(const QString& key) const;
+    // Nothing when no category has the key.
+    Ref<Category> Find(const QString& key) const;
+    std::int32_t Count() const noexcept { return static_cast<std::int32_t>(categories_.size()); }
+    void Clear() noexcept;
+
+    const_iterator begin() const noexcept { return categories_.begin(); }
+    const_iterator end() const noexcept { return categories_.end(); }
+
+private:
+    std::vector<Ref<Category>> categories_;
+    QHash<QString, std::size_t> positions_;
+};
+
+} // namespace ct380

@@ -1,0 +1,46 @@
+#include "category_filter/category_filter_messages.h"
+
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+namespace ct380 {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kBlank = QStringLiteral(" ");
+// Lines the second line of the Defaults warning up under the first one's message.
+constexpr qsizetype kDefaultsIndent = 9;
+
+} // namespace
+
+QString CannotHideDefaultMessage()
+{
+    return QStringLiteral("You cannot hide the Default category.");
+}
+
+QString CannotHideDefaultTitle()
+{
+    return QStringLiteral("Information");
+}
+
+QString CategoryFilterErrorTitle()
+{
+    return LoadResString(res::CategoryViewFilter) + kBlank +
+           LoadResString(res::CategoryFilterErrorTitle);
+}
+
+QString FatalStartMessage()
+{
+    return LoadResString(res::FatalInitializationError) + kCrLf +
+           LoadResString(res::CommandMustTerminate);
+}
+
+QString DefaultsUnavailableMessage()
+{
+    return LoadResString(res::DefaultsWarning) + kBlank +
+           LoadResString(res::DocumentProxyUnavailable) + kCrLf +
+           QString(kDefaultsIndent, QLatin1Char(' ')) +
+           LoadResString(res::DefaultCategoriesUnavailable);
+}
+
+} // namespace ct380

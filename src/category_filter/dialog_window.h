@@ -1,0 +1,16 @@
+#pragma once
+
+class QDialog;
+
+namespace ct380 {
+
+// A dialog window of fixed size, with a title bar and a close box but no minimise or maximise
+// box. Call once the dialog has its final size.
+void MakeFixedDialog(QDialog& dialog);
+
+// Before showing: centres the dialog over the window that is active now, its owner, and keeps
+// it with that window (so the task bar does not list it); over the screen when no window is
+// active.
+void CentreOnOwner(QDialog& dialog);
+
+} // namespace ct380

@@ -1,0 +1,40 @@
+#include "category_filter/filtered_categories_request.h"
+
+#include "commands/host_references.h"
+#include "shared/data_service_names.h"
+
+namespace ct380 {
+namespace {
+
+const QString kElement = QStringLiteral("FilteredCategories");
+const QString kDiagramIdAttribute = QStringLiteral("DiagramId");
+const QString kFilteredAttribute = QStringLiteral("Filtered");
+// The change is not one of the database's transactions.
+constexpr bool kTransacted = false;
+constexpr bool kCommit = false;
+
+} // namespace
+
+Ref<DocumentProxy> ActiveDocumentProxy()
+{
+    const auto& shared = Shared();
+    return CastInterface<DocumentProxy>(
+        shared.DBServer->ProxyService()->ProxyFor(shared.OstraApplication->ActiveDrawing()));
+}
+
+void SetFilteredCategories(const QString& hidden)
+{
+    const Ref<DocumentProxy> document = ActiveDocumentProxy();
+    const Ref<DataServiceCall> call = Shared().DBServer->DataService()->NewDataServiceCall();
+    call->SetComponent(data_service::Component);
+    call->SetMethod(data_service::SetFilteredCategories);
+    call->BeginRequest();
+    call->OpenElement(kElement);
+    call->AddAttribute(kDiagramIdAttribute, document->DiagramIdentifier());
+    call->AddAttribute(kFilteredAttribute, hidden);
+    call->CloseElement(kElement);
+    call->SetCallOption(kTransacted);
+    call->Execute(kCommit);
+}
+
+} // namespace ct380
