@@ -1,0 +1,493 @@
+#include "context_menu/menu_catalogue.h"
+
+#include "commands/error_reporting.h"
+#include "context_menu/menu_tool_ids.h"
+#include "kit/clipboard_format.h"
+#include "kit/ui_services.h"
+#include "resources/bitmap_resources.h"
+#include "resources/picture_names.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/diagram_queries.h"
+#include "shared/mod_vudorev_orer.h"
+
+#include <QStringView>
+
+#include <array>
+#include <unordered_map>
+
+namespace ct380 {
+
+namespace {
+
+// The string table does not change while the library is loaded, and every menu shows the
+// same few dozen of its strings: each is loaded once. The user-interface thread only.
+QString LoadMenuString(std::int32_t id)
+{
+    static std::unordered_map<std::int32_t, QString> loaded;
+    if (const auto found = loaded.find(id); found != loaded.end())
+        return found->second;
+    return loaded.emplace(id, LoadResString(id)).first->second;
+}
+
+} // namespace
+
+// A key or caption of a tool: a resource string when it names one, else the builder's literal.
+struct MenuText {
+    static constexpr std::int32_t NoResource = 0;
+
+    std::int32_t resourceId = NoResource;
+    QStringView literal{};
+
+    QString Load() const
+    {
+        return resourceId != NoResource ? LoadMenuString(resourceId) : Static(literal);
+    }
+
+    // The literals live as long as the library: a view of them costs no copy.
+    static QString Static(QStringView text)
+    {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(text.utf16()), text.size());
+    }
+};
+
+struct MenuToolSpec {
+    std::int32_t id;
+    MenuText key;
+    MenuText caption;
+    // The picture's resource name; empty for a tool without one.
+    QStringView picture{};
+};
+
+namespace {
+
+constexpr MenuText Res(std::int32_t id)
+{
+    return {id, {}};
+}
+
+constexpr MenuText Text(QStringView literal)
+{
+    return {MenuText::NoResource, literal};
+}
+
+namespace id = menu_tool_id;
+
+// Every tool the builders add.
+namespace item {
+constexpr MenuToolSpec CopyClipboard{id::CopyClipboard, Res(res::CopyKey), Text(u"&Copy Clipboard"),
+                                     picture::Copy};
+constexpr MenuToolSpec CopyObjects{id::CopyObjects, Text(u"Copy Objects"), Text(u"Copy &Objects"),
+                                   picture::Copy};
+constexpr MenuToolSpec CloneObjects{id::CloneObjects, Text(u"Clone Objects"),
+                                    Text(u"C&lone Objects"), picture::Clone};
+constexpr MenuToolSpec Cut{id::Cut, Res(res::CutKey), Res(res::CutCaption), picture::Cut};
+constexpr MenuToolSpec DeleteFromDrawing{id::DeleteFromDrawing, Res(res::DeleteKey),
+                                         Res(res::DeleteCaption), picture::Delete};
+constexpr MenuToolSpec DeleteFromWorkSpace{
+    id::DeleteFromWorkSpace, Res(res::DeleteFromWorkSpaceKey), Res(res::DeleteFromWorkSpaceCaption),
+    picture::DeleteFromWorkingGroup};
+
+constexpr MenuToolSpec BringToFront{id::BringToFront, Text(u"Bring To Front"),
+                                    Text(u"Bring To Front"), picture::BringToFront};
+constexpr MenuToolSpec BringForward{id::BringForward, Text(u"Pull Up"), Text(u"Bring Forward"),
+                                    picture::BringForward};
+constexpr MenuToolSpec SendBackward{id::SendBackward, Text(u"Push Down"), Text(u"Send Backward"),
+                                    picture::SendBackward};
+constexpr MenuToolSpec SendToBack{id::SendToBack, Text(u"Send To Back"), Text(u"Send To Back"),
+                                  picture::SendToBack};
+
+constexpr MenuToolSpec Datasheet{id::Datasheet, Res(res::DatasheetKey), Res(res::DatasheetCaption)};
+constexpr MenuToolSpec Method{id::Method, Res(res::MethodKey), Res(res::MethodCaption)};
+constexpr MenuToolSpec Properties{id::Properties, Res(res::PropertiesKey),
+                                  Res(res::PropertiesCaption)};
+
+constexpr MenuToolSpec SelectAll{id::SelectAll, Text(u"tSelectAll"), Text(u"Select All")};
+constexpr MenuToolSpec Paste{id::Paste, Text(u"tPaste"), Text(u"Paste")};
+constexpr MenuToolSpec Undo{id::Undo, Text(u"tUndo"), Text(u"Undo")};
+constexpr MenuToolSpec ZoomArea{id::ZoomArea, Text(u"tZoomArea"), Text(u"Zoom Area")};
+constexpr MenuToolSpec ZoomIn{id::ZoomIn, Text(u"tZoomIn"), Text(u"Zoom In")};
+constexpr MenuToolSpec ZoomOut{id::ZoomOut, Text(u"tZoomOut"), Text(u"Zoom Out")};
+constexpr MenuToolSpec ZoomPrevious{id::ZoomPrevious, Text(u"tZoomPrevious"), Text(u"P&revious")};
+constexpr MenuToolSpec Fit{id::Fit, Text(u"tFit"), Text(u"Fit")};
+constexpr MenuToolSpec Pan{id::Pan, Text(u"tPan"), Text(u"Pan")};
+
+constexpr MenuToolSpec SplitAPipe{id::SplitAPipe, Text(u"Split A Pipe"), Text(u"Split A Pipe")};
+constexpr MenuToolSpec JoinPipes{id::JoinPipes, Text(u"Join Pipes"), Text(u"Join Pipes")};
+constexpr MenuToolSpec RelocateSymbol{id::RelocateSymbol, Text(u"Relocate Symbol"),
+                                      Text(u"Relocate Symbol")};
+constexpr MenuToolSpec PlaceConnection{id::PlaceConnection, Text(u"Place Connection"),
+                                       Text(u"Place Connection")};
+constexpr MenuToolSpec ExpandTemplate{id::ExpandTemplate, Text(u"Expand Template"),
+                                      Text(u"Expand Template")};
+constexpr MenuToolSpec GotoSubflowsheet{id::GotoSubflowsheet, Text(u"Goto Subflowsheet"),
+                                        Text(u"Goto Subflowsheet")};
+
+constexpr MenuToolSpec FlowDirection{id::FlowDirection, Res(res::FlowDirectionKey),
+                                     Res(res::FlowDirectionCaption)};
+constexpr MenuToolSpec ConnectorGapping{id::ConnectorGapping, Res(res::ConnectorGappingKey),
+                                        Res(res::ConnectorGappingCaption)};
+constexpr MenuToolSpec PipingSystem{id::PipingSystem, Res(res::PipingSystemsKey),
+                                    Res(res::PipingSystemsCaption)};
+constexpr MenuToolSpec MakeAPipe{id::MakeAPipe, Res(res::MakePipeKey), Res(res::MakePipeCaption)};
+constexpr MenuToolSpec MergeToAPipe{id::MergeToAPipe, Text(u"Merge To A Pipe"),
+                                    Text(u"Merge To A Pipe")};
+constexpr MenuToolSpec HighlightAPipe{id::HighlightAPipe, Res(res::HighlightPipeKey),
+                                      Res(res::HighlightPipeCaption)};
+constexpr MenuToolSpec ClearHighlight{id::ClearHighlight, Res(res::ClearHighlightKey),
+                                      Res(res::ClearHighlightCaption)};
+constexpr MenuToolSpec RedirectAPipe{id::RedirectAPipe, Res(res::RedirectPipeKey),
+                                     Res(res::RedirectPipeCaption)};
+constexpr MenuToolSpec DeleteAPipe{id::DeleteAPipe, Res(res::DeletePipeKey),
+                                   Res(res::DeletePipeCaption)};
+constexpr MenuToolSpec SwapABranch{id::SwapABranch, Res(res::SwapBranchKey),
+                                   Res(res::SwapBranchCaption)};
+constexpr MenuToolSpec SplitABranch{id::SplitABranch, Res(res::SplitBranchKey),
+                                    Res(res::SplitBranchCaption)};
+
+constexpr MenuToolSpec EditText{id::EditText, Res(res::EditTextKey), Res(res::EditTextCaption)};
+constexpr MenuToolSpec ChangeScale{id::ChangeScale, Res(res::ChangeScaleKey),
+                                   Res(res::ChangeScaleCaption)};
+constexpr MenuToolSpec SetCase{id::SetCase, Res(res::SetCaseKey), Res(res::SetCaseCaption)};
+
+constexpr MenuToolSpec LinkSheetConnector{id::LinkSheetConnector, Res(res::LinkSheetConnectorKey),
+                                          Res(res::LinkSheetConnectorCaption)};
+constexpr MenuToolSpec UnlinkSheetConnector{id::UnlinkSheetConnector,
+                                            Res(res::UnlinkSheetConnectorKey),
+                                            Res(res::UnlinkSheetConnectorCaption)};
+constexpr MenuToolSpec SelectASharedDiagram{
+    id::SelectASharedDiagram, Text(u"Select A Shared Diagram"), Text(u"Select A Shared Diagram")};
+constexpr MenuToolSpec GotoOtherDiagram{id::GotoOtherDiagram, Res(res::GotoOtherDiagramKey),
+                                        Res(res::GotoOtherDiagramCaption)};
+} // namespace item
+
+// One loop of an instrument: a character per loop in the loop code, in this order.
+struct LoopItems {
+    // The character that stands for the loop without its alarm.
+    QStringView withoutAlarm;
+    // Offered when the loop is there, and when it is not.
+    MenuToolSpec remove;
+    MenuToolSpec add;
+    MenuToolSpec addAlarm;
+    MenuToolSpec removeAlarm;
+};
+
+constexpr std::array<LoopItems, 3> kLoops{{
+    {u"C",
+     {id::DeleteCentralLoop, Res(res::DeleteCentralLoopKey), Res(res::DeleteCentralLoopCaption)},
+     {id::AddCentralLoop, Res(res::AddCentralLoopKey), Res(res::AddCentralLoopCaption)},
+     {id::AddCentralAlarm, Res(res::AddCentralAlarmKey), Res(res::AddCentralAlarmCaption)},
+     {id::DeleteCentralAlarm, Res(res::DeleteCentralAlarmKey),
+      Res(res::DeleteCentralAlarmCaption)}},
+    {u"L",
+     {id::DeleteLocalLoop, Res(res::DeleteLocalLoopKey), Res(res::DeleteLocalLoopCaption)},
+     {id::AddLocalLoop, Res(res::AddLocalLoopKey), Res(res::AddLocalLoopCaption)},
+     {id::AddLocalAlarm, Res(res::AddLocalAlarmKey), Res(res::AddLocalAlarmCaption)},
+     {id::DeleteLocalAlarm, Res(res::DeleteLocalAlarmKey), Res(res::DeleteLocalAlarmCaption)}},
+    {u"F",
+     {id::DeleteFieldLoop, Res(res::DeleteFieldLoopKey), Res(res::DeleteFieldLoopCaption)},
+     {id::AddFieldLoop, Res(res::AddFieldLoopKey), Res(res::AddFieldLoopCaption)},
+     {id::AddFieldAlarm, Res(res::AddFieldAlarmKey), Res(res::AddFieldAlarmCaption)},
+     {id::DeleteFieldAlarm, Res(res::DeleteFieldAlarmKey), Res(res::DeleteFieldAlarmCaption)}},
+}};
+// A loop the instrument does not have, and one with its alarm.
+constexpr QStringView kLoopAbsent = u"X";
+constexpr QStringView kLoopWithAlarm = u"A";
+
+constexpr QStringView kSeparatorKey = u"Separator";
+constexpr QStringView kToolCategory = u"Format";
+constexpr std::int32_t kAfterLast = -1;
+constexpr std::int32_t kPictureIndex = 0;
+
+constexpr QStringView kSubflowsheetClass = u"Subflowsheet";
+constexpr QStringView kPipeClass = u"Pipe";
+constexpr QStringView kNotLinkedDiagramId = u"0";
+constexpr QStringView kSharedDocumentSet = u"1";
+
+constexpr std::array<std::int32_t, 4> kClipboardFormats{
+    clipboard_format::Text, clipboard_format::Bitmap, clipboard_format::MetafilePicture,
+    clipboard_format::DeviceIndependentBitmap};
+
+} // namespace
+
+void MenuCatalogue::AddTool(MenuBand& band, const MenuToolSpec& spec, std::optional<bool> enabled)
+{
+    const Ref<MenuTool> tool = control_.Tools().Add(spec.id, spec.key.Load());
+    tool->SetCaption(spec.caption.Load());
+    tool->SetCategory(MenuText::Static(kToolCategory));
+    tool->SetStyle(menu_tool_style::Button);
+    if (enabled)
+        tool->SetEnabled(*enabled);
+    if (!spec.picture.isEmpty())
+        tool->SetPicture(kPictureIndex, LoadBitmapResource(MenuText::Static(spec.picture)));
+    band.Tools().Insert(kAfterLast, tool);
+}
+
+void MenuCatalogue::AddSeparator(MenuBand& band)
+{
+    band.Tools().Insert(kAfterLast, control_.Tools().Item(MenuText::Static(kSeparatorKey)));
+}
+
+void MenuCatalogue::AddSeparatorTool()
+{
+    const Ref<MenuTool> tool =
+        control_.Tools().Add(menu_tool_id::Separator, MenuText::Static(kSeparatorKey));
+    tool->SetCaption(QString());
+    tool->SetCategory(MenuText::Static(kToolCategory));
+    tool->SetStyle(menu_tool_style::Separator);
+}
+
+void MenuCatalogue::AddCutCopyItems(MenuBand& band)
+{
+    AddTool(band, item::CopyClipboard);
+    AddTool(band, item::CopyObjects);
+    AddTool(band, item::CloneObjects);
+    AddTool(band, item::Cut);
+}
+
+void MenuCatalogue::CutCopyDeleteMenuItems(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("CutCopyDeleteMenuItems"), [&] {
+        AddCutCopyItems(band);
+        AddTool(band, item::DeleteFromDrawing);
+        AddSeparator(band);
+    });
+}
+
+void MenuCatalogue::CutCopyDeleteDeleteFromWGMenuItems(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("CutCopyDeleteDeleteFromWGMenuItems"), [&] {
+        AddCutCopyItems(band);
+        AddTool(band, item::DeleteFromDrawing);
+        AddTool(band, item::DeleteFromWorkSpace);
+        AddSeparator(band);
+    });
+}
+
+void MenuCatalogue::CutCopyDeleteFromWGMenuItems(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("CutCopyDeleteFromWGMenuItems"), [&] {
+        AddCutCopyItems(band);
+        AddTool(band, item::DeleteFromWorkSpace);
+        AddSeparator(band);
+    });
+}
+
+void MenuCatalogue::DisplayOrderMenuItems(MenuBand& band, bool withSeparator) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("DisplayOrderMenuItems"), [&] {
+        AddTool(band, item::BringToFront);
+        AddTool(band, item::BringForward);
+        AddTool(band, item::SendBackward);
+        AddTool(band, item::SendToBack);
+        if (withSeparator)
+            AddSeparator(band);
+    });
+}
+
+void MenuCatalogue::StandardDocMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardDocMenu"), [&] {
+        AddTool(band, item::SelectAll);
+        AddTool(band, item::Paste, IsClipboardPopulated());
+        if (state_.UndoAvailable)
+            AddTool(band, item::Undo);
+        AddSeparator(band);
+        AddTool(band, item::ZoomArea);
+        AddTool(band, item::ZoomIn);
+        AddTool(band, item::ZoomOut);
+        AddTool(band, item::ZoomPrevious);
+        AddTool(band, item::Fit);
+        AddTool(band, item::Pan);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardEquipmentItemMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardEquipmentItemMenu"), [&] {
+        const Ref<ICTObject>& object = state_.TargetObject;
+        CutCopyDeleteDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        if (state_.IsPPIDDiagram) {
+            AddTool(band, item::SplitAPipe);
+            AddTool(band, item::JoinPipes);
+        }
+        if (IsAnUnconnectedFitting(object))
+            AddTool(band, item::RelocateSymbol);
+        std::int32_t notPlaced = 0;
+        if (HasConnectionsToPlace(object, notPlaced))
+            AddTool(band, item::PlaceConnection);
+        // Asked whatever the count, as the symbol's kind is asked every time.
+        const bool expansionTemplate = IsAnExpansionTemplate(object);
+        if (expansionTemplate && notPlaced == 0)
+            AddTool(band, item::ExpandTemplate);
+        AddTool(band, item::Datasheet);
+        AddTool(band, item::Method);
+        if (object->ObjectClass() == kSubflowsheetClass)
+            AddTool(band, item::GotoSubflowsheet);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardInstrumentMenu(MenuBand& band, const QString& loopCode) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardInstrumentMenu"), [&] {
+        CutCopyDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        for (std::size_t position = 0; position < kLoops.size(); ++position) {
+            const LoopItems& loop = kLoops[position];
+            // Past the end of the code a loop reads as the empty text.
+            const QString code = loopCode.mid(static_cast<qsizetype>(position), 1);
+            AddTool(band, code != kLoopAbsent ? loop.remove : loop.add);
+            if (code == loop.withoutAlarm)
+                AddTool(band, loop.addAlarm);
+            else if (code == kLoopWithAlarm)
+                AddTool(band, loop.removeAlarm);
+        }
+        AddTool(band, item::Datasheet);
+        AddTool(band, item::Method);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardFittingMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardFittingMenu"), [&] {
+        CutCopyDeleteDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        AddTool(band, item::Datasheet);
+        AddTool(band, item::Method);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardConnectorMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardConnectorMenu"), [&] {
+        CutCopyDeleteDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        AddTool(band, item::FlowDirection);
+        AddTool(band, item::ConnectorGapping);
+        AddTool(band, item::PipingSystem);
+        AddTool(band, item::Datasheet);
+        AddTool(band, item::Method);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardPipeConnectorMenu(MenuBand& band, const QString& className) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardPipeConnectorMenu"), [&] {
+        CutCopyDeleteDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        if (className != kPipeClass) {
+            AddTool(band, item::MakeAPipe);
+            AddTool(band, item::MergeToAPipe);
+        } else {
+            AddTool(band, item::HighlightAPipe);
+            AddTool(band, item::ClearHighlight);
+            AddTool(band, item::RedirectAPipe);
+            AddTool(band, item::DeleteAPipe);
+            AddTool(band, item::SwapABranch);
+            AddTool(band, item::SplitABranch);
+        }
+        AddSeparator(band);
+        AddTool(band, item::Datasheet);
+        AddTool(band, item::Method);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardLabelMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardLabelMenu"), [&] {
+        CutCopyDeleteMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        AddTool(band, item::EditText);
+        AddTool(band, item::ChangeScale);
+        AddTool(band, item::SetCase);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardHoldMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardHoldMenu"), [&] {
+        CutCopyDeleteDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        // A second separator right after the display-order one: the hold menu shows both.
+        AddSeparator(band);
+        AddTool(band, item::Datasheet);
+        AddTool(band, item::Method);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardAnnotationItemMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardAnnotationItemMenu"), [&] {
+        const bool single = state_.SelectionCount < 2;
+        CutCopyDeleteMenuItems(band);
+        DisplayOrderMenuItems(band, single);
+        if (single)
+            AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardMultiSelectMenu(MenuBand& band) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardMultiSelectMenu"), [&] {
+        const bool single = state_.SelectionCount < 2;
+        CutCopyDeleteDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, single);
+        if (single)
+            AddTool(band, item::Properties);
+    });
+}
+
+void MenuCatalogue::StandardSheetConnectorMenu(MenuBand& band,
+                                               const Ref<ICTObject>& object) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("StandardSheetConnectorMenu"), [&] {
+        QString otherDiagram;
+        QString otherConnection;
+        QString otherDiagramId;
+        QString documentSet;
+        QueryOffSheetInfo(object, otherDiagram, otherConnection, otherDiagramId, documentSet);
+        // An id that could not be had is empty, not "0": the connector then reads as linked.
+        const bool linked = otherDiagramId != kNotLinkedDiagramId;
+        CutCopyDeleteDeleteFromWGMenuItems(band);
+        DisplayOrderMenuItems(band, true);
+        AddTool(band, item::LinkSheetConnector, !linked);
+        AddTool(band, item::UnlinkSheetConnector, linked);
+        if (linked && documentSet == kSharedDocumentSet)
+            AddTool(band, item::SelectASharedDiagram);
+        AddTool(band, item::GotoOtherDiagram, linked);
+        AddSeparator(band);
+        AddTool(band, item::Properties);
+    });
+}
+
+bool MenuCatalogue::IsClipboardPopulated() noexcept
+{
+    bool populated = false;
+    ReportErrorsPrefixed(QStringLiteral("IsClipboardPopulated"), [&] {
+        bool any = false;
+        // Every format is asked, even after one has answered.
+        for (const std::int32_t format : kClipboardFormats)
+            any = Ui().IsClipboardFormatAvailable(format) || any;
+        populated = any;
+    });
+    return populated;
+}
+
+} // namespace ct380
