@@ -15,12 +15,12 @@ constexpr qsizetype kDefaultsIndent = 9;
 
 QString CannotHideDefaultMessage()
 {
-    return QStringLiteral("You cannot hide the Default category.");
+    return LoadResString(res::CannotHideDefaultCategory);
 }
 
 QString CannotHideDefaultTitle()
 {
-    return QStringLiteral("Information");
+    return LoadResString(res::CannotHideDefaultTitle);
 }
 
 QString CategoryFilterErrorTitle()

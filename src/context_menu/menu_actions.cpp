@@ -6,6 +6,8 @@
 #include "context_menu/menu_tool_ids.h"
 #include "kit/msg_box_style.h"
 #include "kit/ui_services.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 namespace ct380 {
 namespace {
@@ -71,7 +73,7 @@ void MenuActions::StartProperties() noexcept
 
 void MenuActions::SetFlowDirection() noexcept
 {
-    RunStep([] { Ui().MsgBox(QStringLiteral("set flow direction"), msg_box::OkOnly, QString()); });
+    RunStep([] { Ui().MsgBox(LoadResString(res::SetFlowDirection), msg_box::OkOnly, QString()); });
     RunStep([] { Shared().OstraApplication->StartCommand(FlowDirectionCommand()); });
 }
 

@@ -161,4 +161,11 @@ inline constexpr std::int32_t HelpTopicNotFound = 902;
 inline constexpr std::int32_t ContactSupportCentre = 920;
 inline constexpr std::int32_t DetailedErrorBelow = 921;
 
+// Category filter: refusing to hide the Default category.
+inline constexpr std::int32_t CannotHideDefaultCategory = 930;
+inline constexpr std::int32_t CannotHideDefaultTitle = 931;
+
+// Context menu: the message shown before the flow-direction command.
+inline constexpr std::int32_t SetFlowDirection = 940;
+
 } // namespace ct380::res

@@ -255,6 +255,13 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     // Data-service failure message: the operation name, then these two lines
     {920, u"Contact your Vudorevorer support centre"},
     {921, u"with the detailed error information below:"},
+
+    // Category filter: refusing to hide the Default category (text, title)
+    {930, u"You cannot hide the Default category."},
+    {931, u"Information"},
+
+    // Context menu: the message shown before the flow-direction command
+    {940, u"set flow direction"},
 });
 
 constexpr bool AscendingWithoutRepeats()
