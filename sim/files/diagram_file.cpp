@@ -1,0 +1,193 @@
+#include "sim/files/diagram_file.h"
+
+#include "sim/fault_injection.h"
+#include "sim/files/diagram_file_errors.h"
+#include "sim/files/diagram_folder.h"
+#include "sim/files/drawing_codec.h"
+#include "sim/files/host_data_codec.h"
+#include "sim/files/json_entry.h"
+#include "sim/files/json_text.h"
+#include "sim/files/picture_drives.h"
+#include "sim/sim_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ct380::sim {
+namespace {
+
+constexpr const char* FormatName = "ct380-pfd-diagram";
+constexpr std::int32_t FormatVersion = 1;
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+[[noreturn]] void RaiseMalformed(const QString& path, const QString& place, const QString& what)
+{
+    RaiseFileError(file_error::InvalidFileFormat,
+                   QStringLiteral("The diagram file \"%1\" is malformed at %2: %3")
+                       .arg(Shown(path), place, what));
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        RaiseFileError(file_error::FileNotFound,
+                       QStringLiteral("The diagram file \"%1\" does not exist.").arg(Shown(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseFileError(file_error::FileAccess,
+                       QStringLiteral("The diagram file \"%1\" cannot be read: %2")
+                           .arg(Shown(path), file.errorString()));
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        RaiseFileError(file_error::FileAccess,
+                       QStringLiteral("The diagram file \"%1\" cannot be read: %2")
+                           .arg(Shown(path), file.errorString()));
+    return text;
+}
+
+nlohmann::json ParseDocument(const QByteArray& text, const QString& path)
+{
+    try {
+        return ParseJsonText(text);
+    } catch (const JsonSyntaxError& e) {
+        const QString place = QStringLiteral("line %1, column %2").arg(e.Line()).arg(e.Column());
+        if (e.AtEnd())
+            RaiseMalformed(
+                path, place,
+                QStringLiteral("the file ends before the diagram does (%1)").arg(e.What()));
+        RaiseMalformed(path, place, e.What());
+    }
+}
+
+void CheckFormat(const JsonEntry& root)
+{
+    const JsonEntry format = root.Member("format");
+    if (format.Text() != QLatin1String(FormatName))
+        format.Fail(QStringLiteral("this is no diagram file (the format is \"%1\", not \"%2\")")
+                        .arg(format.Text(), QLatin1String(FormatName)));
+    const JsonEntry version = root.Member("version");
+    const std::int32_t number = version.Int32();
+    if (number < 1 || number > FormatVersion)
+        version.Fail(QStringLiteral("this host reads versions 1 to %1 of the format, not %2")
+                         .arg(FormatVersion)
+                         .arg(number));
+}
+
+// Everything a file holds, built apart from the host, so a bad file changes nothing.
+struct LoadedDiagram {
+    std::map<QChar, QString> drives;
+    std::shared_ptr<SimDrawing> drawing;
+    HostData data;
+};
+
+LoadedDiagram Decode(const nlohmann::json& document, const QDir& folder)
+{
+    const JsonEntry root(document, {});
+    CheckFormat(root);
+    LoadedDiagram loaded;
+    if (const auto drives = root.OptionalMember("pictureDrives"))
+        loaded.drives = DecodePictureDrives(*drives, folder);
+    loaded.drawing = DecodeDrawing(root.Member("drawing"));
+    loaded.data =
+        DecodeHostData(root.Member("diagram"), root.OptionalMember("cases"), *loaded.drawing);
+    return loaded;
+}
+
+// The empty drawing an engine starts with, which nobody has drawn on yet.
+bool IsUntouched(const SimDatabase& database, const SimDrawing& drawing)
+{
+    if (database.DiagramOf(drawing) || drawing.Revision() != 0 || drawing.Sheets().size() != 1)
+        return false;
+    return drawing.Sheets().front()->Objects().Items().empty();
+}
+
+void CloseDrawingOf(SimHost& host, const std::shared_ptr<SimDiagram>& diagram)
+{
+    const Ref<Drawing> drawing = diagram->Drawing();
+    host.Database().RemoveDiagram(diagram);
+    if (const auto* shown = dynamic_cast<const SimDrawing*>(drawing.get()))
+        host.Engine().CloseDrawing(*shown);
+}
+
+// Nothing here raises: every check was made while decoding.
+void Commit(SimHost& host, LoadedDiagram loaded, const QString& folder)
+{
+    SimOstraApplication& engine = host.Engine();
+    SimDatabase& database = host.Database();
+    const std::shared_ptr<SimDrawing> previous = engine.ActiveDrawingPtr();
+    const bool replacesPrevious = IsUntouched(database, *previous);
+    const auto replaced = database.DiagramById(loaded.data.spec.identifier);
+
+    engine.OpenDrawing(loaded.drawing);
+    if (replaced)
+        CloseDrawingOf(host, replaced);
+    if (replacesPrevious)
+        engine.CloseDrawing(*previous);
+    engine.ActivateDrawing(*loaded.drawing);
+    for (const auto& [letter, drive] : loaded.drives)
+        engine.Paths().MapDrive(letter, drive);
+
+    const auto diagram = database.AddDiagram(loaded.data.spec, Ref<Drawing>(loaded.drawing));
+    ApplyHostData(*diagram, database, loaded.data);
+    host.UIServices().SetDiagramOpener([&host, folder](const QString& identifier, std::int32_t) {
+        return OpenFolderDiagram(host, folder, identifier);
+    });
+}
+
+std::string EncodeDocument(SimHost& host, const QDir& folder)
+{
+    const SimDrawing& drawing = host.Engine().ActiveSimDrawing();
+    nlohmann::json root{{"format", FormatName}, {"version", FormatVersion}};
+    const nlohmann::json drives = EncodePictureDrives(host.Engine().Paths(), drawing, folder);
+    if (!drives.empty())
+        root["pictureDrives"] = drives;
+    root["drawing"] = EncodeDrawing(drawing);
+    root["diagram"] = EncodeDiagram(host.Database().DiagramOf(drawing).get(), drawing);
+    root["cases"] = EncodeCases(host.Database().Cases());
+    return WriteJsonText(root);
+}
+
+} // namespace
+
+void LoadDiagramFile(SimHost& host, const QString& path)
+{
+    FaultInjectionPause pause;
+    const QFileInfo file(path);
+    const QByteArray text = ReadWholeFile(path);
+    const nlohmann::json document = ParseDocument(text, path);
+    LoadedDiagram loaded;
+    try {
+        loaded = Decode(document, file.absoluteDir());
+    } catch (const MalformedEntry& e) {
+        RaiseMalformed(path, e.Path(), e.What());
+    }
+    Commit(host, std::move(loaded), file.absolutePath());
+}
+
+void SaveDiagramFile(SimHost& host, const QString& path)
+{
+    FaultInjectionPause pause;
+    std::string text;
+    try {
+        text = EncodeDocument(host, QFileInfo(path).absoluteDir());
+    } catch (const nlohmann::json::exception& e) {
+        RaiseFileError(file_error::InvalidFileFormat,
+                       QStringLiteral("The diagram cannot be written to \"%1\": %2")
+                           .arg(Shown(path), QString::fromUtf8(e.what())));
+    }
+    // Until commit() the old file stays as it was; a failed save discards the temporary file.
+    QSaveFile file(path);
+    const auto size = static_cast<qint64>(text.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit())
+        RaiseFileError(file_error::FileAccess,
+                       QStringLiteral("The diagram file \"%1\" cannot be written: %2")
+                           .arg(Shown(path), file.errorString()));
+}
+
+} // namespace ct380::sim

@@ -1,0 +1,13 @@
+#include "sim/files/diagram_file_errors.h"
+
+#include "host/com_error.h"
+#include "sim/host/sim_host_errors.h"
+
+namespace ct380::sim {
+
+void RaiseFileError(std::int32_t number, const QString& description)
+{
+    throw ComError(number, description, HostErrorSource);
+}
+
+} // namespace ct380::sim

@@ -1,0 +1,258 @@
+#include "sim/files/drawing_codec.h"
+
+#include "host/window.h"
+#include "sim/engine/json_state.h"
+#include "sim/engine/object_codec.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/files/json_entry.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace ct380::sim {
+namespace {
+
+using json_state::Text;
+
+// The patterns every new drawing has; a file lists only the ones its drawing adds.
+std::set<QString> StandardPatternNames()
+{
+    std::set<QString> names;
+    const auto fresh = SimDrawing::New();
+    for (const auto& pattern : fresh->Patterns())
+        names.insert(pattern->PatternName());
+    return names;
+}
+
+nlohmann::json EncodePatterns(const SimDrawing& drawing)
+{
+    const std::set<QString> standard = StandardPatternNames();
+    auto patterns = nlohmann::json::array();
+    for (const auto& pattern : drawing.Patterns()) {
+        if (standard.contains(pattern->PatternName()))
+            continue;
+        patterns.push_back({{"name", Text(pattern->PatternName())},
+                            {"dashes", pattern->Dashes()},
+                            {"endGap", pattern->EndGap()}});
+    }
+    return patterns;
+}
+
+nlohmann::json EncodeStyles(const SimDrawing& drawing)
+{
+    auto styles = nlohmann::json::array();
+    for (const auto& style : drawing.NamedStyles()) {
+        const auto& pattern = style->StylePattern();
+        styles.push_back({{"name", Text(style->StyleName())},
+                          {"color", style->StyleColor()},
+                          {"width", style->StyleWidth()},
+                          {"pattern", pattern ? Text(pattern->PatternName()) : std::string()},
+                          {"modifiable", style->IsModifiable()}});
+    }
+    return styles;
+}
+
+std::size_t ActiveSheetIndex(const SimDrawing& drawing)
+{
+    const auto& sheets = drawing.Sheets();
+    const auto it = std::ranges::find(sheets, drawing.ActiveSheetPtr());
+    return it == sheets.end() ? 0 : static_cast<std::size_t>(it - sheets.begin());
+}
+
+double NotNegative(const JsonEntry& entry)
+{
+    const double value = entry.Number();
+    if (value < 0.0)
+        entry.Fail(QStringLiteral("the value cannot be negative"));
+    return value;
+}
+
+double Positive(const JsonEntry& entry)
+{
+    const double value = entry.Number();
+    if (value <= 0.0)
+        entry.Fail(QStringLiteral("the value must be above zero"));
+    return value;
+}
+
+void DecodeUnits(SimDrawing& drawing, const JsonEntry& units)
+{
+    const JsonEntry distance = units.Member("distance");
+    distance.Guard([&] { drawing.SetDistanceUnits(distance.Int32()); });
+    const JsonEntry angle = units.Member("angle");
+    angle.Guard([&] { drawing.SetAngleUnits(angle.Int32()); });
+    drawing.SetDistancePrecision(units.Int32Or("distancePrecision", drawing.DistancePrecision()));
+    drawing.SetAnglePrecision(units.Int32Or("anglePrecision", drawing.AnglePrecision()));
+}
+
+void DecodeWindow(SimDrawing& drawing, const JsonEntry& window)
+{
+    const JsonEntry state = window.Member("state");
+    const std::int32_t code = state.Int32();
+    if (code != window_state::Normal && code != window_state::Minimized &&
+        code != window_state::Maximized)
+        state.Fail(QStringLiteral("%1 is no window state").arg(code));
+    drawing.Window().SetGeometry(code, NotNegative(window.Member("width")),
+                                 NotNegative(window.Member("height")));
+}
+
+void DecodePatterns(SimDrawing& drawing, const JsonEntry& patterns)
+{
+    for (const JsonEntry& entry : patterns.Items()) {
+        std::vector<double> dashes;
+        for (const JsonEntry& dash : entry.Member("dashes").Items())
+            dashes.push_back(NotNegative(dash));
+        const double endGap = entry.Has("endGap") ? NotNegative(entry.Member("endGap")) : 0.0;
+        const QString name = entry.Member("name").Text();
+        entry.Guard([&] { drawing.AddDashPattern(name, std::move(dashes), endGap); });
+    }
+}
+
+void DecodeStyles(SimDrawing& drawing, const JsonEntry& styles)
+{
+    for (const JsonEntry& entry : styles.Items()) {
+        const QString name = entry.Member("name").Text();
+        const std::int32_t color = entry.Member("color").Int32();
+        const double width = NotNegative(entry.Member("width"));
+        const JsonEntry patternEntry = entry.Member("pattern");
+        const QString patternName = patternEntry.Text();
+        const auto pattern = drawing.FindDashPattern(patternName);
+        if (!patternName.isEmpty() && !pattern)
+            patternEntry.Fail(
+                QStringLiteral("the drawing has no dash pattern \"%1\"").arg(patternName));
+        const bool modifiable = entry.Member("modifiable").Flag();
+        if (const auto existing = drawing.FindLinearStyle(name)) {
+            existing->SetNameAndModifiable(name, modifiable);
+            existing->SetValues(color, width, pattern);
+        } else {
+            drawing.AddLinearStyle(name, color, width, patternName, modifiable);
+        }
+    }
+}
+
+// Every whole number in an object's links names another object of the drawing.
+void CheckReferences(const JsonEntry& entry, const SimDrawing& drawing)
+{
+    const nlohmann::json& value = entry.Value();
+    if (value.is_number_integer()) {
+        const std::int64_t id = entry.Int64();
+        if (!drawing.ObjectById(id))
+            entry.Fail(QStringLiteral("no drawing object has the id %1").arg(id));
+    } else if (value.is_array()) {
+        for (const JsonEntry& item : entry.Items())
+            CheckReferences(item, drawing);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : entry.Members())
+            CheckReferences(member, drawing);
+    }
+}
+
+void DecodeLinks(SimDrawing& drawing, const JsonEntry& links)
+{
+    const ObjectLookup lookup = [&drawing](std::int64_t id) { return drawing.ObjectById(id); };
+    for (const auto& [key, entry] : links.Members()) {
+        bool numeric = false;
+        const std::int64_t id = key.toLongLong(&numeric);
+        const auto object = numeric ? drawing.ObjectById(id) : nullptr;
+        if (!object)
+            entry.Fail(QStringLiteral("no drawing object has the id \"%1\"").arg(key));
+        CheckReferences(entry, drawing);
+        const nlohmann::json& value = entry.Value();
+        entry.Guard([&] { object->ReadLinks(value, lookup); });
+    }
+}
+
+void DecodeSheet(SimDrawing& drawing, SimSheet& sheet, const JsonEntry& entry)
+{
+    sheet.SetName(entry.Member("name").Text());
+    const JsonEntry size = entry.Member("size");
+    sheet.Setup().Assign(size.Member("code").Int32(), Positive(size.Member("width")),
+                         Positive(size.Member("height")));
+    const JsonEntry objects = entry.Member("objects");
+    objects.Items();
+    // Links are read once every sheet's objects exist, so a label may report an object of any
+    // sheet.
+    const nlohmann::json list{{"objects", objects.Value()}};
+    objects.Guard([&] {
+        for (auto& object : DecodeObjects(drawing, list, ObjectIds::Keep))
+            sheet.Append(std::move(object));
+    });
+}
+
+} // namespace
+
+nlohmann::json EncodeDrawing(const SimDrawing& drawing)
+{
+    const SimWindow& window = drawing.Window();
+    nlohmann::json entry{
+        {"name", Text(drawing.Name())},
+        {"readOnly", drawing.IsReadOnly()},
+        {"units",
+         {{"distance", drawing.DistanceUnitEntry().code},
+          {"distancePrecision", drawing.DistancePrecision()},
+          {"angle", drawing.AngleUnits()},
+          {"anglePrecision", drawing.AnglePrecision()}}},
+        {"healTolerance", drawing.HealTolerance()},
+        {"window",
+         {{"state", window.State()},
+          {"width", window.PixelWidth()},
+          {"height", window.PixelHeight()}}},
+        {"activeSheet", ActiveSheetIndex(drawing)},
+        {"dashPatterns", EncodePatterns(drawing)},
+        {"linearStyles", EncodeStyles(drawing)},
+    };
+    auto sheets = nlohmann::json::array();
+    auto links = nlohmann::json::object();
+    for (const auto& sheet : drawing.Sheets()) {
+        nlohmann::json encoded = EncodeObjects(sheet->Objects().Items());
+        links.update(encoded.at("links"));
+        const SimSheetSetup& setup = sheet->Setup();
+        sheets.push_back(
+            {{"name", Text(sheet->Name())},
+             {"size",
+              {{"code", setup.SizeCode()}, {"width", setup.Width()}, {"height", setup.Height()}}},
+             {"objects", std::move(encoded.at("objects"))}});
+    }
+    entry["sheets"] = std::move(sheets);
+    entry["links"] = std::move(links);
+    return entry;
+}
+
+std::shared_ptr<SimDrawing> DecodeDrawing(const JsonEntry& entry)
+{
+    auto drawing = SimDrawing::New();
+    drawing->SetName(entry.TextOr("name", QString()));
+    DecodeUnits(*drawing, entry.Member("units"));
+    if (const auto tolerance = entry.OptionalMember("healTolerance"))
+        drawing->SetHealTolerance(NotNegative(*tolerance));
+    if (const auto window = entry.OptionalMember("window"))
+        DecodeWindow(*drawing, *window);
+    if (const auto patterns = entry.OptionalMember("dashPatterns"))
+        DecodePatterns(*drawing, *patterns);
+    if (const auto styles = entry.OptionalMember("linearStyles"))
+        DecodeStyles(*drawing, *styles);
+
+    const JsonEntry sheets = entry.Member("sheets");
+    const std::vector<JsonEntry> sheetEntries = sheets.Items();
+    if (sheetEntries.empty())
+        sheets.Fail(QStringLiteral("a drawing has at least one sheet"));
+    for (std::size_t i = 0; i < sheetEntries.size(); ++i) {
+        // A new drawing comes with its first sheet.
+        SimSheet& sheet = i == 0 ? *drawing->Sheets().front() : drawing->AddSheet(QString());
+        DecodeSheet(*drawing, sheet, sheetEntries[i]);
+    }
+    if (const auto links = entry.OptionalMember("links"))
+        DecodeLinks(*drawing, *links);
+
+    if (const auto active = entry.OptionalMember("activeSheet")) {
+        const std::int32_t index = active->Int32();
+        if (index < 0 || static_cast<std::size_t>(index) >= sheetEntries.size())
+            active->Fail(QStringLiteral("the drawing has no sheet %1").arg(index));
+        drawing->SetActiveSheet(static_cast<std::size_t>(index));
+    }
+    drawing->SetReadOnly(entry.FlagOr("readOnly", false));
+    return drawing;
+}
+
+} // namespace ct380::sim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <string>
+
+namespace ct380::sim {
+
+// A text that is no JSON, with the place where reading it stopped: line and column from 1, the
+// column counted in characters.
+class JsonSyntaxError final : public std::exception {
+public:
+    JsonSyntaxError(int line, int column, bool atEnd, QString what);
+
+    int Line() const noexcept { return line_; }
+    int Column() const noexcept { return column_; }
+    // The text ended before the value did (a truncated file).
+    bool AtEnd() const noexcept { return atEnd_; }
+    const QString& What() const noexcept { return what_; }
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    int line_;
+    int column_;
+    bool atEnd_;
+    QString what_;
+    std::string text_;
+};
+
+// Raises JsonSyntaxError for a text that is not one JSON value.
+nlohmann::json ParseJsonText(const QByteArray& text);
+
+// The value as a person reads it: members indented by two blanks, the identifying members of an
+// object first, and arrays of plain values (points, segments, lists of names) on one line.
+std::string WriteJsonText(const nlohmann::json& value);
+
+} // namespace ct380::sim

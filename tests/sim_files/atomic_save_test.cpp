@@ -1,0 +1,110 @@
+#include "files_fixture.h"
+
+#include "sim/files/diagram_file_errors.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace ct380::testing {
+namespace {
+
+// Writes to files are cut off past a size while it lives, as a full disk cuts off a save.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class AtomicSave : public FilesFixture {
+protected:
+    AtomicSave()
+    {
+        EXPECT_TRUE(QDir().mkpath(folder_));
+        sim::LoadDiagramFile(host(), SamplePath(QStringLiteral("unit-operations.pfd.json")));
+    }
+
+    QStringList FolderEntries() const
+    {
+        return QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    const QString folder_ = TempPath(QStringLiteral("diagrams"));
+    const QString target_ = QDir(folder_).filePath(QStringLiteral("unit.pfd.json"));
+};
+
+TEST_F(AtomicSave, SaveCutOffHalfwayLeavesTheOldFileAndNoTemporary)
+{
+    const QByteArray old = "{\"an\": \"older diagram\"}\n";
+    WriteBytes(target_, old);
+    constexpr rlim_t Limit = 4096;
+    ComError error(0, {});
+    {
+        FileSizeLimit limit(Limit);
+        error = ErrorOf([&] { sim::SaveDiagramFile(host(), target_); });
+    }
+    EXPECT_EQ(error.Number(), sim::file_error::FileAccess);
+    EXPECT_TRUE(error.Description().contains(target_)) << error.Description().toStdString();
+    EXPECT_EQ(ReadBytes(target_), old);
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("unit.pfd.json")});
+}
+
+TEST_F(AtomicSave, SaveIntoAFolderThatIsNotThereCreatesNothing)
+{
+    const QString path = QDir(folder_).filePath(QStringLiteral("missing/unit.pfd.json"));
+    const ComError error = ErrorOf([&] { sim::SaveDiagramFile(host(), path); });
+    EXPECT_EQ(error.Number(), sim::file_error::FileAccess);
+    EXPECT_TRUE(error.Description().contains(path));
+    EXPECT_TRUE(FolderEntries().isEmpty());
+}
+
+TEST_F(AtomicSave, SaveIntoAReadOnlyFolderLeavesTheOldFile)
+{
+    const QByteArray old = "{\"an\": \"older diagram\"}\n";
+    WriteBytes(target_, old);
+    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
+    const bool writable =
+        QFile(QDir(folder_).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+    if (writable) {
+        QFile::remove(QDir(folder_).filePath(QStringLiteral("probe")));
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    const ComError error = ErrorOf([&] { sim::SaveDiagramFile(host(), target_); });
+    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(error.Number(), sim::file_error::FileAccess);
+    EXPECT_EQ(ReadBytes(target_), old);
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("unit.pfd.json")});
+}
+
+TEST_F(AtomicSave, SuccessfulSaveReplacesTheOldFileWhole)
+{
+    WriteBytes(target_, "{\"an\": \"older diagram\"}\n");
+    sim::SaveDiagramFile(host(), target_);
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("unit.pfd.json")});
+    const QStringList saved = HostSnapshot(host());
+    sim::LoadDiagramFile(host(), target_);
+    EXPECT_EQ(HostSnapshot(host()), saved);
+}
+
+} // namespace
+} // namespace ct380::testing

@@ -1,0 +1,159 @@
+#include "files_fixture.h"
+
+#include "sim/files/diagram_file_errors.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <set>
+
+namespace ct380::testing {
+namespace {
+
+constexpr const char* BaseSample = "feed-preparation.pfd.json";
+
+nlohmann::json BaseDocument()
+{
+    const QByteArray bytes = ReadBytes(SamplePath(QString::fromLatin1(BaseSample)));
+    return nlohmann::json::parse(bytes.begin(), bytes.end());
+}
+
+QByteArray Text(const nlohmann::json& document)
+{
+    return QByteArray::fromStdString(document.dump(2));
+}
+
+// The first object that has links to other objects, and those links.
+std::pair<std::string, nlohmann::json*> FirstLinks(nlohmann::json& document)
+{
+    auto& links = document.at("drawing").at("links");
+    return {links.begin().key(), &links.begin().value()};
+}
+
+// Every bad file starts from a diagram the host already shows, under the same identifier, so
+// a load that went part of the way would show up as a changed or replaced diagram.
+class MalformedFile : public FilesFixture {
+protected:
+    MalformedFile() { sim::LoadDiagramFile(host(), SamplePath(QString::fromLatin1(BaseSample))); }
+
+    // Loads the text and checks the error and that the host is as it was.
+    void ExpectRefused(const QByteArray& text, const QString& place)
+    {
+        const QString path = TempPath(QStringLiteral("bad.pfd.json"));
+        WriteBytes(path, text);
+        const HostState before = StateOf(host());
+        const ComError error = ErrorOf([&] { sim::LoadDiagramFile(host(), path); });
+        EXPECT_EQ(error.Number(), sim::file_error::InvalidFileFormat);
+        EXPECT_TRUE(error.Description().contains(path)) << error.Description().toStdString();
+        EXPECT_TRUE(error.Description().contains(place)) << error.Description().toStdString();
+        EXPECT_TRUE(StateOf(host()) == before);
+    }
+};
+
+TEST_F(MalformedFile, BadJsonNamesTheLineAndColumn)
+{
+    const QByteArray text = "{\n"
+                            "  \"format\": \"ct380-pfd-diagram\",\n"
+                            "  \"version\": 1,\n"
+                            "  \"drawing\": {\"units\": {\"distance\": 2 \"angle\": 1}}\n"
+                            "}\n";
+    // Reading stops at the end of the string that should have been a comma.
+    ExpectRefused(text, QStringLiteral("line 4, column 45"));
+}
+
+TEST_F(MalformedFile, TruncatedFileSaysItEndsEarly)
+{
+    const QByteArray whole = ReadBytes(SamplePath(QString::fromLatin1(BaseSample)));
+    const QByteArray cut = whole.left(whole.size() / 2);
+    const int lines = static_cast<int>(cut.count('\n')) + 1;
+    ExpectRefused(cut, QStringLiteral("line %1,").arg(lines));
+    ExpectRefused(cut, QStringLiteral("ends before the diagram does"));
+}
+
+TEST_F(MalformedFile, EntriesThatAreWrongNameTheirPath)
+{
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> spoil;
+        QString place;
+    };
+    const std::vector<Case> cases{
+        {"a represented object on an object that does not exist",
+         [](nlohmann::json& d) { d["diagram"]["representedObjects"][2]["graphic"] = 99999; },
+         QStringLiteral("/diagram/representedObjects/2/graphic: no drawing object has the id "
+                        "99999")},
+        {"a label attached to an object that does not exist",
+         [](nlohmann::json& d) { (*FirstLinks(d).second)["attached"][0] = 99999; },
+         QStringLiteral("/attached/0: no drawing object has the id 99999")},
+        {"links of an object that does not exist",
+         [](nlohmann::json& d) {
+             d["drawing"]["links"]["88888"] = {{"attached", {}}};
+         },
+         QStringLiteral("/drawing/links/88888")},
+        {"a kind that is not a number",
+         [](nlohmann::json& d) { d["diagram"]["representedObjects"][0]["kind"] = "2"; },
+         QStringLiteral("/diagram/representedObjects/0/kind: expected a whole number")},
+        {"a missing identifier", [](nlohmann::json& d) { d["diagram"].erase("identifier"); },
+         QStringLiteral("/diagram: the member \"identifier\" is missing")},
+        {"a drawing object of no known kind",
+         [](nlohmann::json& d) { d["drawing"]["sheets"][0]["objects"][1]["kind"] = "Hexagon"; },
+         QStringLiteral("/drawing/sheets/0/objects: object 2 (id 2, Hexagon): unknown kind")},
+        {"a width that is not above zero",
+         [](nlohmann::json& d) {
+             for (auto& object : d["drawing"]["sheets"][0]["objects"])
+                 if (object["kind"] == "Rectangle")
+                     object["state"]["width"] = -1.0;
+         },
+         QStringLiteral("/drawing/sheets/0/objects: object 1 (id 1, Rectangle)")},
+        {"two objects with one id",
+         [](nlohmann::json& d) { d["drawing"]["sheets"][0]["objects"][1]["id"] = 1; },
+         QStringLiteral("/drawing/sheets/0/objects: object 2 (id 1,")},
+        {"a distance unit the engine does not have",
+         [](nlohmann::json& d) { d["drawing"]["units"]["distance"] = 999; },
+         QStringLiteral("/drawing/units/distance")},
+        {"another format", [](nlohmann::json& d) { d["format"] = "something-else"; },
+         QStringLiteral("/format: this is no diagram file")},
+        {"a later version of the format", [](nlohmann::json& d) { d["version"] = 2; },
+         QStringLiteral("/version: this host reads versions 1 to 1")},
+        {"a label that reports an object the diagram does not represent",
+         [](nlohmann::json& d) {
+             auto& represented = d["diagram"]["representedObjects"];
+             std::set<std::int64_t> graphics;
+             for (const auto& object : represented)
+                 graphics.insert(object["graphic"].get<std::int64_t>());
+             std::int64_t plain = 0;
+             for (const auto& object : d["drawing"]["sheets"][0]["objects"])
+                 if (plain == 0 && !graphics.contains(object["id"].get<std::int64_t>()))
+                     plain = object["id"].get<std::int64_t>();
+             for (auto& object : represented)
+                 if (object.contains("labelled"))
+                     object["labelled"] = plain;
+         },
+         QStringLiteral("/labelled: the object a label reports must be represented")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json document = BaseDocument();
+        c.spoil(document);
+        ExpectRefused(Text(document), c.place);
+    }
+}
+
+TEST_F(MalformedFile, TextNestedDeeperThanAnyDiagramIsRefusedWhereItGoesTooDeep)
+{
+    const QByteArray text = "{\"a\": " + QByteArray(200, '[') + QByteArray(200, ']') + "}";
+    ExpectRefused(text, QStringLiteral("line 1, column 106: values are nested more than 100 deep"));
+}
+
+TEST_F(MalformedFile, MissingFileIsNotFound)
+{
+    const QString path = TempPath(QStringLiteral("missing.pfd.json"));
+    const HostState before = StateOf(host());
+    const ComError error = ErrorOf([&] { sim::LoadDiagramFile(host(), path); });
+    EXPECT_EQ(error.Number(), sim::file_error::FileNotFound);
+    EXPECT_TRUE(error.Description().contains(path));
+    EXPECT_TRUE(StateOf(host()) == before);
+}
+
+} // namespace
+} // namespace ct380::testing
