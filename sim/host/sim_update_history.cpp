@@ -3,7 +3,6 @@
 #include "sim/host/sim_proxy.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace ct380::sim {
 
@@ -35,8 +34,9 @@ bool SimUpdateHistory::Undo()
         return false;
     const Step step = std::move(steps_.back());
     steps_.pop_back();
-    for (const Entry& entry : std::views::reverse(step))
-        entry.proxy->Restore(entry.category);
+    // Latest write first, so an object written twice in one step ends at its oldest state.
+    for (auto entry = step.rbegin(); entry != step.rend(); ++entry)
+        entry->proxy->Restore(entry->category);
     return true;
 }
 
