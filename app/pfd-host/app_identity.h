@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ct380::pfd {
+
+// Who the program is to the desktop: settings (QSettings), the window titles, the .desktop
+// entry and the icon all use these.
+inline constexpr char OrganisationName[] = "Halvorn";
+inline constexpr char ApplicationName[] = "pfd-host";
+inline constexpr char DisplayName[] = "PFD Host";
+inline constexpr char IconResource[] = ":/pfd-host/pfd-host.svg";
+// What diagram files are called in file dialogs.
+inline constexpr char DiagramFileFilter[] = "PFD diagrams (*.pfd.json);;All files (*)";
+
+} // namespace ct380::pfd

@@ -1,0 +1,105 @@
+#include "pfd-host/hit_tester.h"
+
+#include "pfd-host/object_outline.h"
+#include "sim/engine/object_list.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_point.h"
+#include "sim/engine/sim_smart_frame.h"
+#include "sim/engine/sim_symbol.h"
+#include "sim/engine/sim_text_box.h"
+#include "sim/fault_injection.h"
+#include "sim/sim_host.h"
+
+#include <array>
+
+namespace ct380::pfd {
+namespace {
+
+using sim::geometry::Point2;
+
+// How far from a line a click still picks it.
+constexpr double PickPixels = 4.0;
+
+bool Inside(const sim::geometry::Box& box, Point2 p, double tolerance)
+{
+    return !box.empty && p.x >= box.x1 - tolerance && p.x <= box.x2 + tolerance &&
+           p.y >= box.y1 - tolerance && p.y <= box.y2 + tolerance;
+}
+
+bool InsidePolygon(const std::array<Point2, 4>& corners, Point2 p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Point2 a = corners[i];
+        const Point2 b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+HitTester::HitTester(sim::SimHost& host, const ViewTransform& view)
+    : drawing_(host.Engine().ActiveSimDrawing()), view_(view), facts_(host.Database())
+{}
+
+std::shared_ptr<sim::SimDrawingObject> HitTester::ObjectAt(QPointF screen) const
+{
+    const sim::FaultInjectionPause pause;
+    const Point2 point = view_.ToWorld(screen);
+    const double tolerance = view_.ToMetres(PickPixels);
+    const auto& objects = drawing_.ActiveSimSheet().Objects().Items();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if (IsPickable(**it) && Hits(**it, point, tolerance))
+            return *it;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<sim::SimDrawingObject>>
+HitTester::ObjectsInside(const QRectF& screen) const
+{
+    const sim::FaultInjectionPause pause;
+    const sim::geometry::Box area = view_.ToWorld(screen);
+    std::vector<std::shared_ptr<sim::SimDrawingObject>> inside;
+    for (const auto& object : drawing_.ActiveSimSheet().Objects().Items()) {
+        if (!IsPickable(*object))
+            continue;
+        const auto box = facts_.DrawnExtent(*object);
+        if (!box.empty && box.x1 >= area.x1 && box.x2 <= area.x2 && box.y1 >= area.y1 &&
+            box.y2 <= area.y2)
+            inside.push_back(object);
+    }
+    return inside;
+}
+
+bool HitTester::IsPickable(const sim::SimDrawingObject& object) const
+{
+    if (!object.IsVisible() || !facts_.IsShown(object) || SceneFacts::IsWatermark(object))
+        return false;
+    const auto* frame = dynamic_cast<const sim::SimSmartFrame*>(&object);
+    return !frame || frame->IsSelectable();
+}
+
+bool HitTester::Hits(const sim::SimDrawingObject& object, Point2 point, double tolerance) const
+{
+    if (!object.IsVisible() || !facts_.IsShown(object))
+        return false;
+    if (dynamic_cast<const sim::SimSymbol*>(&object) ||
+        dynamic_cast<const sim::SimSmartFrame*>(&object) ||
+        dynamic_cast<const sim::SimPoint*>(&object))
+        return Inside(facts_.DrawnExtent(object), point, tolerance);
+    if (const auto* box = dynamic_cast<const sim::SimTextBox*>(&object))
+        return InsidePolygon(box->Corners(), point);
+    if (const auto outline = OutlineOf(object, tolerance); !outline.empty())
+        return DistanceToOutline(outline, point) <= tolerance;
+    if (const auto* members = object.Members()) {
+        for (const auto& member : members->Items())
+            if (Hits(*member, point, tolerance))
+                return true;
+    }
+    return false;
+}
+
+} // namespace ct380::pfd

@@ -1,0 +1,12 @@
+#include "pfd-host/library_commands.h"
+
+#include "shared/project_name.h"
+
+namespace ct380::pfd {
+
+QString CommandProgId(const char* className)
+{
+    return QString::fromUtf16(ProjectName) + QLatin1Char('.') + QString::fromLatin1(className);
+}
+
+} // namespace ct380::pfd

@@ -1,0 +1,414 @@
+#include "pfd-host/main_window.h"
+
+#include "commands/error_reporting.h"
+#include "kit/event_boundary.h"
+#include "kit/msg_box_style.h"
+#include "kit/ui_services.h"
+#include "pfd-host/app_identity.h"
+#include "pfd-host/diagram_canvas.h"
+#include "pfd-host/host_dialogs.h"
+#include "pfd-host/library_commands.h"
+#include "pfd-host/report_log_dock.h"
+#include "shared/project_name.h"
+#include "sim/engine/engine_command_numbers.h"
+#include "sim/files/diagram_folder.h"
+#include "sim/sim_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+
+// The icon lives in the core library's resources, which a static library must load itself.
+static void LoadPfdHostResources()
+{
+    Q_INIT_RESOURCE(pfd_host);
+}
+
+namespace ct380::pfd {
+namespace {
+
+constexpr QSize InitialSize(1280, 860);
+constexpr int ReportLogHeight = 120;
+constexpr int ReportStatusStretch = 1;
+
+QString Procedure(const char* name)
+{
+    return QStringLiteral("pfd-host:") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
+    : QMainWindow(parent), host_(host),
+      unsavedChangesPrompt_([this](const QString& title) { return AskToSave(title); }),
+      document_(host), canvas_(new DiagramCanvas(host)), reportLog_(new ReportLogDock(this)),
+      lastReport_(new QLabel), selectionStatus_(new QLabel)
+{
+    LoadPfdHostResources();
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowIcon(QIcon(QString::fromLatin1(IconResource)));
+    setCentralWidget(canvas_);
+    addDockWidget(Qt::BottomDockWidgetArea, reportLog_);
+    resizeDocks({reportLog_}, {ReportLogHeight}, Qt::Vertical);
+    resize(InitialSize);
+
+    lastReport_->setObjectName(QStringLiteral("LastReport"));
+    lastReport_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(lastReport_, ReportStatusStretch);
+    statusBar()->addPermanentWidget(selectionStatus_);
+
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildViewMenu();
+    BuildDiagramMenu();
+    BuildToolsMenu();
+    BuildHelpMenu();
+
+    connect(canvas_, &DiagramCanvas::contextMenuRequested, this,
+            [this] { StartLibraryCommand(ContextMenuCommand); });
+    connect(canvas_, &DiagramCanvas::propertiesRequested, this,
+            [this] { StartLibraryCommand(PropertiesCommand); });
+    connect(canvas_, &DiagramCanvas::selectionChanged, this, &MainWindow::UpdateSelectionStatus);
+    connect(canvas_, &DiagramCanvas::drawingChanged, this, [this] {
+        UpdateTitle();
+        UpdateSelectionStatus();
+    });
+
+    ListenToReports();
+    InstallHostDialogs(host_, ExecDialog);
+    AfterDiagramReplaced();
+}
+
+MainWindow::~MainWindow()
+{
+    host_.Reporter().SetListener({});
+    host_.UIServices().SetDiagramOpener({});
+    SetUnhandledErrorHook({});
+}
+
+bool MainWindow::OpenFile(const QString& path)
+{
+    if (!MaybeSave())
+        return false;
+    const bool opened = ReportErrors(Procedure("OpenFile"), [&] { document_.Open(path); });
+    if (!opened) {
+        Ui().MsgBox(tr("The diagram could not be opened:\n%1").arg(LastReport()),
+                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        recent_.Remove(path);
+        FillRecentMenu();
+        return false;
+    }
+    recent_.Add(path);
+    FillRecentMenu();
+    AfterDiagramReplaced();
+    return true;
+}
+
+void MainWindow::NewExample()
+{
+    if (!MaybeSave())
+        return;
+    ReportErrors(Procedure("NewExample"), [&] { document_.NewExample(); });
+    AfterDiagramReplaced();
+}
+
+bool MainWindow::StartLibraryCommand(const char* className)
+{
+    bool started = false;
+    ReportErrors(Procedure("StartCommand"),
+                 [&] { started = host_.StartCommand(CommandProgId(className)); });
+    if (!started)
+        ShowReport(tr("No command is registered as %1.").arg(CommandProgId(className)));
+    canvas_->update();
+    UpdateTitle();
+    UpdateSelectionStatus();
+    return started;
+}
+
+QString MainWindow::LastReport() const
+{
+    return lastReport_->text();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (MaybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::BuildFileMenu()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New"), QKeySequence::New, this, &MainWindow::NewEmpty);
+    file->addAction(tr("New &Example"), this, &MainWindow::NewExample);
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, &MainWindow::OpenWithDialog);
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
+    FillRecentMenu();
+    file->addSeparator();
+    file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::Save);
+    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &MainWindow::SaveAs);
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+}
+
+void MainWindow::BuildEditMenu()
+{
+    using namespace sim::engine_command;
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    AddEngineAction(*edit, tr("&Undo"), Undo, QKeySequence::Undo);
+    edit->addSeparator();
+    AddEngineAction(*edit, tr("Cu&t"), Cut, QKeySequence::Cut);
+    AddEngineAction(*edit, tr("&Copy"), CopyToClipboard, QKeySequence::Copy);
+    AddEngineAction(*edit, tr("&Paste"), Paste, QKeySequence::Paste);
+    AddEngineAction(*edit, tr("C&lone"), Clone, QKeySequence(tr("Ctrl+D")));
+    AddEngineAction(*edit, tr("&Delete"), Delete, QKeySequence::Delete);
+    edit->addSeparator();
+    AddEngineAction(*edit, tr("Select &All"), SelectAll, QKeySequence::SelectAll);
+    edit->addSeparator();
+    AddCommandAction(*edit, tr("P&roperties..."), PropertiesCommand,
+                     QKeySequence(tr("Alt+Return")));
+}
+
+void MainWindow::BuildViewMenu()
+{
+    using namespace sim::engine_command;
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    AddEngineAction(*view, tr("Zoom &In"), ZoomIn, QKeySequence::ZoomIn);
+    AddEngineAction(*view, tr("Zoom &Out"), ZoomOut, QKeySequence::ZoomOut);
+    AddEngineAction(*view, tr("&Fit to Drawing"), Fit, QKeySequence(tr("Ctrl+0")));
+    AddEngineAction(*view, tr("&Previous View"), ZoomPrevious, QKeySequence(tr("Ctrl+Backspace")));
+    AddEngineAction(*view, tr("Zoom &Area"), ZoomArea)
+        ->setStatusTip(tr("Drag a rectangle on the sheet to zoom to it."));
+    AddEngineAction(*view, tr("Pa&n"), Pan)->setStatusTip(tr("Drag the sheet to move it."));
+    view->addSeparator();
+    view->addAction(reportLog_->toggleViewAction());
+}
+
+void MainWindow::BuildDiagramMenu()
+{
+    QMenu* diagram = menuBar()->addMenu(tr("&Diagram"));
+    AddCommandAction(*diagram, tr("&Document Properties..."), DocPropertiesCommand);
+    AddCommandAction(*diagram, tr("&Category Visibility..."), CategoryVisibilityCommand);
+    AddCommandAction(*diagram, tr("&Heal Gaps"), HealGapsCommand, QKeySequence(tr("Ctrl+H")))
+        ->setStatusTip(tr("Closes the small gaps of the selected connector."));
+    diagram->addSeparator();
+    AddCommandAction(*diagram, tr("Context &Menu"), ContextMenuCommand,
+                     QKeySequence(tr("Shift+F10")));
+}
+
+void MainWindow::BuildToolsMenu()
+{
+    // The Watermark service and its test form get their entries here once the library offers
+    // them; until then the place is shown, but cannot be chosen.
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    QAction* watermark = tools->addAction(tr("&Watermark..."));
+    watermark->setObjectName(QStringLiteral("WatermarkAction"));
+    watermark->setEnabled(false);
+    watermark->setStatusTip(tr("The watermark test form is not available yet."));
+}
+
+void MainWindow::BuildHelpMenu()
+{
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About %1").arg(QString::fromLatin1(DisplayName)), this, [this] {
+        QMessageBox::about(
+            this, tr("About %1").arg(QString::fromLatin1(DisplayName)),
+            tr("<p><b>%1</b></p><p>The demo host of the %2 command library: a diagram editor "
+               "over the sim host that starts the library's commands by their ProgIDs.</p>")
+                .arg(QString::fromLatin1(DisplayName), QString::fromUtf16(ProjectName)));
+    });
+}
+
+QAction* MainWindow::AddEngineAction(QMenu& menu, const QString& text, std::int32_t number,
+                                     const QKeySequence& shortcut)
+{
+    QAction* action = menu.addAction(text, this, [this, number] { RunEngineCommand(number); });
+    action->setShortcut(shortcut);
+    action->setObjectName(QStringLiteral("RunCommand%1").arg(number));
+    return action;
+}
+
+QAction* MainWindow::AddCommandAction(QMenu& menu, const QString& text, const char* className,
+                                      const QKeySequence& shortcut)
+{
+    QAction* action =
+        menu.addAction(text, this, [this, className] { StartLibraryCommand(className); });
+    action->setShortcut(shortcut);
+    action->setObjectName(QString::fromLatin1(className));
+    action->setToolTip(CommandProgId(className));
+    return action;
+}
+
+void MainWindow::ListenToReports()
+{
+    host_.Reporter().SetListener(
+        [this](const sim::ErrorReport& report) { ShowReport(report.ToLine()); });
+    SetUnhandledErrorHook([this](const std::exception& error, const QString& where) {
+        ShowReport(tr("%1: %2").arg(where, QString::fromLocal8Bit(error.what())));
+    });
+}
+
+void MainWindow::InstallDiagramOpener()
+{
+    host_.UIServices().SetDiagramOpener([this](const QString& identifier, std::int32_t) {
+        const QString file = DiagramFileFor(identifier);
+        if (file.isEmpty())
+            return false;
+        // The command that asked is still running: open once it has returned.
+        QTimer::singleShot(0, this, [this, file] { OpenFile(file); });
+        return true;
+    });
+}
+
+void MainWindow::NewEmpty()
+{
+    if (!MaybeSave())
+        return;
+    ReportErrors(Procedure("New"), [&] { document_.NewEmpty(); });
+    AfterDiagramReplaced();
+}
+
+void MainWindow::OpenWithDialog()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Diagram"), document_.Folder(),
+                                                      tr(DiagramFileFilter));
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+bool MainWindow::Save()
+{
+    return document_.Path().isEmpty() ? SaveAs() : SaveTo(document_.Path());
+}
+
+bool MainWindow::SaveAs()
+{
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Diagram"),
+        document_.Path().isEmpty() ? QDir::home().filePath(document_.Title()) : document_.Path(),
+        tr(DiagramFileFilter));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(sim::DiagramFileSuffix)) && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(sim::DiagramFileSuffix);
+    return SaveTo(path);
+}
+
+bool MainWindow::SaveTo(const QString& path)
+{
+    const bool saved = ReportErrors(Procedure("Save"), [&] { document_.SaveAs(path); });
+    if (!saved) {
+        Ui().MsgBox(tr("The diagram could not be saved:\n%1").arg(LastReport()),
+                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        return false;
+    }
+    recent_.Add(path);
+    FillRecentMenu();
+    canvas_->Pictures().SetBaseFolder(document_.Folder());
+    UpdateTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+QMessageBox::StandardButton MainWindow::AskToSave(const QString& title)
+{
+    return QMessageBox::warning(
+        this, QString::fromLatin1(DisplayName),
+        tr("The diagram \"%1\" has unsaved changes.\nDo you want to save them?").arg(title),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+}
+
+void MainWindow::SetUnsavedChangesPrompt(UnsavedChangesPrompt prompt)
+{
+    unsavedChangesPrompt_ = std::move(prompt);
+}
+
+bool MainWindow::MaybeSave()
+{
+    if (!document_.IsModified())
+        return true;
+    const auto answer = unsavedChangesPrompt_(document_.Title());
+    if (answer == QMessageBox::Save)
+        return Save();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::FillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = recent_.Files();
+    for (const QString& file : files) {
+        recentMenu_->addAction(QDir::toNativeSeparators(file), this,
+                               [this, file] { OpenFile(file); });
+    }
+    if (!files.isEmpty())
+        recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(tr("&Clear List"), this, [this] {
+        recent_.Clear();
+        FillRecentMenu();
+    });
+    clear->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::RunEngineCommand(std::int32_t number)
+{
+    ReportErrors(Procedure("RunCommand"), [&] { host_.Engine().RunCommand(number); });
+    canvas_->update();
+    UpdateTitle();
+    UpdateSelectionStatus();
+}
+
+void MainWindow::AfterDiagramReplaced()
+{
+    // Loading a file gives the host the loader's own opener; the window opens diagrams itself.
+    InstallDiagramOpener();
+    canvas_->FollowActiveDrawing();
+    canvas_->Pictures().SetBaseFolder(document_.Folder());
+    canvas_->RequestFit();
+    UpdateTitle();
+    UpdateSelectionStatus();
+}
+
+void MainWindow::UpdateTitle()
+{
+    setWindowTitle(tr("%1 [*] - %2").arg(document_.Title(), QString::fromLatin1(DisplayName)));
+    setWindowModified(document_.IsModified());
+}
+
+void MainWindow::UpdateSelectionStatus()
+{
+    const auto count = host_.Engine().ActiveSimDrawing().Selection().Objects().size();
+    selectionStatus_->setText(count == 0 ? tr("Nothing selected")
+                                         : tr("%n selected", nullptr, int(count)));
+}
+
+void MainWindow::ShowReport(const QString& line)
+{
+    lastReport_->setText(line);
+    reportLog_->AddLine(line);
+}
+
+QString MainWindow::DiagramFileFor(const QString& identifier) const
+{
+    if (document_.Folder().isEmpty() || identifier.isEmpty())
+        return {};
+    const QFileInfo file(
+        QDir(document_.Folder()).filePath(identifier + QLatin1String(sim::DiagramFileSuffix)));
+    // An identifier names a file of the folder, never a way out of it.
+    if (file.absolutePath() != document_.Folder() || !file.isFile())
+        return {};
+    return file.absoluteFilePath();
+}
+
+} // namespace ct380::pfd

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "pfd-host/diagram_document.h"
+#include "pfd-host/recent_files.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace ct380::sim {
+class SimHost;
+}
+
+namespace ct380::pfd {
+
+class DiagramCanvas;
+class ReportLogDock;
+
+// The demo host's window: a diagram editor over the sim host. Opens and saves diagram files,
+// shows the active sheet on the canvas, and starts the library's commands by their ProgIDs
+// from the canvas and the menus; the engine's own edit and view commands run by number.
+// Every error the library reports shows in the status bar and in the error reports panel.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Asked before unsaved changes would be lost, with the diagram's title: Save, Discard or
+    // Cancel.
+    using UnsavedChangesPrompt = std::function<QMessageBox::StandardButton(const QString&)>;
+
+    explicit MainWindow(sim::SimHost& host, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Replaces the message box that asks about unsaved changes (tests answer it themselves).
+    void SetUnsavedChangesPrompt(UnsavedChangesPrompt prompt);
+
+    // Opens a diagram file after asking about unsaved changes; false when it was not opened.
+    bool OpenFile(const QString& path);
+    void NewExample();
+
+    // Starts a library command by the class part of its ProgID, as the user choosing it does.
+    // False when no class is registered under that ProgID.
+    bool StartLibraryCommand(const char* className);
+
+    DiagramCanvas& Canvas() const noexcept { return *canvas_; }
+    DiagramDocument& Document() noexcept { return document_; }
+    ReportLogDock& ReportLog() const noexcept { return *reportLog_; }
+    QString LastReport() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildDiagramMenu();
+    void BuildToolsMenu();
+    void BuildHelpMenu();
+    QAction* AddEngineAction(QMenu& menu, const QString& text, std::int32_t number,
+                             const QKeySequence& shortcut = {});
+    QAction* AddCommandAction(QMenu& menu, const QString& text, const char* className,
+                              const QKeySequence& shortcut = {});
+    void ListenToReports();
+    void InstallDiagramOpener();
+
+    void NewEmpty();
+    void OpenWithDialog();
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(const QString& path);
+    // True when there are no unsaved changes or the user saved or discarded them.
+    bool MaybeSave();
+    QMessageBox::StandardButton AskToSave(const QString& title);
+    void FillRecentMenu();
+    void RunEngineCommand(std::int32_t number);
+    void AfterDiagramReplaced();
+    void UpdateTitle();
+    void UpdateSelectionStatus();
+    void ShowReport(const QString& line);
+    // The file of another diagram of the folder: "<identifier>.pfd.json" beside the open file.
+    QString DiagramFileFor(const QString& identifier) const;
+
+    sim::SimHost& host_;
+    UnsavedChangesPrompt unsavedChangesPrompt_;
+    DiagramDocument document_;
+    RecentFiles recent_;
+    DiagramCanvas* canvas_;
+    ReportLogDock* reportLog_;
+    QMenu* recentMenu_ = nullptr;
+    QLabel* lastReport_;
+    QLabel* selectionStatus_;
+};
+
+} // namespace ct380::pfd

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+namespace ct380::pfd {
+
+// Pictures of smart frames, decoded once per file. A name that is not absolute is looked up
+// beside the open diagram file first.
+class PictureCache {
+public:
+    void SetBaseFolder(const QString& folder);
+    // A null image when the file is missing or is no picture.
+    const QImage& Picture(const QString& path);
+
+private:
+    QString baseFolder_;
+    QHash<QString, QImage> pictures_;
+};
+
+} // namespace ct380::pfd

@@ -1,0 +1,53 @@
+#include "pfd-host/recent_files.h"
+
+#include "pfd-host/app_identity.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace ct380::pfd {
+namespace {
+
+constexpr char RecentFilesKey[] = "recentFiles";
+
+QSettings ProgramSettings()
+{
+    return QSettings(QString::fromLatin1(OrganisationName), QString::fromLatin1(ApplicationName));
+}
+
+} // namespace
+
+QStringList RecentFiles::Files() const
+{
+    return ProgramSettings().value(QString::fromLatin1(RecentFilesKey)).toStringList();
+}
+
+void RecentFiles::Add(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QStringList files = Files();
+    files.removeAll(file);
+    files.prepend(file);
+    while (files.size() > Limit)
+        files.removeLast();
+    Store(files);
+}
+
+void RecentFiles::Remove(const QString& path)
+{
+    QStringList files = Files();
+    files.removeAll(QFileInfo(path).absoluteFilePath());
+    Store(files);
+}
+
+void RecentFiles::Clear()
+{
+    Store({});
+}
+
+void RecentFiles::Store(const QStringList& files)
+{
+    ProgramSettings().setValue(QString::fromLatin1(RecentFilesKey), files);
+}
+
+} // namespace ct380::pfd

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ct380::pfd {
+
+// The diagram files opened or saved last, newest first, kept in the user's settings of the
+// program (QSettings under the program's organisation and name).
+class RecentFiles {
+public:
+    static constexpr int Limit = 8;
+
+    QStringList Files() const;
+    // Puts the file first (once), dropping the oldest beyond the limit.
+    void Add(const QString& path);
+    void Remove(const QString& path);
+    void Clear();
+
+private:
+    void Store(const QStringList& files);
+};
+
+} // namespace ct380::pfd

@@ -1,0 +1,438 @@
+#include "pfd-host/sheet_painter.h"
+
+#include "host/smart_frame.h"
+#include "pfd-host/line_pen.h"
+#include "pfd-host/picture_cache.h"
+#include "pfd-host/symbol_shapes.h"
+#include "sim/engine/object_list.h"
+#include "sim/engine/sim_arrow.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_line.h"
+#include "sim/engine/sim_point.h"
+#include "sim/engine/sim_smart_frame.h"
+#include "sim/engine/sim_symbol.h"
+#include "sim/engine/sim_text_box.h"
+#include "sim/fault_injection.h"
+#include "sim/sim_host.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ct380::pfd {
+namespace {
+
+using sim::geometry::Point2;
+
+// Curves are drawn with chords of about this many pixels.
+constexpr double ChordPixels = 3.0;
+// Objects this close outside the canvas may still reach into it (line widths, tags).
+constexpr double CullMarginPixels = 24.0;
+
+const QColor DeskColour(0x9a, 0xa1, 0xaa);
+const QColor PaperShadowColour(0x6b, 0x72, 0x7b);
+const QColor PaperBorderColour(0x40, 0x40, 0x40);
+const QColor ShapeFillColour(Qt::white);
+const QColor TextShadowColour(0xb0, 0xb0, 0xb0);
+const QColor PlaceholderColour(0xc8, 0xc8, 0xc8);
+const QColor SelectionColour(0x1e, 0x6f, 0xd9);
+constexpr int SelectionFillAlpha = 28;
+constexpr double PaperShadowPixels = 4.0;
+constexpr double SelectionMarginPixels = 4.0;
+constexpr double HandlePixels = 6.0;
+
+// Sizes on paper, in metres.
+constexpr double FallbackLineWidth = 0.00035;
+constexpr double ArrowHeadLength = 0.002;
+constexpr double ArrowHeadHalfWidth = 0.0007;
+constexpr double TagTextSize = 0.0022;
+constexpr double TagGap = 0.0008;
+constexpr double PointRadius = 0.0006;
+constexpr double CloudBump = 0.004;
+constexpr double MetresPerInch = 0.0254;
+
+// Text is laid out at this pixel size and scaled, so any size and angle draws smoothly.
+constexpr int ReferencePixelSize = 100;
+// Text smaller than this on screen is left out: it would only be a smudge.
+constexpr double SmallestTextPixels = 2.0;
+
+double Degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
+
+Qt::Alignment TextAlignment(std::int16_t paragraph, std::int16_t vertical)
+{
+    constexpr std::int16_t ParagraphCentre = 1;
+    constexpr std::int16_t ParagraphRight = 2;
+    constexpr std::int16_t BoxCentre = 1;
+    constexpr std::int16_t BoxBottom = 2;
+    Qt::Alignment flags = Qt::AlignLeft;
+    if (paragraph == ParagraphCentre)
+        flags = Qt::AlignHCenter;
+    else if (paragraph == ParagraphRight)
+        flags = Qt::AlignRight;
+    if (vertical == BoxCentre)
+        return flags | Qt::AlignVCenter;
+    if (vertical == BoxBottom)
+        return flags | Qt::AlignBottom;
+    return flags | Qt::AlignTop;
+}
+
+bool IsHoldCloudKind(const std::optional<std::int32_t>& kind)
+{
+    return kind == object_kind::HoldCloud;
+}
+
+} // namespace
+
+SheetPainter::SheetPainter(QPainter& painter, const ViewTransform& view, QSizeF canvas,
+                           sim::SimHost& host, PictureCache& pictures)
+    : painter_(painter), view_(view), canvas_(canvas), host_(host),
+      drawing_(host.Engine().ActiveSimDrawing()), pictures_(pictures), facts_(host.Database())
+{}
+
+void SheetPainter::PaintSheet()
+{
+    const sim::FaultInjectionPause pause;
+    painter_.save();
+    painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                            QPainter::SmoothPixmapTransform);
+    painter_.fillRect(QRectF(QPointF(), canvas_), DeskColour);
+    const sim::SimSheet& sheet = drawing_.ActiveSimSheet();
+    PaintPaper(sheet.Setup());
+    const auto& objects = sheet.Objects().Items();
+    for (const auto& object : objects) {
+        if (SceneFacts::IsWatermark(*object) && object->IsVisible() && facts_.IsShown(*object))
+            PaintFrame(static_cast<const sim::SimSmartFrame&>(*object), {});
+    }
+    for (const auto& object : objects) {
+        if (!SceneFacts::IsWatermark(*object) && IsInView(*object))
+            PaintObject(*object, {}, nullptr);
+    }
+    painter_.restore();
+}
+
+void SheetPainter::PaintSelection()
+{
+    const sim::FaultInjectionPause pause;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    QPen outline(SelectionColour, 1.0, Qt::DashLine);
+    outline.setCosmetic(true);
+    QColor fill = SelectionColour;
+    fill.setAlpha(SelectionFillAlpha);
+    QPen handlePen(SelectionColour, 1.0);
+    handlePen.setCosmetic(true);
+    for (const auto& selected : drawing_.Selection().Objects()) {
+        const auto* object = dynamic_cast<const sim::SimDrawingObject*>(selected.get());
+        if (!object || !object->IsOnSheet())
+            continue;
+        const QRectF box = view_.ToScreen(facts_.DrawnExtent(*object))
+                               .adjusted(-SelectionMarginPixels, -SelectionMarginPixels,
+                                         SelectionMarginPixels, SelectionMarginPixels);
+        painter_.setPen(outline);
+        painter_.setBrush(fill);
+        painter_.drawRect(box);
+        painter_.setPen(handlePen);
+        painter_.setBrush(Qt::white);
+        for (const QPointF corner :
+             {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            painter_.drawRect(QRectF(corner - QPointF(HandlePixels, HandlePixels) / 2.0,
+                                     QSizeF(HandlePixels, HandlePixels)));
+        }
+    }
+    painter_.restore();
+}
+
+void SheetPainter::PaintPaper(const sim::SimSheetSetup& setup)
+{
+    sim::geometry::Box paper;
+    paper.Add(Point2{0.0, 0.0});
+    paper.Add(Point2{setup.Width(), setup.Height()});
+    const QRectF rect = view_.ToScreen(paper);
+    painter_.fillRect(rect.translated(PaperShadowPixels, PaperShadowPixels), PaperShadowColour);
+    painter_.fillRect(rect, Qt::white);
+    QPen border(PaperBorderColour, 1.0);
+    border.setCosmetic(true);
+    painter_.setPen(border);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(rect);
+}
+
+void SheetPainter::PaintObject(const sim::SimDrawingObject& object, const Placement& placement,
+                               const sim::SimLinearStyle* symbolStyle)
+{
+    if (!object.IsVisible() || !facts_.IsShown(object))
+        return;
+    if (const auto* box = dynamic_cast<const sim::SimTextBox*>(&object))
+        return PaintTextBox(*box, placement);
+    if (const auto* symbol = dynamic_cast<const sim::SimSymbol*>(&object))
+        return PaintSymbol(*symbol, placement, symbolStyle);
+    if (const auto* label = dynamic_cast<const sim::SimArrow*>(&object))
+        return PaintLabel(*label, placement, symbolStyle);
+    if (const auto* frame = dynamic_cast<const sim::SimSmartFrame*>(&object))
+        return PaintFrame(*frame, placement);
+    if (const auto* point = dynamic_cast<const sim::SimPoint*>(&object))
+        return PaintPoint(*point, placement, symbolStyle);
+    if (const auto* linear = dynamic_cast<const sim::SimLinearObject*>(&object))
+        return PaintLinear(*linear, placement, symbolStyle);
+    // Groups and connectors: their members draw them.
+    if (const auto* members = object.Members())
+        for (const auto& member : members->Items())
+            PaintObject(*member, placement, symbolStyle);
+}
+
+void SheetPainter::PaintLinear(const sim::SimLinearObject& object, const Placement& placement,
+                               const sim::SimLinearStyle* symbolStyle)
+{
+    const sim::SimLinearStyle& style = symbolStyle ? *symbolStyle : object.Style();
+    const double chord = ChordFor(placement);
+    std::vector<Polyline> strokes = OutlineOf(object, chord);
+    if (IsClosedShape(object) && IsHoldCloudKind(facts_.KindOf(object))) {
+        for (auto& stroke : strokes)
+            stroke = Cloud(stroke, CloudBump / placement.scale, chord);
+    }
+    if (const auto& pattern = style.StylePattern(); pattern && pattern->EndGap() > 0.0) {
+        for (auto& stroke : strokes)
+            stroke = TrimEnds(stroke, pattern->EndGap() / placement.scale);
+    }
+    PaintStrokes(strokes, placement, LinePen(style, view_.PixelsPerMetre()));
+}
+
+void SheetPainter::PaintPoint(const sim::SimPoint& point, const Placement& placement,
+                              const sim::SimLinearStyle* symbolStyle)
+{
+    const sim::SimLinearStyle& style = symbolStyle ? *symbolStyle : point.Style();
+    const QPen pen = LinePen(style, view_.PixelsPerMetre());
+    const double radius = std::max(pen.widthF(), view_.ToPixels(PointRadius));
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(pen.color());
+    painter_.drawEllipse(view_.ToScreen(placement.Apply(point.Position())), radius, radius);
+}
+
+void SheetPainter::PaintSymbol(const sim::SimSymbol& symbol, const Placement& placement,
+                               const sim::SimLinearStyle* symbolStyle)
+{
+    const Placement inner = placement.Then(symbol);
+    // "As Drawn" lets each member keep its own format (or an outer symbol's).
+    const bool asDrawn =
+        symbol.Style().StyleName() == QLatin1String(sim::SimDrawing::AsDrawnStyleName);
+    const sim::SimLinearStyle* style = asDrawn ? symbolStyle : &symbol.Style();
+    if (const auto shape = facts_.FallbackShape(symbol)) {
+        const QPen pen = style ? LinePen(*style, view_.PixelsPerMetre())
+                               : LinePen(0, FallbackLineWidth, nullptr, view_.PixelsPerMetre());
+        const auto strokes = ShapeOutline(*shape, ChordFor(inner));
+        painter_.setPen(pen);
+        painter_.setBrush(ShapeFillColour);
+        painter_.drawPolygon(ToScreen(strokes.front(), inner));
+        PaintStrokes({strokes.begin() + 1, strokes.end()}, inner, pen);
+    } else {
+        for (const auto& member : symbol.Members()->Items())
+            PaintObject(*member, inner, style);
+    }
+    if (const QString tag = facts_.TagOf(symbol); !tag.isEmpty())
+        PaintTag(tag, facts_.DrawnExtent(symbol, placement));
+}
+
+void SheetPainter::PaintLabel(const sim::SimArrow& label, const Placement& placement,
+                              const sim::SimLinearStyle* symbolStyle)
+{
+    for (const auto& member : label.Members()->Items()) {
+        PaintObject(*member, placement, symbolStyle);
+        const auto* leader = dynamic_cast<const sim::SimLine*>(member.get());
+        if (leader && label.IsLeader(*leader) && leader->IsVisible()) {
+            const sim::SimLinearStyle& style = symbolStyle ? *symbolStyle : leader->Style();
+            PaintArrowHead(leader->Start(), leader->End(), placement,
+                           LinePen(style, view_.PixelsPerMetre()));
+        }
+    }
+}
+
+void SheetPainter::PaintArrowHead(Point2 tip, Point2 from, const Placement& placement,
+                                  const QPen& pen)
+{
+    const double length = sim::geometry::Distance(tip, from);
+    if (length <= 0.0)
+        return;
+    const Point2 along = (tip - from) * (1.0 / length);
+    const Point2 across{-along.y, along.x};
+    const double headLength = std::min(ArrowHeadLength / placement.scale, length);
+    const double halfWidth = ArrowHeadHalfWidth / placement.scale;
+    const Point2 base = tip - along * headLength;
+    const Polyline head{tip, base + across * halfWidth, base - across * halfWidth};
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(pen.color());
+    painter_.drawPolygon(ToScreen(head, placement));
+}
+
+void SheetPainter::PaintTextBox(const sim::SimTextBox& box, const Placement& placement)
+{
+    const auto corners = box.Corners();
+    const Polyline outline{corners[0], corners[1], corners[2], corners[3]};
+    if (box.HasShadow()) {
+        const Point2 offset{box.ShadowDistance(), -box.ShadowDistance()};
+        Polyline shadow;
+        for (const Point2 corner : outline)
+            shadow.push_back(corner + offset * (1.0 / placement.scale));
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(TextShadowColour);
+        painter_.drawPolygon(ToScreen(shadow, placement));
+    }
+    if (box.IsFilled()) {
+        if (const auto fill = EngineColour(box.FillColour())) {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(*fill);
+            painter_.drawPolygon(ToScreen(outline, placement));
+        }
+    }
+    if (box.HasBorder()) {
+        const auto pattern = drawing_.FindDashPattern(box.BorderPattern());
+        painter_.setPen(
+            LinePen(box.BorderColour(), box.BorderWidth(), pattern.get(), view_.PixelsPerMetre()));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPolygon(ToScreen(outline, placement));
+    }
+    PaintText(box, placement);
+}
+
+void SheetPainter::PaintText(const sim::SimTextBox& box, const Placement& placement)
+{
+    const sim::SimTextEdit& edit = box.TextEditor();
+    const double sizePixels = view_.ToPixels(edit.Size() * placement.scale);
+    if (edit.Content().isEmpty() || sizePixels < SmallestTextPixels)
+        return;
+    QFont font(edit.FontName());
+    font.setPixelSize(ReferencePixelSize);
+    font.setBold(edit.IsBold());
+    font.setItalic(edit.IsItalic());
+    font.setUnderline(edit.IsUnderlined());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Box coordinates in reference pixels, y down from the box's upper-left corner.
+    const double toReference = ReferencePixelSize / edit.Size();
+    const QRectF area(box.LeftMargin() * toReference, box.TopMargin() * toReference,
+                      (box.BoxWidth() - box.LeftMargin() - box.RightMargin()) * toReference,
+                      (box.BoxHeight() - box.TopMargin() - box.BottomMargin()) * toReference);
+    painter_.save();
+    painter_.translate(view_.ToScreen(placement.Apply(box.Corners()[3])));
+    painter_.rotate(-Degrees(box.Rotation() + placement.angle));
+    const double scale = sizePixels / ReferencePixelSize;
+    painter_.scale(scale, scale);
+    painter_.setFont(font);
+    painter_.setPen(EngineColour(edit.TextColor()).value_or(QColor(Qt::black)));
+    const QString text =
+        QString(edit.Content()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    painter_.drawText(
+        area, int(TextAlignment(edit.Alignment(), box.TextBoxAlignment())) | Qt::TextDontClip,
+        text);
+    painter_.restore();
+}
+
+void SheetPainter::PaintFrame(const sim::SimSmartFrame& frame, const Placement& placement)
+{
+    const QRectF rect = view_.ToScreen(placement.Apply(frame.Range()));
+    const QImage* picture = nullptr;
+    if (!frame.LinkPath().isEmpty()) {
+        const QImage& image = pictures_.Picture(host_.Engine().Paths().Resolve(frame.LinkPath()));
+        if (!image.isNull())
+            picture = &image;
+    }
+    if (picture) {
+        QRectF target = rect;
+        const QSizeF natural =
+            QSizeF(picture->size()) *
+            view_.ToPixels(MetresPerInch / sim::SimSmartFrame::PictureDotsPerInch);
+        switch (frame.FrameFormat().StyleCode()) {
+        case smart_frame_style::Fit: {
+            const QSizeF fitted = natural.scaled(rect.size(), Qt::KeepAspectRatio);
+            target = QRectF(rect.center() - QPointF(fitted.width(), fitted.height()) / 2.0, fitted);
+            break;
+        }
+        case smart_frame_style::Clip:
+            target = QRectF(rect.topLeft(), natural);
+            break;
+        default:
+            break;
+        }
+        painter_.save();
+        painter_.setClipRect(rect, Qt::IntersectClip);
+        painter_.drawImage(target, *picture);
+        painter_.restore();
+    } else if (!SceneFacts::IsWatermark(frame)) {
+        QPen cross(PlaceholderColour, 1.0);
+        cross.setCosmetic(true);
+        painter_.setPen(cross);
+        painter_.drawLine(rect.topLeft(), rect.bottomRight());
+        painter_.drawLine(rect.topRight(), rect.bottomLeft());
+    }
+    if (frame.BorderShown()) {
+        QPen border(PaperBorderColour, 1.0, Qt::DotLine);
+        border.setCosmetic(true);
+        painter_.setPen(border);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(rect);
+    }
+}
+
+void SheetPainter::PaintTag(const QString& tag, const sim::geometry::Box& under)
+{
+    const double sizePixels = view_.ToPixels(TagTextSize);
+    if (sizePixels < SmallestTextPixels || under.empty)
+        return;
+    QFont font(QString::fromLatin1(sim::SimTextEdit::DefaultFont));
+    font.setPixelSize(ReferencePixelSize);
+    const QRectF box = view_.ToScreen(under);
+    painter_.save();
+    painter_.translate(box.center().x(), box.bottom() + view_.ToPixels(TagGap));
+    const double scale = sizePixels / ReferencePixelSize;
+    painter_.scale(scale, scale);
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    painter_.drawText(QRectF(-ReferencePixelSize * tag.size(), 0.0,
+                             2.0 * ReferencePixelSize * tag.size(), ReferencePixelSize * 1.5),
+                      Qt::AlignHCenter | Qt::AlignTop, tag);
+    painter_.restore();
+}
+
+void SheetPainter::PaintStrokes(const std::vector<Polyline>& strokes, const Placement& placement,
+                                const QPen& pen)
+{
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    for (const auto& stroke : strokes) {
+        if (stroke.size() >= 2)
+            painter_.drawPolyline(ToScreen(stroke, placement));
+    }
+}
+
+QPolygonF SheetPainter::ToScreen(const Polyline& stroke, const Placement& placement) const
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(stroke.size()));
+    for (const Point2 point : stroke)
+        polygon << view_.ToScreen(placement.Apply(point));
+    return polygon;
+}
+
+double SheetPainter::ChordFor(const Placement& placement) const
+{
+    return view_.ToMetres(ChordPixels) / placement.scale;
+}
+
+bool SheetPainter::IsInView(const sim::SimDrawingObject& object) const
+{
+    const auto extent = facts_.DrawnExtent(object);
+    if (extent.empty)
+        return false;
+    const QRectF canvas =
+        QRectF(QPointF(), canvas_)
+            .adjusted(-CullMarginPixels, -CullMarginPixels, CullMarginPixels, CullMarginPixels);
+    const QRectF box = view_.ToScreen(extent);
+    return box.right() >= canvas.left() && box.left() <= canvas.right() &&
+           box.bottom() >= canvas.top() && box.top() <= canvas.bottom();
+}
+
+} // namespace ct380::pfd

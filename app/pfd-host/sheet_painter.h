@@ -1,0 +1,80 @@
+#pragma once
+
+#include "pfd-host/object_outline.h"
+#include "pfd-host/placement.h"
+#include "pfd-host/scene_facts.h"
+#include "pfd-host/view_transform.h"
+
+#include <QPen>
+#include <QSizeF>
+
+class QPainter;
+
+namespace ct380::sim {
+class SimArrow;
+class SimDrawing;
+class SimDrawingObject;
+class SimLinearObject;
+class SimLinearStyle;
+class SimPoint;
+class SimSheetSetup;
+class SimSmartFrame;
+class SimSymbol;
+class SimTextBox;
+class SimHost;
+} // namespace ct380::sim
+
+namespace ct380::pfd {
+
+class PictureCache;
+
+// Draws the engine's active sheet with QPainter in the canvas's logical coordinates: the
+// paper, the watermark behind everything while it is visible, then every object the host
+// shows, back to front, with its own line format. Objects of hidden categories are left out.
+// Reading the drawing for the picture is the canvas's own business, so it makes no counted
+// calls into the sim.
+class SheetPainter {
+public:
+    SheetPainter(QPainter& painter, const ViewTransform& view, QSizeF canvas, sim::SimHost& host,
+                 PictureCache& pictures);
+
+    void PaintSheet();
+    // A highlight with corner handles around each selected object.
+    void PaintSelection();
+
+private:
+    void PaintPaper(const sim::SimSheetSetup& setup);
+    void PaintObject(const sim::SimDrawingObject& object, const Placement& placement,
+                     const sim::SimLinearStyle* symbolStyle);
+    void PaintLinear(const sim::SimLinearObject& object, const Placement& placement,
+                     const sim::SimLinearStyle* symbolStyle);
+    void PaintPoint(const sim::SimPoint& point, const Placement& placement,
+                    const sim::SimLinearStyle* symbolStyle);
+    void PaintSymbol(const sim::SimSymbol& symbol, const Placement& placement,
+                     const sim::SimLinearStyle* symbolStyle);
+    void PaintLabel(const sim::SimArrow& label, const Placement& placement,
+                    const sim::SimLinearStyle* symbolStyle);
+    void PaintArrowHead(sim::geometry::Point2 tip, sim::geometry::Point2 from,
+                        const Placement& placement, const QPen& pen);
+    void PaintTextBox(const sim::SimTextBox& box, const Placement& placement);
+    void PaintText(const sim::SimTextBox& box, const Placement& placement);
+    void PaintFrame(const sim::SimSmartFrame& frame, const Placement& placement);
+    void PaintTag(const QString& tag, const sim::geometry::Box& under);
+    void PaintStrokes(const std::vector<Polyline>& strokes, const Placement& placement,
+                      const QPen& pen);
+
+    QPolygonF ToScreen(const Polyline& stroke, const Placement& placement) const;
+    // The chord of curves in an object's own coordinates: a few pixels on screen.
+    double ChordFor(const Placement& placement) const;
+    bool IsInView(const sim::SimDrawingObject& object) const;
+
+    QPainter& painter_;
+    const ViewTransform& view_;
+    QSizeF canvas_;
+    sim::SimHost& host_;
+    const sim::SimDrawing& drawing_;
+    PictureCache& pictures_;
+    SceneFacts facts_;
+};
+
+} // namespace ct380::pfd

@@ -1,0 +1,117 @@
+#include "pfd-host/tour_ui_services.h"
+
+#include "kit/form.h"
+#include "kit/qt_ui_services.h"
+#include "pfd-host/tour_recorder.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ct380::pfd {
+namespace {
+
+QMessageBox* ShownMessageBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TourUiServices::TourUiServices(TourRecorder& recorder) : recorder_(recorder) {}
+
+int TourUiServices::MsgBox(const QString& prompt, std::int32_t style, const QString& title)
+{
+    // The box is the desktop's own; it is pictured and answered once its loop runs.
+    QTimer::singleShot(0, [this] {
+        QMessageBox* box = ShownMessageBox();
+        if (!box)
+            return;
+        recorder_.Picture(*box, QStringLiteral("message box"));
+        QAbstractButton* answer = box->defaultButton();
+        if (!answer && !box->buttons().isEmpty())
+            answer = box->buttons().front();
+        recorder_.Note(QStringLiteral("message \"%1\" answered %2")
+                           .arg(box->text(), answer ? answer->text() : QStringLiteral("-")));
+        if (answer)
+            answer->click();
+        else
+            box->close();
+    });
+    return QtUiServices().MsgBox(prompt, style, title);
+}
+
+void TourUiServices::RunModal(Form& form)
+{
+    scripted_.QueueScript([this](Form& shown) {
+        recorder_.Picture(shown.Widget(),
+                          QStringLiteral("%1 \"%2\"").arg(shown.Name(), shown.Caption()));
+        shown.Widget().close();
+    });
+    scripted_.RunModal(form);
+}
+
+void TourUiServices::SetMousePointer(std::int16_t pointer)
+{
+    scripted_.SetMousePointer(pointer);
+}
+
+std::int16_t TourUiServices::MousePointer() const
+{
+    return scripted_.MousePointer();
+}
+
+std::int32_t TourUiServices::DefaultLocaleId() const
+{
+    return scripted_.DefaultLocaleId();
+}
+
+QLocale TourUiServices::UserLocale() const
+{
+    return scripted_.UserLocale();
+}
+
+QAction* TourUiServices::PopupMenu(QMenu& menu, const QPoint& at)
+{
+    menu.ensurePolished();
+    menu.adjustSize();
+    recorder_.Picture(menu, QStringLiteral("popup %1").arg(menu.objectName()));
+    recorder_.Note(QStringLiteral("popup with %1 items at (%2, %3), dismissed")
+                       .arg(menu.actions().size())
+                       .arg(at.x())
+                       .arg(at.y()));
+    return scripted_.PopupMenu(menu, at);
+}
+
+bool TourUiServices::IsClipboardFormatAvailable(std::int32_t format) const
+{
+    return scripted_.IsClipboardFormatAvailable(format);
+}
+
+void TourUiServices::ShowContextHelp(const QString& helpFile, std::int32_t contextId)
+{
+    scripted_.ShowContextHelp(helpFile, contextId);
+}
+
+void TourUiServices::ShowHelpContents(const QString& helpFile, Form* owner)
+{
+    scripted_.ShowHelpContents(helpFile, owner);
+}
+
+void TourUiServices::SetApplicationHelpFile(const QString& helpFile)
+{
+    scripted_.SetApplicationHelpFile(helpFile);
+}
+
+QString TourUiServices::ApplicationHelpFile() const
+{
+    return scripted_.ApplicationHelpFile();
+}
+
+} // namespace ct380::pfd

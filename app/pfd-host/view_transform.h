@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sim/engine/geometry.h"
+#include "sim/engine/sim_window.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+namespace ct380::pfd {
+
+// Maps the sheet's world coordinates (metres, y up) to the canvas's logical pixels (y down)
+// for one view of the engine's drawing window: the view's centre sits in the canvas's middle.
+class ViewTransform {
+public:
+    ViewTransform(const sim::ViewState& view, QSizeF canvas);
+
+    QPointF ToScreen(sim::geometry::Point2 world) const;
+    sim::geometry::Point2 ToWorld(QPointF screen) const;
+    // The screen rectangle of a world box (y flipped, so top is the box's y2).
+    QRectF ToScreen(const sim::geometry::Box& box) const;
+    sim::geometry::Box ToWorld(const QRectF& screen) const;
+    double ToPixels(double metres) const { return metres * pixelsPerMetre_; }
+    double ToMetres(double pixels) const { return pixels / pixelsPerMetre_; }
+    double PixelsPerMetre() const noexcept { return pixelsPerMetre_; }
+
+private:
+    sim::geometry::Point2 centre_;
+    double pixelsPerMetre_;
+    QPointF middle_;
+};
+
+} // namespace ct380::pfd

@@ -1,0 +1,199 @@
+#include "support/sim_fixture.h"
+
+#include "commands/error_reporting.h"
+#include "demo_host_fixture.h"
+#include "kit/scripted_ui_services.h"
+#include "pfd-host/diagram_canvas.h"
+#include "pfd-host/library_commands.h"
+#include "pfd-host/main_window.h"
+#include "pfd-host/report_log_dock.h"
+#include "sim/engine/engine_command_numbers.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/host/sim_proxy.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace ct380::testing {
+namespace {
+
+// The window over the built-in example, shown offscreen, with scripted UI services.
+class MainWindowTest : public SimFixture {
+protected:
+    MainWindowTest()
+    {
+        SetUiServices(ui_);
+        window_ = std::make_unique<pfd::MainWindow>(host());
+        window_->SetUnsavedChangesPrompt([this](const QString& title) {
+            prompts_ << title;
+            return promptAnswer_;
+        });
+        window_->NewExample();
+        window_->show();
+    }
+    ~MainWindowTest() override
+    {
+        window_.reset();
+        SetUiServices(nullptr);
+    }
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get())); }
+
+    pfd::MainWindow& window() { return *window_; }
+    pfd::DiagramCanvas& canvas() { return window_->Canvas(); }
+    ScriptedUiServices& ui() { return *ui_; }
+    sim::SimDrawing& drawing() { return host().Engine().ActiveSimDrawing(); }
+
+    std::shared_ptr<sim::SimDrawingObject> Tagged(const QString& tag)
+    {
+        for (const auto& proxy : host().ActiveDiagram().Proxies()) {
+            if (proxy->Spec().itemTag == tag)
+                return std::dynamic_pointer_cast<sim::SimDrawingObject>(
+                    proxy->SimGraphic().shared());
+        }
+        return nullptr;
+    }
+    bool Started(const char* className)
+    {
+        return host().Commands().Log().contains(QStringLiteral("started ") +
+                                                pfd::CommandProgId(className));
+    }
+    void Trigger(const QString& actionName)
+    {
+        auto* action = window_->findChild<QAction*>(actionName);
+        ASSERT_NE(action, nullptr) << actionName.toStdString();
+        action->trigger();
+    }
+
+    QStringList prompts_;
+    QMessageBox::StandardButton promptAnswer_ = QMessageBox::Discard;
+
+private:
+    std::shared_ptr<ScriptedUiServices> ui_ = std::make_shared<ScriptedUiServices>();
+    std::unique_ptr<pfd::MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, TheTitleNamesTheDiagramAndMarksUnsavedChanges)
+{
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled [*] - PFD Host"));
+    EXPECT_FALSE(window().isWindowModified());
+    drawing().Selection().Select({Ref<DrawingObject>(Tagged(QStringLiteral("P-1001")))});
+    Trigger(QString::fromLatin1(pfd::HealGapsCommand));
+    EXPECT_TRUE(window().isWindowModified());
+    EXPECT_TRUE(prompts_.isEmpty());
+
+    window().NewExample();
+    EXPECT_EQ(prompts_, QStringList{QStringLiteral("Untitled")});
+    EXPECT_FALSE(window().isWindowModified());
+}
+
+TEST_F(MainWindowTest, CancellingThePromptKeepsTheChangedDiagram)
+{
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::SelectAll));
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::Delete));
+    const sim::SimDrawing* changed = &drawing();
+    promptAnswer_ = QMessageBox::Cancel;
+    window().NewExample();
+    EXPECT_EQ(prompts_.size(), 1);
+    EXPECT_EQ(&drawing(), changed);
+    EXPECT_TRUE(window().isWindowModified());
+    EXPECT_FALSE(window().close());
+    EXPECT_EQ(prompts_.size(), 2);
+    promptAnswer_ = QMessageBox::Discard;
+}
+
+TEST_F(MainWindowTest, EveryReportShowsInTheStatusBarAndTheLogPanel)
+{
+    const int before = window().ReportLog().LineCount();
+    ReportError(ComError(5, QStringLiteral("Invalid procedure call"), QStringLiteral("Test")),
+                QStringLiteral("Test:First"));
+    ReportError(ComError(9, QStringLiteral("Subscript out of range"), QStringLiteral("Test")),
+                QStringLiteral("Test:Second"));
+    ASSERT_EQ(window().ReportLog().LineCount(), before + 2);
+    EXPECT_TRUE(window().ReportLog().Line(before).contains(QStringLiteral("Test:First")));
+    EXPECT_TRUE(window().LastReport().contains(QStringLiteral("Test:Second")));
+    EXPECT_TRUE(window().LastReport().contains(QStringLiteral("Subscript out of range")));
+}
+
+TEST_F(MainWindowTest, ARightClickSelectsWhatIsUnderThePointerAndStartsTheContextMenu)
+{
+    const auto pump = Tagged(QStringLiteral("P-101"));
+    const QPoint at = canvas().ScreenPointOf(*pump);
+    QCursor::setPos(canvas().mapToGlobal(at));
+    QTest::mouseClick(&canvas(), Qt::RightButton, {}, at);
+    EXPECT_TRUE(Started(pfd::ContextMenuCommand));
+    ASSERT_EQ(drawing().Selection().Objects().size(), 1u);
+    EXPECT_TRUE(drawing().Selection().Contains(pump.get()));
+    ASSERT_EQ(ui().Popups().size(), 1u);
+    EXPECT_EQ(ui().Popups().front().at, QCursor::pos());
+}
+
+TEST_F(MainWindowTest, ADoubleClickStartsPropertiesOnTheObject)
+{
+    const auto vessel = Tagged(QStringLiteral("V-101"));
+    QTest::mouseDClick(&canvas(), Qt::LeftButton, {}, canvas().ScreenPointOf(*vessel));
+    EXPECT_TRUE(Started(pfd::PropertiesCommand));
+    EXPECT_TRUE(drawing().Selection().Contains(vessel.get()));
+}
+
+TEST_F(MainWindowTest, MenuItemsStartTheLibrarysCommandsByProgId)
+{
+    for (const char* command :
+         {pfd::DocPropertiesCommand, pfd::CategoryVisibilityCommand, pfd::HealGapsCommand,
+          pfd::PropertiesCommand, pfd::ContextMenuCommand}) {
+        SCOPED_TRACE(command);
+        Trigger(QString::fromLatin1(command));
+        EXPECT_TRUE(Started(command));
+    }
+}
+
+TEST_F(MainWindowTest, EditAndViewItemsRunTheEnginesCommandNumbers)
+{
+    using namespace sim::engine_command;
+    for (const std::int32_t number :
+         {SelectAll, CopyToClipboard, Delete, Undo, Paste, Cut, Clone, ZoomIn, ZoomOut, Fit}) {
+        SCOPED_TRACE(number);
+        Trigger(QStringLiteral("RunCommand%1").arg(number));
+        EXPECT_EQ(host().Engine().CommandHistory().back(), number);
+    }
+}
+
+TEST_F(MainWindowTest, SelectAllThenDeleteEmptiesTheSheetAndUndoBringsItBack)
+{
+    using namespace sim::engine_command;
+    const auto count = drawing().ActiveSimSheet().Objects().Size();
+    Trigger(QStringLiteral("RunCommand%1").arg(SelectAll));
+    EXPECT_FALSE(drawing().Selection().Objects().empty());
+    Trigger(QStringLiteral("RunCommand%1").arg(Delete));
+    EXPECT_LT(drawing().ActiveSimSheet().Objects().Size(), count);
+    EXPECT_TRUE(window().isWindowModified());
+    Trigger(QStringLiteral("RunCommand%1").arg(Undo));
+    EXPECT_EQ(drawing().ActiveSimSheet().Objects().Size(), count);
+}
+
+// A sheet connector's "open the other diagram" reaches the window, which opens that diagram
+// of the folder in place of this one once the command has returned.
+TEST_F(MainWindowTest, AnotherDiagramOfTheFolderOpensInTheWindow)
+{
+    const auto samples = SampleFiles();
+    if (samples.size() < 2)
+        GTEST_SKIP() << "needs two sample diagrams";
+    ASSERT_TRUE(window().OpenFile(samples[0].path));
+    const QString other =
+        QFileInfo(samples[1].path)
+            .fileName()
+            .chopped(static_cast<qsizetype>(std::char_traits<char>::length(".pfd.json")));
+    host().UIServices().OpenDiagram(other + QStringLiteral(" 0"));
+    EXPECT_EQ(window().Document().Path(), QFileInfo(samples[0].path).absoluteFilePath());
+    QTRY_COMPARE(window().Document().Path(), QFileInfo(samples[1].path).absoluteFilePath());
+    EXPECT_EQ(host().Engine().Drawings().size(), 1u);
+    EXPECT_TRUE(window().windowTitle().startsWith(QFileInfo(samples[1].path).fileName()));
+
+    // An identifier that names no file of the folder is the host's error, not a crash.
+    EXPECT_THROW(host().UIServices().OpenDiagram(QStringLiteral("../elsewhere 0")), ComError);
+}
+
+} // namespace
+} // namespace ct380::testing

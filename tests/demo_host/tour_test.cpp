@@ -1,0 +1,69 @@
+#include "pfd-host/library_commands.h"
+#include "pfd-host/tour.h"
+#include "shared/in_memory_settings_store.h"
+#include "shared/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ct380::testing {
+namespace {
+
+// The tour makes its own sim host, so it gets a settings store of its own and no other host.
+class TourTest : public ::testing::Test {
+protected:
+    TourTest() { SetCurrentUserStore(std::make_shared<InMemorySettingsStore>()); }
+    ~TourTest() override { SetCurrentUserStore(nullptr); }
+
+    QString Index() const
+    {
+        QFile file(QDir(folder_.path()).filePath(QStringLiteral("index.md")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(TourTest, PicturesTheDiagramAndEveryCommandAndListsThemAll)
+{
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_EQ(pfd::RunTour(folder_.path(), {}), 0);
+
+    const QDir folder(folder_.path());
+    const QImage canvas(folder.filePath(QStringLiteral("canvas.png")));
+    ASSERT_FALSE(canvas.isNull());
+    EXPECT_GT(canvas.width(), 0);
+
+    const QString index = Index();
+    for (const char* command : pfd::AllCommands)
+        EXPECT_TRUE(index.contains(pfd::CommandProgId(command))) << command;
+    for (const char* selection : {"nothing selected", "one equipment item", "a connector",
+                                  "a label", "a sheet connector", "several objects"})
+        EXPECT_TRUE(index.contains(QString::fromLatin1(selection))) << selection;
+
+    // Every picture is listed, and every picture listed is there.
+    const QStringList pictures = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+    EXPECT_GT(pictures.size(), 2);
+    for (const QString& picture : pictures)
+        EXPECT_TRUE(index.contains(QLatin1Char('(') + picture + QLatin1Char(')')))
+            << picture.toStdString();
+    static const QRegularExpression link(QStringLiteral("\\(([^()]+\\.png)\\)"));
+    for (const auto& match : link.globalMatch(index))
+        EXPECT_TRUE(folder.exists(match.captured(1))) << match.captured(1).toStdString();
+}
+
+TEST_F(TourTest, AFileThatCannotBeOpenedFailsWithAnIndexThatSaysSo)
+{
+    ASSERT_TRUE(folder_.isValid());
+    const QString missing = QDir(folder_.path()).filePath(QStringLiteral("missing.pfd.json"));
+    EXPECT_NE(pfd::RunTour(folder_.path(), missing), 0);
+    EXPECT_TRUE(Index().contains(QStringLiteral("missing.pfd.json")));
+}
+
+} // namespace
+} // namespace ct380::testing
