@@ -43,16 +43,16 @@ bool SimHost::StartCommand(const QString& progId)
     return commands_->Start(progId);
 }
 
-SimDiagram& SimHost::LinkActiveDrawing(DiagramSpec spec)
+SimDiagram& SimHost::LinkActiveDrawing(DiagramDetails details)
 {
-    spec.linked = true;
-    return RecordActiveDrawing(std::move(spec));
+    details.linked = true;
+    return RecordActiveDrawing(std::move(details));
 }
 
-SimDiagram& SimHost::UnlinkedActiveDrawing(DiagramSpec spec)
+SimDiagram& SimHost::UnlinkedActiveDrawing(DiagramDetails details)
 {
-    spec.linked = false;
-    return RecordActiveDrawing(std::move(spec));
+    details.linked = false;
+    return RecordActiveDrawing(std::move(details));
 }
 
 SimDiagram& SimHost::ActiveDiagram()
@@ -65,31 +65,32 @@ SimDiagram& SimHost::ActiveDiagram()
     return *diagram;
 }
 
-std::shared_ptr<SimProxy> SimHost::AddProxy(const Ref<DrawingObject>& graphic, ProxySpec spec)
+std::shared_ptr<SimProxy> SimHost::AddProxy(const Ref<DrawingObject>& graphic, ProxyDetails details)
 {
-    return ActiveDiagram().AddProxy(graphic, std::move(spec));
+    return ActiveDiagram().AddProxy(graphic, std::move(details));
 }
 
 std::shared_ptr<SimProxy> SimHost::AddHoldCloud(const Ref<DrawingObject>& graphic,
                                                 const QString& holdId, HoldRecord hold,
-                                                ProxySpec spec)
+                                                ProxyDetails details)
 {
     SimDiagram& diagram = ActiveDiagram();
-    spec.kind = object_kind::HoldCloud;
-    spec.itemId = holdId;
+    details.kind = object_kind::HoldCloud;
+    details.itemId = holdId;
     diagram.SetHold(holdId, std::move(hold));
-    return diagram.AddProxy(graphic, std::move(spec));
+    return diagram.AddProxy(graphic, std::move(details));
 }
 
 std::shared_ptr<SimProxy> SimHost::AddSheetConnector(const Ref<DrawingObject>& graphic,
                                                      const QString& connectorId,
-                                                     SheetConnectorRecord link, ProxySpec spec)
+                                                     SheetConnectorRecord link,
+                                                     ProxyDetails details)
 {
     SimDiagram& diagram = ActiveDiagram();
-    spec.kind = object_kind::SheetConnector;
-    spec.itemId = connectorId;
+    details.kind = object_kind::SheetConnector;
+    details.itemId = connectorId;
     diagram.SetSheetConnector(connectorId, std::move(link));
-    return diagram.AddProxy(graphic, std::move(spec));
+    return diagram.AddProxy(graphic, std::move(details));
 }
 
 std::shared_ptr<SimCategory> SimHost::AddCategory(const QString& name, bool visible)
@@ -115,9 +116,9 @@ Ref<Drawing> SimHost::ActiveDrawing() const
     return engine_->ActiveDrawing();
 }
 
-SimDiagram& SimHost::RecordActiveDrawing(DiagramSpec spec)
+SimDiagram& SimHost::RecordActiveDrawing(DiagramDetails details)
 {
-    return *database_->AddDiagram(std::move(spec), ActiveDrawing());
+    return *database_->AddDiagram(std::move(details), ActiveDrawing());
 }
 
 } // namespace ct380::sim

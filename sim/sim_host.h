@@ -44,20 +44,21 @@ public:
 
     // The host's record of the engine's active drawing, linked to the database or not. A
     // drawing given a record a second time gets a fresh one.
-    SimDiagram& LinkActiveDrawing(DiagramSpec spec = {});
-    SimDiagram& UnlinkedActiveDrawing(DiagramSpec spec = {});
+    SimDiagram& LinkActiveDrawing(DiagramDetails details = {});
+    SimDiagram& UnlinkedActiveDrawing(DiagramDetails details = {});
     // The record of the active drawing; raises when the host has none.
     SimDiagram& ActiveDiagram();
 
     // Represented objects of the active diagram.
-    std::shared_ptr<SimProxy> AddProxy(const Ref<DrawingObject>& graphic, ProxySpec spec);
+    std::shared_ptr<SimProxy> AddProxy(const Ref<DrawingObject>& graphic, ProxyDetails details);
     // A hold cloud (Kind 8) whose item id is the hold's id.
     std::shared_ptr<SimProxy> AddHoldCloud(const Ref<DrawingObject>& graphic, const QString& holdId,
-                                           HoldRecord hold, ProxySpec spec = {});
+                                           HoldRecord hold, ProxyDetails details = {});
     // A sheet connector (Kind 10) whose item id is the connector's id.
     std::shared_ptr<SimProxy> AddSheetConnector(const Ref<DrawingObject>& graphic,
                                                 const QString& connectorId,
-                                                SheetConnectorRecord link, ProxySpec spec = {});
+                                                SheetConnectorRecord link,
+                                                ProxyDetails details = {});
     std::shared_ptr<SimCategory> AddCategory(const QString& name, bool visible = true);
     void AddCase(std::int32_t id, const QString& name);
 
@@ -66,7 +67,7 @@ public:
 
 private:
     Ref<Drawing> ActiveDrawing() const;
-    SimDiagram& RecordActiveDrawing(DiagramSpec spec);
+    SimDiagram& RecordActiveDrawing(DiagramDetails details);
 
     std::shared_ptr<RecordingErrorReporter> reporter_;
     std::shared_ptr<SimDatabase> database_;

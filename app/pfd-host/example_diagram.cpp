@@ -57,10 +57,10 @@ std::shared_ptr<sim::SimConnector> AddConnector(sim::SimDrawing& drawing,
 }
 
 std::shared_ptr<sim::SimSymbol> AddEquipment(sim::SimHost& host, const QString& symbolName,
-                                             Point2 at, sim::ProxySpec spec)
+                                             Point2 at, sim::ProxyDetails details)
 {
     auto symbol = host.Engine().ActiveSimDrawing().Add<sim::SimSymbol>(symbolName, at);
-    host.AddProxy(AsObject(symbol), std::move(spec));
+    host.AddProxy(AsObject(symbol), std::move(details));
     return symbol;
 }
 

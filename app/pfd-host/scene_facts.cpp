@@ -24,14 +24,14 @@ bool SceneFacts::IsShown(const sim::SimDrawingObject& object) const
 std::optional<std::int32_t> SceneFacts::KindOf(const sim::SimDrawingObject& object) const
 {
     if (const auto proxy = database_.ProxyOf(object))
-        return proxy->Spec().kind;
+        return proxy->Details().kind;
     return std::nullopt;
 }
 
 QString SceneFacts::TagOf(const sim::SimDrawingObject& object) const
 {
     const auto proxy = database_.ProxyOf(object);
-    return proxy ? proxy->Spec().itemTag : QString();
+    return proxy ? proxy->Details().itemTag : QString();
 }
 
 std::optional<SymbolShape> SceneFacts::FallbackShape(const sim::SimSymbol& symbol) const

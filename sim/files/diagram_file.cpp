@@ -122,7 +122,7 @@ void Commit(SimHost& host, LoadedDiagram loaded, const QString& folder)
     SimDatabase& database = host.Database();
     const std::shared_ptr<SimDrawing> previous = engine.ActiveDrawingPtr();
     const bool replacesPrevious = IsUntouched(database, *previous);
-    const auto replaced = database.DiagramById(loaded.data.spec.identifier);
+    const auto replaced = database.DiagramById(loaded.data.details.identifier);
 
     engine.OpenDrawing(loaded.drawing);
     if (replaced)
@@ -133,7 +133,7 @@ void Commit(SimHost& host, LoadedDiagram loaded, const QString& folder)
     for (const auto& [letter, drive] : loaded.drives)
         engine.Paths().MapDrive(letter, drive);
 
-    const auto diagram = database.AddDiagram(loaded.data.spec, Ref<Drawing>(loaded.drawing));
+    const auto diagram = database.AddDiagram(loaded.data.details, Ref<Drawing>(loaded.drawing));
     ApplyHostData(*diagram, database, loaded.data);
     host.UIServices().SetDiagramOpener([&host, folder](const QString& identifier, std::int32_t) {
         return OpenFolderDiagram(host, folder, identifier);

@@ -38,64 +38,64 @@ void PutOptional(nlohmann::json& entry, const char* key, const std::optional<QSt
 
 nlohmann::json EncodeProxy(const SimProxy& proxy, std::int64_t graphicId, const SimDrawing& drawing)
 {
-    const ProxySpec& spec = proxy.Spec();
+    const ProxyDetails& details = proxy.Details();
     nlohmann::json entry{
-        {"graphic", graphicId}, {"kind", spec.kind}, {"category", Text(spec.category)}};
-    PutText(entry, "itemId", spec.itemId);
-    PutText(entry, "itemTag", spec.itemTag);
-    PutText(entry, "itemName", spec.itemName);
-    PutText(entry, "itemClass", spec.itemClass);
-    PutText(entry, "objectClass", spec.objectClass);
-    PutText(entry, "loopCode", spec.loopCode);
-    if (spec.itemKind)
-        entry["itemKind"] = *spec.itemKind;
-    if (spec.extendsMenu)
+        {"graphic", graphicId}, {"kind", details.kind}, {"category", Text(details.category)}};
+    PutText(entry, "itemId", details.itemId);
+    PutText(entry, "itemTag", details.itemTag);
+    PutText(entry, "itemName", details.itemName);
+    PutText(entry, "itemClass", details.itemClass);
+    PutText(entry, "objectClass", details.objectClass);
+    PutText(entry, "loopCode", details.loopCode);
+    if (details.itemKind)
+        entry["itemKind"] = *details.itemKind;
+    if (details.extendsMenu)
         entry["extendsMenu"] = true;
-    if (spec.labelled) {
-        if (const auto labelled = SavedGraphic(*spec.labelled, drawing))
+    if (details.labelled) {
+        if (const auto labelled = SavedGraphic(*details.labelled, drawing))
             entry["labelled"] = labelled->ObjectId();
     }
-    if (spec.symbol) {
-        entry["symbol"] = {{"symbolKind", Text(spec.symbol->symbolKind)},
-                           {"connectionNames", Text(spec.symbol->connectionNames)},
-                           {"unconnected", spec.symbol->unconnected}};
+    if (details.symbol) {
+        entry["symbol"] = {{"symbolKind", Text(details.symbol->symbolKind)},
+                           {"connectionNames", Text(details.symbol->connectionNames)},
+                           {"unconnected", details.symbol->unconnected}};
     }
     return entry;
 }
 
-nlohmann::json EncodeSpec(const DiagramSpec& spec)
+nlohmann::json EncodeDetails(const DiagramDetails& details)
 {
     auto defaults = nlohmann::json::array();
-    for (const QString& name : spec.defaultCategories)
+    for (const QString& name : details.defaultCategories)
         defaults.push_back(Text(name));
-    return {{"identifier", Text(spec.identifier)},
-            {"name", Text(spec.name)},
-            {"linked", spec.linked},
-            {"revisionStatus", Text(spec.revisionStatus)},
-            {"caseId", spec.caseId},
-            {"readOnly", spec.readOnly},
-            {"templateKey", Text(spec.templateKey)},
+    return {{"identifier", Text(details.identifier)},
+            {"name", Text(details.name)},
+            {"linked", details.linked},
+            {"revisionStatus", Text(details.revisionStatus)},
+            {"caseId", details.caseId},
+            {"readOnly", details.readOnly},
+            {"templateKey", Text(details.templateKey)},
             {"defaultCategories", defaults}};
 }
 
-DiagramSpec DecodeSpec(const JsonEntry& entry)
+DiagramDetails DecodeDetails(const JsonEntry& entry)
 {
-    DiagramSpec spec;
-    spec.identifier = entry.Member("identifier").Text();
-    if (spec.identifier.trimmed().isEmpty())
+    DiagramDetails details;
+    details.identifier = entry.Member("identifier").Text();
+    if (details.identifier.trimmed().isEmpty())
         entry.Member("identifier").Fail(QStringLiteral("a diagram needs an identifier"));
-    spec.name = entry.Member("name").Text();
-    spec.linked = entry.Member("linked").Flag();
-    spec.revisionStatus = entry.TextOr("revisionStatus", spec.revisionStatus);
-    spec.caseId = entry.Int32Or("caseId", spec.caseId);
-    spec.readOnly = entry.FlagOr("readOnly", spec.readOnly);
-    spec.templateKey = entry.TextOr("templateKey", spec.templateKey);
+    details.name = entry.Member("name").Text();
+    details.linked = entry.Member("linked").Flag();
+    details.revisionStatus = entry.TextOr("revisionStatus", details.revisionStatus);
+    details.caseId = entry.Int32Or("caseId", details.caseId);
+    details.readOnly = entry.FlagOr("readOnly", details.readOnly);
+    details.templateKey = entry.TextOr("templateKey", details.templateKey);
     if (const auto defaults = entry.OptionalMember("defaultCategories")) {
-        spec.defaultCategories.clear();
+        details.defaultCategories.clear();
         for (const JsonEntry& name : defaults->Items())
-            spec.defaultCategories << name.Text();
+            details.defaultCategories << name.Text();
     }
-    return spec;
+    return details;
 }
 
 std::shared_ptr<SimDrawingObject> GraphicById(const JsonEntry& entry, const SimDrawing& drawing)
@@ -111,22 +111,22 @@ RepresentedObjectData DecodeRepresented(const JsonEntry& entry, const SimDrawing
 {
     RepresentedObjectData data;
     data.graphic = GraphicById(entry.Member("graphic"), drawing);
-    ProxySpec& spec = data.spec;
-    spec.kind = entry.Member("kind").Int32();
-    spec.itemId = entry.TextOr("itemId", {});
-    spec.itemTag = entry.TextOr("itemTag", {});
-    spec.itemName = entry.TextOr("itemName", {});
-    spec.itemClass = entry.TextOr("itemClass", {});
-    spec.category = entry.TextOr("category", spec.category);
-    spec.objectClass = entry.TextOr("objectClass", {});
-    spec.loopCode = entry.TextOr("loopCode", {});
+    ProxyDetails& details = data.details;
+    details.kind = entry.Member("kind").Int32();
+    details.itemId = entry.TextOr("itemId", {});
+    details.itemTag = entry.TextOr("itemTag", {});
+    details.itemName = entry.TextOr("itemName", {});
+    details.itemClass = entry.TextOr("itemClass", {});
+    details.category = entry.TextOr("category", details.category);
+    details.objectClass = entry.TextOr("objectClass", {});
+    details.loopCode = entry.TextOr("loopCode", {});
     if (const auto itemKind = entry.OptionalMember("itemKind"))
-        spec.itemKind = itemKind->Int32();
-    spec.extendsMenu = entry.FlagOr("extendsMenu", false);
+        details.itemKind = itemKind->Int32();
+    details.extendsMenu = entry.FlagOr("extendsMenu", false);
     if (const auto labelled = entry.OptionalMember("labelled"))
         data.labelled = GraphicById(*labelled, drawing);
     if (const auto symbol = entry.OptionalMember("symbol")) {
-        spec.symbol =
+        details.symbol =
             SymbolRecord{symbol->TextOr("symbolKind", {}), symbol->TextOr("connectionNames", {}),
                          symbol->FlagOr("unconnected", false)};
     }
@@ -172,13 +172,13 @@ SheetConnectorRecord DecodeSheetConnector(const JsonEntry& entry)
 nlohmann::json EncodeDiagram(const SimDiagram* diagram, const SimDrawing& drawing)
 {
     if (!diagram) {
-        DiagramSpec spec;
-        spec.linked = false;
+        DiagramDetails details;
+        details.linked = false;
         if (!drawing.Name().isEmpty())
-            spec.name = drawing.Name();
-        return EncodeSpec(spec);
+            details.name = drawing.Name();
+        return EncodeDetails(details);
     }
-    nlohmann::json entry = EncodeSpec(diagram->Spec());
+    nlohmann::json entry = EncodeDetails(diagram->Details());
     auto categories = nlohmann::json::array();
     for (const auto& category : diagram->CategoryList())
         categories.push_back(
@@ -231,7 +231,7 @@ HostData DecodeHostData(const JsonEntry& diagram, const std::optional<JsonEntry>
                         const SimDrawing& drawing)
 {
     HostData data;
-    data.spec = DecodeSpec(diagram);
+    data.details = DecodeDetails(diagram);
     if (const auto categories = diagram.OptionalMember("categories")) {
         std::set<QString> names;
         for (const JsonEntry& entry : categories->Items()) {
@@ -273,7 +273,7 @@ void ApplyHostData(SimDiagram& diagram, SimDatabase& database, const HostData& d
         diagram.AddCategory(name, visible)->Show(visible);
     std::vector<std::shared_ptr<SimProxy>> proxies;
     for (const RepresentedObjectData& object : data.objects)
-        proxies.push_back(diagram.AddProxy(Ref<DrawingObject>(object.graphic), object.spec));
+        proxies.push_back(diagram.AddProxy(Ref<DrawingObject>(object.graphic), object.details));
     for (std::size_t i = 0; i < data.objects.size(); ++i) {
         if (const auto& labelled = data.objects[i].labelled)
             proxies[i]->SetLabelled(diagram.ProxyOf(*labelled));

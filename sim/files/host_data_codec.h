@@ -25,14 +25,14 @@ class SimDrawingObject;
 // object it reports.
 struct RepresentedObjectData {
     std::shared_ptr<SimDrawingObject> graphic;
-    ProxySpec spec;
+    ProxyDetails details;
     std::shared_ptr<SimDrawingObject> labelled;
 };
 
 // The host's half of a diagram file, read and checked against the drawing before any of it
 // reaches the database.
 struct HostData {
-    DiagramSpec spec;
+    DiagramDetails details;
     // Names with their visibility, in the diagram's order.
     std::vector<std::pair<QString, bool>> categories;
     std::vector<RepresentedObjectData> objects;

@@ -160,10 +160,10 @@ QString ModifyDiagram(SimDatabase& database, const DataServiceRequest& request)
                               QStringLiteral("%1 changes the database and must be called with "
                                              "CallOption True.")
                                   .arg(request.method));
-    if (diagram->Spec().readOnly)
+    if (diagram->Details().readOnly)
         RaiseDataServiceError(
             host_error::ReadOnlyDiagram,
-            QStringLiteral("The diagram \"%1\" is read-only.").arg(diagram->Spec().name));
+            QStringLiteral("The diagram \"%1\" is read-only.").arg(diagram->Details().name));
     // Without the commit the transaction is rolled back: checked, answered, not applied.
     if (request.commit) {
         if (caseId)

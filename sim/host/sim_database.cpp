@@ -12,12 +12,13 @@ SimDatabase::SimDatabase() : index_(std::make_shared<SimProxyIndex>()) {}
 
 SimDatabase::~SimDatabase() = default;
 
-std::shared_ptr<SimDiagram> SimDatabase::AddDiagram(DiagramSpec spec, const Ref<Drawing>& drawing)
+std::shared_ptr<SimDiagram> SimDatabase::AddDiagram(DiagramDetails details,
+                                                    const Ref<Drawing>& drawing)
 {
     // A drawing shows one diagram: a new record replaces the drawing's old one.
     if (drawing)
         RemoveDiagram(DiagramOf(*drawing));
-    auto diagram = std::make_shared<SimDiagram>(std::move(spec), drawing, index_);
+    auto diagram = std::make_shared<SimDiagram>(std::move(details), drawing, index_);
     diagrams_.push_back(diagram);
     if (drawing)
         byDrawing_[drawing.get()] = diagram;
@@ -54,8 +55,9 @@ std::shared_ptr<SimDiagram> SimDatabase::DiagramOf(const Drawing& drawing) const
 
 std::shared_ptr<SimDiagram> SimDatabase::DiagramById(const QString& identifier) const
 {
-    const auto it = std::ranges::find_if(
-        diagrams_, [&](const auto& diagram) { return diagram->Spec().identifier == identifier; });
+    const auto it = std::ranges::find_if(diagrams_, [&](const auto& diagram) {
+        return diagram->Details().identifier == identifier;
+    });
     return it == diagrams_.end() ? nullptr : *it;
 }
 

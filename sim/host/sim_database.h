@@ -25,7 +25,8 @@ public:
 
     // A diagram with no drawing is one of the folder that is not open. A drawing shows one
     // diagram: giving it another closes the record it had.
-    std::shared_ptr<SimDiagram> AddDiagram(DiagramSpec spec, const Ref<Drawing>& drawing = {});
+    std::shared_ptr<SimDiagram> AddDiagram(DiagramDetails details,
+                                           const Ref<Drawing>& drawing = {});
     void RemoveDiagram(const std::shared_ptr<SimDiagram>& diagram);
     // Shows a diagram of the folder in the drawing given (opening it), or in none (closing it).
     void AttachDrawing(const std::shared_ptr<SimDiagram>& diagram, const Ref<Drawing>& drawing);

@@ -16,9 +16,9 @@ const QChar FilteredSeparator = QLatin1Char(';');
 
 } // namespace
 
-SimDiagram::SimDiagram(DiagramSpec spec, Ref<ct380::Drawing> drawing,
+SimDiagram::SimDiagram(DiagramDetails details, Ref<ct380::Drawing> drawing,
                        std::shared_ptr<SimProxyIndex> index)
-    : spec_(std::move(spec)), drawing_(std::move(drawing)), index_(std::move(index))
+    : details_(std::move(details)), drawing_(std::move(drawing)), index_(std::move(index))
 {}
 
 SimDiagram::~SimDiagram()
@@ -40,20 +40,20 @@ std::shared_ptr<SimDocumentProxy> SimDiagram::DocumentProxy()
     return documentProxy_;
 }
 
-void SimDiagram::SetSpec(DiagramSpec spec)
+void SimDiagram::SetDetails(DiagramDetails details)
 {
-    spec_ = std::move(spec);
+    details_ = std::move(details);
     pendingCaseId_.reset();
 }
 
 std::int32_t SimDiagram::CaseId() const
 {
-    return pendingCaseId_.value_or(spec_.caseId);
+    return pendingCaseId_.value_or(details_.caseId);
 }
 
 void SimDiagram::SetPendingCase(std::int32_t caseId)
 {
-    if (caseId == spec_.caseId)
+    if (caseId == details_.caseId)
         pendingCaseId_.reset();
     else
         pendingCaseId_ = caseId;
@@ -61,7 +61,7 @@ void SimDiagram::SetPendingCase(std::int32_t caseId)
 
 void SimDiagram::CommitCase(std::int32_t caseId)
 {
-    spec_.caseId = caseId;
+    details_.caseId = caseId;
     pendingCaseId_.reset();
 }
 
@@ -90,23 +90,25 @@ bool SimDiagram::IsShown(const DrawingObject& graphic) const
     const auto proxy = ProxyOf(graphic);
     if (!proxy)
         return true;
-    const auto category = FindCategory(proxy->Spec().category);
+    const auto category = FindCategory(proxy->Details().category);
     return !category || category->IsVisible();
 }
 
-std::shared_ptr<SimProxy> SimDiagram::AddProxy(const Ref<DrawingObject>& graphic, ProxySpec spec)
+std::shared_ptr<SimProxy> SimDiagram::AddProxy(const Ref<DrawingObject>& graphic,
+                                               ProxyDetails details)
 {
     if (!graphic)
         RaiseObjectNotSet();
     RemoveProxy(*graphic);
-    if (!spec.category.isEmpty())
-        AddCategory(spec.category);
-    const QString category = spec.category;
+    if (!details.category.isEmpty())
+        AddCategory(details.category);
+    const QString category = details.category;
     std::shared_ptr<SimProxy> proxy;
-    if (spec.extendsMenu)
-        proxy = std::make_shared<SimMenuExtendingProxy>(weak_from_this(), graphic, std::move(spec));
+    if (details.extendsMenu)
+        proxy =
+            std::make_shared<SimMenuExtendingProxy>(weak_from_this(), graphic, std::move(details));
     else
-        proxy = std::make_shared<SimProxy>(weak_from_this(), graphic, std::move(spec));
+        proxy = std::make_shared<SimProxy>(weak_from_this(), graphic, std::move(details));
     proxies_.push_back(proxy);
     index_->Add(graphic.get(), proxy);
     ++itemCounts_[category];
@@ -118,7 +120,7 @@ void SimDiagram::RemoveProxy(const DrawingObject& graphic)
     const auto proxy = ProxyOf(graphic);
     if (!proxy)
         return;
-    --itemCounts_[proxy->Spec().category];
+    --itemCounts_[proxy->Details().category];
     index_->Remove(&graphic, proxy.get());
     proxies_.erase(std::ranges::find(proxies_, proxy));
 }
@@ -204,9 +206,9 @@ void SimDiagram::EndUpdate()
 
 void SimDiagram::RequireWritable() const
 {
-    if (spec_.readOnly)
+    if (details_.readOnly)
         RaiseHostError(host_error::ReadOnlyDiagram,
-                       QStringLiteral("The diagram \"%1\" is read-only.").arg(spec_.name));
+                       QStringLiteral("The diagram \"%1\" is read-only.").arg(details_.name));
 }
 
 } // namespace ct380::sim

@@ -25,7 +25,8 @@ class SimProxyIndex;
 // reaches the diagram through its proxies.
 class SimDiagram final : public std::enable_shared_from_this<SimDiagram> {
 public:
-    SimDiagram(DiagramSpec spec, Ref<ct380::Drawing> drawing, std::shared_ptr<SimProxyIndex> index);
+    SimDiagram(DiagramDetails details, Ref<ct380::Drawing> drawing,
+               std::shared_ptr<SimProxyIndex> index);
     ~SimDiagram();
     SimDiagram(const SimDiagram&) = delete;
     SimDiagram& operator=(const SimDiagram&) = delete;
@@ -42,10 +43,10 @@ public:
 
     // Document facts. CaseId is what the document proxy shows: a case set through the proxy
     // stays pending until a modify request reaches the database.
-    const DiagramSpec& Spec() const { return spec_; }
-    void SetSpec(DiagramSpec spec);
+    const DiagramDetails& Details() const { return details_; }
+    void SetDetails(DiagramDetails details);
     std::int32_t CaseId() const;
-    std::int32_t CommittedCaseId() const { return spec_.caseId; }
+    std::int32_t CommittedCaseId() const { return details_.caseId; }
     bool HasPendingCase() const { return pendingCaseId_.has_value(); }
     void SetPendingCase(std::int32_t caseId);
     void CommitCase(std::int32_t caseId);
@@ -59,7 +60,7 @@ public:
     bool IsShown(const DrawingObject& graphic) const;
 
     // Represented objects. A proxy's category is created when it is new to the diagram.
-    std::shared_ptr<SimProxy> AddProxy(const Ref<DrawingObject>& graphic, ProxySpec spec);
+    std::shared_ptr<SimProxy> AddProxy(const Ref<DrawingObject>& graphic, ProxyDetails details);
     void RemoveProxy(const DrawingObject& graphic);
     std::shared_ptr<SimProxy> ProxyOf(const DrawingObject& graphic) const;
     const std::vector<std::shared_ptr<SimProxy>>& Proxies() const { return proxies_; }
@@ -98,7 +99,7 @@ public:
     void RequireWritable() const;
 
 private:
-    DiagramSpec spec_;
+    DiagramDetails details_;
     Ref<ct380::Drawing> drawing_;
     std::shared_ptr<SimProxyIndex> index_;
     std::shared_ptr<SimDocumentProxy> documentProxy_;

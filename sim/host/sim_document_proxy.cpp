@@ -27,7 +27,7 @@ bool SimDocumentProxy::BuildModifyRequest(QString& request, std::int32_t options
         return false;
     pugi::xml_document document;
     auto root = document.append_child("ModifyDiagram");
-    root.append_attribute("DiagramId") = Utf8(diagram->Spec().identifier).c_str();
+    root.append_attribute("DiagramId") = Utf8(diagram->Details().identifier).c_str();
     root.append_attribute("CaseId") = diagram->CaseId();
     request = XmlText(document);
     return true;
@@ -36,19 +36,19 @@ bool SimDocumentProxy::BuildModifyRequest(QString& request, std::int32_t options
 bool SimDocumentProxy::IsLinked() const
 {
     FaultInjector::Touch("DocumentProxy.IsLinked");
-    return Diagram()->Spec().linked;
+    return Diagram()->Details().linked;
 }
 
 QString SimDocumentProxy::Name() const
 {
     FaultInjector::Touch("DocumentProxy.Name");
-    return Diagram()->Spec().name;
+    return Diagram()->Details().name;
 }
 
 QString SimDocumentProxy::RevisionStatus() const
 {
     FaultInjector::Touch("DocumentProxy.RevisionStatus");
-    return Diagram()->Spec().revisionStatus;
+    return Diagram()->Details().revisionStatus;
 }
 
 std::int32_t SimDocumentProxy::CaseId() const
@@ -68,19 +68,19 @@ void SimDocumentProxy::SetCaseId(std::int32_t caseId)
 bool SimDocumentProxy::IsReadOnly() const
 {
     FaultInjector::Touch("DocumentProxy.IsReadOnly");
-    return Diagram()->Spec().readOnly;
+    return Diagram()->Details().readOnly;
 }
 
 QString SimDocumentProxy::TemplateKey() const
 {
     FaultInjector::Touch("DocumentProxy.TemplateKey");
-    return Diagram()->Spec().templateKey;
+    return Diagram()->Details().templateKey;
 }
 
 void SimDocumentProxy::GetDefaultCategories(QStringList& names)
 {
     FaultInjector::Touch("DocumentProxy.GetDefaultCategories");
-    names = Diagram()->Spec().defaultCategories;
+    names = Diagram()->Details().defaultCategories;
 }
 
 void SimDocumentProxy::GetCategories(Categories& categories)
@@ -97,7 +97,7 @@ void SimDocumentProxy::GetCategories(Categories& categories)
 QString SimDocumentProxy::DiagramIdentifier() const
 {
     FaultInjector::Touch("DocumentProxy.DiagramIdentifier");
-    return Diagram()->Spec().identifier;
+    return Diagram()->Details().identifier;
 }
 
 void SimDocumentProxy::BeginUpdate()

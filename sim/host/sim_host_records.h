@@ -14,7 +14,7 @@ namespace ct380::sim {
 class SimProxy;
 
 // The document facts of one diagram as the host's database keeps them.
-struct DiagramSpec {
+struct DiagramDetails {
     QString identifier = QStringLiteral("DGM-0001");
     QString name = QStringLiteral("Diagram");
     bool linked = true;
@@ -37,7 +37,7 @@ struct SymbolRecord {
 };
 
 // One represented object of a diagram.
-struct ProxySpec {
+struct ProxyDetails {
     std::int32_t kind = object_kind::EquipmentItem;
     QString itemId{};
     QString itemTag{};

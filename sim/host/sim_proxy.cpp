@@ -7,17 +7,19 @@
 
 namespace ct380::sim {
 
-SimProxy::SimProxy(std::weak_ptr<SimDiagram> diagram, Ref<DrawingObject> graphic, ProxySpec spec)
+SimProxy::SimProxy(std::weak_ptr<SimDiagram> diagram, Ref<DrawingObject> graphic,
+                   ProxyDetails details)
     : diagram_(std::move(diagram)), owner_(diagram_.lock().get()), graphic_(std::move(graphic)),
-      spec_(std::move(spec)), item_(std::make_shared<SimEngineeringItem>(
-                                  spec_.itemId, spec_.itemTag, spec_.itemName, spec_.itemClass)),
-      committedCategory_(spec_.category)
+      details_(std::move(details)),
+      item_(std::make_shared<SimEngineeringItem>(details_.itemId, details_.itemTag,
+                                                 details_.itemName, details_.itemClass)),
+      committedCategory_(details_.category)
 {}
 
 std::int32_t SimProxy::Kind() const
 {
     FaultInjector::Touch("ICTObject.Kind");
-    return spec_.kind;
+    return details_.kind;
 }
 
 Ref<DrawingObject> SimProxy::Graphic() const
@@ -37,7 +39,7 @@ bool SimProxy::BuildModifyRequest(QString& request, std::int32_t options)
 QString SimProxy::Category() const
 {
     FaultInjector::Touch("ICTObject.Category");
-    return spec_.category;
+    return details_.category;
 }
 
 void SimProxy::SetCategory(const QString& category)
@@ -68,27 +70,27 @@ Ref<EngineeringItem> SimProxy::EngineeringItem() const
 QString SimProxy::ObjectClass() const
 {
     FaultInjector::Touch("ICTObject.ObjectClass");
-    return spec_.objectClass;
+    return details_.objectClass;
 }
 
 QString SimProxy::LoopCode() const
 {
     FaultInjector::Touch("ICTObject.LoopCode");
-    return spec_.loopCode;
+    return details_.loopCode;
 }
 
 std::int32_t SimProxy::ItemKind() const
 {
     FaultInjector::Touch("ICTObject.ItemKind");
-    return spec_.itemKind.value_or(spec_.kind);
+    return details_.itemKind.value_or(details_.kind);
 }
 
 Ref<ICTObject> SimProxy::LabelledObject() const
 {
     FaultInjector::Touch("ICTObject.LabelledObject");
-    if (spec_.kind != object_kind::Label)
+    if (details_.kind != object_kind::Label)
         RaiseNotSupported();
-    return Ref<ICTObject>(spec_.labelled);
+    return Ref<ICTObject>(details_.labelled);
 }
 
 bool SimProxy::BelongsTo(const SimDiagram* diagram) const
@@ -104,12 +106,12 @@ void SimProxy::Restore(const QString& category)
 
 void SimProxy::SetLabelled(std::shared_ptr<SimProxy> labelled)
 {
-    spec_.labelled = std::move(labelled);
+    details_.labelled = std::move(labelled);
 }
 
 void SimProxy::SetSymbol(std::optional<SymbolRecord> symbol)
 {
-    spec_.symbol = std::move(symbol);
+    details_.symbol = std::move(symbol);
 }
 
 std::shared_ptr<SimDiagram> SimProxy::LiveDiagram() const
@@ -124,8 +126,8 @@ std::shared_ptr<SimDiagram> SimProxy::LiveDiagram() const
 void SimProxy::ChangeCategory(const QString& category)
 {
     if (auto diagram = diagram_.lock())
-        diagram->MoveItem(spec_.category, category);
-    spec_.category = category;
+        diagram->MoveItem(details_.category, category);
+    details_.category = category;
 }
 
 } // namespace ct380::sim

@@ -15,7 +15,7 @@ class SimEngineeringItem;
 // address stays a valid key of the proxy index.
 class SimProxy : public ICTObject {
 public:
-    SimProxy(std::weak_ptr<SimDiagram> diagram, Ref<DrawingObject> graphic, ProxySpec spec);
+    SimProxy(std::weak_ptr<SimDiagram> diagram, Ref<DrawingObject> graphic, ProxyDetails details);
 
     std::int32_t Kind() const override;
     Ref<DrawingObject> Graphic() const override;
@@ -33,7 +33,7 @@ public:
     Ref<ICTObject> LabelledObject() const override;
 
     // For builders, the files loader and the diagram's own bookkeeping; not counted as calls.
-    const ProxySpec& Spec() const { return spec_; }
+    const ProxyDetails& Details() const { return details_; }
     const Ref<DrawingObject>& SimGraphic() const { return graphic_; }
     bool BelongsTo(const SimDiagram* diagram) const;
     // Empty once the diagram has been closed.
@@ -41,7 +41,7 @@ public:
     bool IsInEditMode() const { return editMode_; }
     // The category as the database holds it since the last write-back.
     const QString& CommittedCategory() const { return committedCategory_; }
-    void Commit() { committedCategory_ = spec_.category; }
+    void Commit() { committedCategory_ = details_.category; }
     // Puts the object back to a state the database held before (undo).
     void Restore(const QString& category);
     void SetLabelled(std::shared_ptr<SimProxy> labelled);
@@ -55,7 +55,7 @@ private:
     // Identity of the diagram, compared without taking ownership.
     const SimDiagram* owner_;
     Ref<DrawingObject> graphic_;
-    ProxySpec spec_;
+    ProxyDetails details_;
     std::shared_ptr<SimEngineeringItem> item_;
     QString committedCategory_;
     bool editMode_ = false;

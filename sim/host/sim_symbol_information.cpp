@@ -44,7 +44,7 @@ SymbolRecord SimSymbolInformation::Record() const
 {
     // Asking before a graphic was given is reaching through Nothing.
     const auto proxy = database_->ProxyOf(*graphic_);
-    return proxy && proxy->Spec().symbol ? *proxy->Spec().symbol : SymbolRecord{};
+    return proxy && proxy->Details().symbol ? *proxy->Details().symbol : SymbolRecord{};
 }
 
 } // namespace ct380::sim

@@ -51,7 +51,7 @@ struct MenuText {
     }
 };
 
-struct MenuToolSpec {
+struct MenuToolDetails {
     std::int32_t id;
     MenuText key;
     MenuText caption;
@@ -75,90 +75,93 @@ namespace id = menu_tool_id;
 
 // Every tool the builders add.
 namespace item {
-constexpr MenuToolSpec CopyClipboard{id::CopyClipboard, Res(res::CopyKey), Text(u"&Copy Clipboard"),
-                                     picture::Copy};
-constexpr MenuToolSpec CopyObjects{id::CopyObjects, Text(u"Copy Objects"), Text(u"Copy &Objects"),
-                                   picture::Copy};
-constexpr MenuToolSpec CloneObjects{id::CloneObjects, Text(u"Clone Objects"),
-                                    Text(u"C&lone Objects"), picture::Clone};
-constexpr MenuToolSpec Cut{id::Cut, Res(res::CutKey), Res(res::CutCaption), picture::Cut};
-constexpr MenuToolSpec DeleteFromDrawing{id::DeleteFromDrawing, Res(res::DeleteKey),
-                                         Res(res::DeleteCaption), picture::Delete};
-constexpr MenuToolSpec DeleteFromWorkSpace{
+constexpr MenuToolDetails CopyClipboard{id::CopyClipboard, Res(res::CopyKey),
+                                        Text(u"&Copy Clipboard"), picture::Copy};
+constexpr MenuToolDetails CopyObjects{id::CopyObjects, Text(u"Copy Objects"),
+                                      Text(u"Copy &Objects"), picture::Copy};
+constexpr MenuToolDetails CloneObjects{id::CloneObjects, Text(u"Clone Objects"),
+                                       Text(u"C&lone Objects"), picture::Clone};
+constexpr MenuToolDetails Cut{id::Cut, Res(res::CutKey), Res(res::CutCaption), picture::Cut};
+constexpr MenuToolDetails DeleteFromDrawing{id::DeleteFromDrawing, Res(res::DeleteKey),
+                                            Res(res::DeleteCaption), picture::Delete};
+constexpr MenuToolDetails DeleteFromWorkSpace{
     id::DeleteFromWorkSpace, Res(res::DeleteFromWorkSpaceKey), Res(res::DeleteFromWorkSpaceCaption),
     picture::DeleteFromWorkingGroup};
 
-constexpr MenuToolSpec BringToFront{id::BringToFront, Text(u"Bring To Front"),
-                                    Text(u"Bring To Front"), picture::BringToFront};
-constexpr MenuToolSpec BringForward{id::BringForward, Text(u"Pull Up"), Text(u"Bring Forward"),
-                                    picture::BringForward};
-constexpr MenuToolSpec SendBackward{id::SendBackward, Text(u"Push Down"), Text(u"Send Backward"),
-                                    picture::SendBackward};
-constexpr MenuToolSpec SendToBack{id::SendToBack, Text(u"Send To Back"), Text(u"Send To Back"),
-                                  picture::SendToBack};
+constexpr MenuToolDetails BringToFront{id::BringToFront, Text(u"Bring To Front"),
+                                       Text(u"Bring To Front"), picture::BringToFront};
+constexpr MenuToolDetails BringForward{id::BringForward, Text(u"Pull Up"), Text(u"Bring Forward"),
+                                       picture::BringForward};
+constexpr MenuToolDetails SendBackward{id::SendBackward, Text(u"Push Down"), Text(u"Send Backward"),
+                                       picture::SendBackward};
+constexpr MenuToolDetails SendToBack{id::SendToBack, Text(u"Send To Back"), Text(u"Send To Back"),
+                                     picture::SendToBack};
 
-constexpr MenuToolSpec Datasheet{id::Datasheet, Res(res::DatasheetKey), Res(res::DatasheetCaption)};
-constexpr MenuToolSpec Method{id::Method, Res(res::MethodKey), Res(res::MethodCaption)};
-constexpr MenuToolSpec Properties{id::Properties, Res(res::PropertiesKey),
-                                  Res(res::PropertiesCaption)};
+constexpr MenuToolDetails Datasheet{id::Datasheet, Res(res::DatasheetKey),
+                                    Res(res::DatasheetCaption)};
+constexpr MenuToolDetails Method{id::Method, Res(res::MethodKey), Res(res::MethodCaption)};
+constexpr MenuToolDetails Properties{id::Properties, Res(res::PropertiesKey),
+                                     Res(res::PropertiesCaption)};
 
-constexpr MenuToolSpec SelectAll{id::SelectAll, Text(u"tSelectAll"), Text(u"Select All")};
-constexpr MenuToolSpec Paste{id::Paste, Text(u"tPaste"), Text(u"Paste")};
-constexpr MenuToolSpec Undo{id::Undo, Text(u"tUndo"), Text(u"Undo")};
-constexpr MenuToolSpec ZoomArea{id::ZoomArea, Text(u"tZoomArea"), Text(u"Zoom Area")};
-constexpr MenuToolSpec ZoomIn{id::ZoomIn, Text(u"tZoomIn"), Text(u"Zoom In")};
-constexpr MenuToolSpec ZoomOut{id::ZoomOut, Text(u"tZoomOut"), Text(u"Zoom Out")};
-constexpr MenuToolSpec ZoomPrevious{id::ZoomPrevious, Text(u"tZoomPrevious"), Text(u"P&revious")};
-constexpr MenuToolSpec Fit{id::Fit, Text(u"tFit"), Text(u"Fit")};
-constexpr MenuToolSpec Pan{id::Pan, Text(u"tPan"), Text(u"Pan")};
+constexpr MenuToolDetails SelectAll{id::SelectAll, Text(u"tSelectAll"), Text(u"Select All")};
+constexpr MenuToolDetails Paste{id::Paste, Text(u"tPaste"), Text(u"Paste")};
+constexpr MenuToolDetails Undo{id::Undo, Text(u"tUndo"), Text(u"Undo")};
+constexpr MenuToolDetails ZoomArea{id::ZoomArea, Text(u"tZoomArea"), Text(u"Zoom Area")};
+constexpr MenuToolDetails ZoomIn{id::ZoomIn, Text(u"tZoomIn"), Text(u"Zoom In")};
+constexpr MenuToolDetails ZoomOut{id::ZoomOut, Text(u"tZoomOut"), Text(u"Zoom Out")};
+constexpr MenuToolDetails ZoomPrevious{id::ZoomPrevious, Text(u"tZoomPrevious"),
+                                       Text(u"P&revious")};
+constexpr MenuToolDetails Fit{id::Fit, Text(u"tFit"), Text(u"Fit")};
+constexpr MenuToolDetails Pan{id::Pan, Text(u"tPan"), Text(u"Pan")};
 
-constexpr MenuToolSpec SplitAPipe{id::SplitAPipe, Text(u"Split A Pipe"), Text(u"Split A Pipe")};
-constexpr MenuToolSpec JoinPipes{id::JoinPipes, Text(u"Join Pipes"), Text(u"Join Pipes")};
-constexpr MenuToolSpec RelocateSymbol{id::RelocateSymbol, Text(u"Relocate Symbol"),
-                                      Text(u"Relocate Symbol")};
-constexpr MenuToolSpec PlaceConnection{id::PlaceConnection, Text(u"Place Connection"),
-                                       Text(u"Place Connection")};
-constexpr MenuToolSpec ExpandTemplate{id::ExpandTemplate, Text(u"Expand Template"),
-                                      Text(u"Expand Template")};
-constexpr MenuToolSpec GotoSubflowsheet{id::GotoSubflowsheet, Text(u"Goto Subflowsheet"),
-                                        Text(u"Goto Subflowsheet")};
+constexpr MenuToolDetails SplitAPipe{id::SplitAPipe, Text(u"Split A Pipe"), Text(u"Split A Pipe")};
+constexpr MenuToolDetails JoinPipes{id::JoinPipes, Text(u"Join Pipes"), Text(u"Join Pipes")};
+constexpr MenuToolDetails RelocateSymbol{id::RelocateSymbol, Text(u"Relocate Symbol"),
+                                         Text(u"Relocate Symbol")};
+constexpr MenuToolDetails PlaceConnection{id::PlaceConnection, Text(u"Place Connection"),
+                                          Text(u"Place Connection")};
+constexpr MenuToolDetails ExpandTemplate{id::ExpandTemplate, Text(u"Expand Template"),
+                                         Text(u"Expand Template")};
+constexpr MenuToolDetails GotoSubflowsheet{id::GotoSubflowsheet, Text(u"Goto Subflowsheet"),
+                                           Text(u"Goto Subflowsheet")};
 
-constexpr MenuToolSpec FlowDirection{id::FlowDirection, Res(res::FlowDirectionKey),
-                                     Res(res::FlowDirectionCaption)};
-constexpr MenuToolSpec ConnectorGapping{id::ConnectorGapping, Res(res::ConnectorGappingKey),
-                                        Res(res::ConnectorGappingCaption)};
-constexpr MenuToolSpec PipingSystem{id::PipingSystem, Res(res::PipingSystemsKey),
-                                    Res(res::PipingSystemsCaption)};
-constexpr MenuToolSpec MakeAPipe{id::MakeAPipe, Res(res::MakePipeKey), Res(res::MakePipeCaption)};
-constexpr MenuToolSpec MergeToAPipe{id::MergeToAPipe, Text(u"Merge To A Pipe"),
-                                    Text(u"Merge To A Pipe")};
-constexpr MenuToolSpec HighlightAPipe{id::HighlightAPipe, Res(res::HighlightPipeKey),
-                                      Res(res::HighlightPipeCaption)};
-constexpr MenuToolSpec ClearHighlight{id::ClearHighlight, Res(res::ClearHighlightKey),
-                                      Res(res::ClearHighlightCaption)};
-constexpr MenuToolSpec RedirectAPipe{id::RedirectAPipe, Res(res::RedirectPipeKey),
-                                     Res(res::RedirectPipeCaption)};
-constexpr MenuToolSpec DeleteAPipe{id::DeleteAPipe, Res(res::DeletePipeKey),
-                                   Res(res::DeletePipeCaption)};
-constexpr MenuToolSpec SwapABranch{id::SwapABranch, Res(res::SwapBranchKey),
-                                   Res(res::SwapBranchCaption)};
-constexpr MenuToolSpec SplitABranch{id::SplitABranch, Res(res::SplitBranchKey),
-                                    Res(res::SplitBranchCaption)};
+constexpr MenuToolDetails FlowDirection{id::FlowDirection, Res(res::FlowDirectionKey),
+                                        Res(res::FlowDirectionCaption)};
+constexpr MenuToolDetails ConnectorGapping{id::ConnectorGapping, Res(res::ConnectorGappingKey),
+                                           Res(res::ConnectorGappingCaption)};
+constexpr MenuToolDetails PipingSystem{id::PipingSystem, Res(res::PipingSystemsKey),
+                                       Res(res::PipingSystemsCaption)};
+constexpr MenuToolDetails MakeAPipe{id::MakeAPipe, Res(res::MakePipeKey),
+                                    Res(res::MakePipeCaption)};
+constexpr MenuToolDetails MergeToAPipe{id::MergeToAPipe, Text(u"Merge To A Pipe"),
+                                       Text(u"Merge To A Pipe")};
+constexpr MenuToolDetails HighlightAPipe{id::HighlightAPipe, Res(res::HighlightPipeKey),
+                                         Res(res::HighlightPipeCaption)};
+constexpr MenuToolDetails ClearHighlight{id::ClearHighlight, Res(res::ClearHighlightKey),
+                                         Res(res::ClearHighlightCaption)};
+constexpr MenuToolDetails RedirectAPipe{id::RedirectAPipe, Res(res::RedirectPipeKey),
+                                        Res(res::RedirectPipeCaption)};
+constexpr MenuToolDetails DeleteAPipe{id::DeleteAPipe, Res(res::DeletePipeKey),
+                                      Res(res::DeletePipeCaption)};
+constexpr MenuToolDetails SwapABranch{id::SwapABranch, Res(res::SwapBranchKey),
+                                      Res(res::SwapBranchCaption)};
+constexpr MenuToolDetails SplitABranch{id::SplitABranch, Res(res::SplitBranchKey),
+                                       Res(res::SplitBranchCaption)};
 
-constexpr MenuToolSpec EditText{id::EditText, Res(res::EditTextKey), Res(res::EditTextCaption)};
-constexpr MenuToolSpec ChangeScale{id::ChangeScale, Res(res::ChangeScaleKey),
-                                   Res(res::ChangeScaleCaption)};
-constexpr MenuToolSpec SetCase{id::SetCase, Res(res::SetCaseKey), Res(res::SetCaseCaption)};
+constexpr MenuToolDetails EditText{id::EditText, Res(res::EditTextKey), Res(res::EditTextCaption)};
+constexpr MenuToolDetails ChangeScale{id::ChangeScale, Res(res::ChangeScaleKey),
+                                      Res(res::ChangeScaleCaption)};
+constexpr MenuToolDetails SetCase{id::SetCase, Res(res::SetCaseKey), Res(res::SetCaseCaption)};
 
-constexpr MenuToolSpec LinkSheetConnector{id::LinkSheetConnector, Res(res::LinkSheetConnectorKey),
-                                          Res(res::LinkSheetConnectorCaption)};
-constexpr MenuToolSpec UnlinkSheetConnector{id::UnlinkSheetConnector,
-                                            Res(res::UnlinkSheetConnectorKey),
-                                            Res(res::UnlinkSheetConnectorCaption)};
-constexpr MenuToolSpec SelectASharedDiagram{
+constexpr MenuToolDetails LinkSheetConnector{
+    id::LinkSheetConnector, Res(res::LinkSheetConnectorKey), Res(res::LinkSheetConnectorCaption)};
+constexpr MenuToolDetails UnlinkSheetConnector{id::UnlinkSheetConnector,
+                                               Res(res::UnlinkSheetConnectorKey),
+                                               Res(res::UnlinkSheetConnectorCaption)};
+constexpr MenuToolDetails SelectASharedDiagram{
     id::SelectASharedDiagram, Text(u"Select A Shared Diagram"), Text(u"Select A Shared Diagram")};
-constexpr MenuToolSpec GotoOtherDiagram{id::GotoOtherDiagram, Res(res::GotoOtherDiagramKey),
-                                        Res(res::GotoOtherDiagramCaption)};
+constexpr MenuToolDetails GotoOtherDiagram{id::GotoOtherDiagram, Res(res::GotoOtherDiagramKey),
+                                           Res(res::GotoOtherDiagramCaption)};
 } // namespace item
 
 // One loop of an instrument: a character per loop in the loop code, in this order.
@@ -166,10 +169,10 @@ struct LoopItems {
     // The character that stands for the loop without its alarm.
     QStringView withoutAlarm;
     // Offered when the loop is there, and when it is not.
-    MenuToolSpec remove;
-    MenuToolSpec add;
-    MenuToolSpec addAlarm;
-    MenuToolSpec removeAlarm;
+    MenuToolDetails remove;
+    MenuToolDetails add;
+    MenuToolDetails addAlarm;
+    MenuToolDetails removeAlarm;
 };
 
 constexpr std::array<LoopItems, 3> kLoops{{
@@ -210,16 +213,17 @@ constexpr std::array<std::int32_t, 4> kClipboardFormats{
 
 } // namespace
 
-void MenuCatalogue::AddTool(MenuBand& band, const MenuToolSpec& spec, std::optional<bool> enabled)
+void MenuCatalogue::AddTool(MenuBand& band, const MenuToolDetails& details,
+                            std::optional<bool> enabled)
 {
-    const Ref<MenuTool> tool = control_.Tools().Add(spec.id, spec.key.Load());
-    tool->SetCaption(spec.caption.Load());
+    const Ref<MenuTool> tool = control_.Tools().Add(details.id, details.key.Load());
+    tool->SetCaption(details.caption.Load());
     tool->SetCategory(MenuText::Static(kToolCategory));
     tool->SetStyle(menu_tool_style::Button);
     if (enabled)
         tool->SetEnabled(*enabled);
-    if (!spec.picture.isEmpty())
-        tool->SetPicture(kPictureIndex, LoadBitmapResource(MenuText::Static(spec.picture)));
+    if (!details.picture.isEmpty())
+        tool->SetPicture(kPictureIndex, LoadBitmapResource(MenuText::Static(details.picture)));
     band.Tools().Insert(kAfterLast, tool);
 }
 

@@ -11,7 +11,7 @@
 
 namespace ct380 {
 
-struct MenuToolSpec;
+struct MenuToolDetails;
 
 // The builders of the context menu's popup band: one per kind of selection, and the group
 // builders for the runs of items several menus share. Each adds its tools to the end of the
@@ -52,7 +52,7 @@ public:
 private:
     // Adds the tool to the control and puts it after the band's last tool; enabled is set
     // only when given.
-    void AddTool(MenuBand& band, const MenuToolSpec& spec,
+    void AddTool(MenuBand& band, const MenuToolDetails& details,
                  std::optional<bool> enabled = std::nullopt);
     void AddSeparator(MenuBand& band);
     // The tools the three cut, copy and delete groups start with.

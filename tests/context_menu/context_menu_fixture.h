@@ -73,10 +73,10 @@ public:
         return AddSymbol(host_, name);
     }
     // A symbol that represents an item of the diagram.
-    std::shared_ptr<sim::SimSymbol> Item(sim::ProxySpec spec)
+    std::shared_ptr<sim::SimSymbol> Item(sim::ProxyDetails details)
     {
         auto symbol = Symbol();
-        host_.AddProxy(Ref<DrawingObject>(symbol), std::move(spec));
+        host_.AddProxy(Ref<DrawingObject>(symbol), std::move(details));
         return symbol;
     }
     std::shared_ptr<sim::SimArrow> Arrow() { return drawing().Add<sim::SimArrow>(Origin()); }

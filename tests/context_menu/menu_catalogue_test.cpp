@@ -16,7 +16,7 @@
 namespace ct380 {
 namespace {
 
-using sim::ProxySpec;
+using sim::ProxyDetails;
 using sim::SymbolRecord;
 using testing::ContextMenuPrefix;
 using testing::ContextMenuScene;
@@ -222,9 +222,9 @@ Rows ShownRows(const ScriptedUiServices::ShownPopup& popup, frmContextMenu& form
 // Builders of the selections the cases run on.
 using Arrange = std::function<void(ContextMenuScene&)>;
 
-Arrange Selected(ProxySpec spec)
+Arrange Selected(ProxyDetails details)
 {
-    return [spec](ContextMenuScene& s) { s.Select({s.Item(spec)}); };
+    return [details](ContextMenuScene& s) { s.Select({s.Item(details)}); };
 }
 
 Arrange Instrument(const QString& loopCode)

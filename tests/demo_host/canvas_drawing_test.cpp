@@ -27,7 +27,7 @@ protected:
         std::vector<sim::SimDrawingObject*> items;
         for (const auto& proxy : diagram().Proxies()) {
             auto* object = dynamic_cast<sim::SimDrawingObject*>(proxy->SimGraphic().get());
-            if (proxy->Spec().category == category && object && object->IsOnSheet())
+            if (proxy->Details().category == category && object && object->IsOnSheet())
                 items.push_back(object);
         }
         return items;

@@ -31,7 +31,7 @@ protected:
     std::shared_ptr<sim::SimDrawingObject> Tagged(const QString& tag)
     {
         for (const auto& proxy : host().ActiveDiagram().Proxies()) {
-            if (proxy->Spec().itemTag == tag)
+            if (proxy->Details().itemTag == tag)
                 return std::dynamic_pointer_cast<sim::SimDrawingObject>(
                     proxy->SimGraphic().shared());
         }
@@ -99,7 +99,7 @@ TEST_F(CanvasSelectionTest, ItemsOfAHiddenCategoryCannotBePicked)
     // The draft note is in "_Notes", which the example keeps hidden.
     std::shared_ptr<sim::SimDrawingObject> note;
     for (const auto& proxy : host().ActiveDiagram().Proxies()) {
-        if (proxy->Spec().category == QLatin1String("_Notes"))
+        if (proxy->Details().category == QLatin1String("_Notes"))
             note = std::dynamic_pointer_cast<sim::SimDrawingObject>(proxy->SimGraphic().shared());
     }
     ASSERT_TRUE(note);

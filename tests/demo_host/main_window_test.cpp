@@ -49,7 +49,7 @@ protected:
     std::shared_ptr<sim::SimDrawingObject> Tagged(const QString& tag)
     {
         for (const auto& proxy : host().ActiveDiagram().Proxies()) {
-            if (proxy->Spec().itemTag == tag)
+            if (proxy->Details().itemTag == tag)
                 return std::dynamic_pointer_cast<sim::SimDrawingObject>(
                     proxy->SimGraphic().shared());
         }

@@ -87,11 +87,12 @@ protected:
         for (const auto& proxy : diagram().Proxies()) {
             const auto* graphic =
                 dynamic_cast<const sim::SimDrawingObject*>(proxy->SimGraphic().get());
-            const auto& spec = proxy->Spec();
+            const auto& details = proxy->Details();
             contents.items[graphic ? graphic->ObjectId() : -1] =
                 QStringLiteral("%1|%2|%3|%4|%5|%6")
-                    .arg(spec.kind)
-                    .arg(spec.itemId, spec.itemTag, spec.category, spec.objectClass, spec.loopCode)
+                    .arg(details.kind)
+                    .arg(details.itemId, details.itemTag, details.category, details.objectClass,
+                         details.loopCode)
                     .toStdString();
         }
         for (const auto& category : diagram().CategoryList())
@@ -179,7 +180,7 @@ TEST_P(SaveReopenTest, ACategoryHiddenThroughTheDataStaysHiddenAndNothingElseCha
     ASSERT_TRUE(category);
     EXPECT_FALSE(category->IsVisible());
     for (const auto& proxy : diagram().Proxies()) {
-        if (proxy->Spec().category == name) {
+        if (proxy->Details().category == name) {
             EXPECT_FALSE(host().IsShown(*proxy->SimGraphic()));
         }
     }

@@ -149,9 +149,9 @@ TEST_F(HealGapsCommandTest, AFailedHealIsReportedAndSkipsTheWriteBack)
 
 TEST_F(HealGapsCommandTest, AFailedWriteBackIsReportedByUpdateObjectAndTheCommandEnds)
 {
-    auto spec = host().ActiveDiagram().Spec();
-    spec.readOnly = true;
-    host().ActiveDiagram().SetSpec(spec);
+    auto details = host().ActiveDiagram().Details();
+    details.readOnly = true;
+    host().ActiveDiagram().SetDetails(details);
     Select({Ref<DrawingObject>(diagram.connector)});
     Run();
     EXPECT_EQ(sim::CountSegmentGaps(SegmentsOf(*diagram.connector)), 1);

@@ -69,15 +69,15 @@ void SnapshotDrawing(const sim::SimDrawing& d, QStringList& lines)
 
 void SnapshotDiagram(const sim::SimDiagram& diagram, QStringList& lines)
 {
-    const sim::DiagramSpec& spec = diagram.Spec();
+    const sim::DiagramDetails& details = diagram.Details();
     lines << QStringLiteral("diagram \"%1\" \"%2\" linked=%3 rev=\"%4\" case=%5 readOnly=%6 "
                             "template=\"%7\" defaults=%8")
-                 .arg(spec.identifier, spec.name)
-                 .arg(spec.linked)
-                 .arg(spec.revisionStatus)
-                 .arg(spec.caseId)
-                 .arg(spec.readOnly)
-                 .arg(spec.templateKey, spec.defaultCategories.join(QLatin1Char('|')));
+                 .arg(details.identifier, details.name)
+                 .arg(details.linked)
+                 .arg(details.revisionStatus)
+                 .arg(details.caseId)
+                 .arg(details.readOnly)
+                 .arg(details.templateKey, details.defaultCategories.join(QLatin1Char('|')));
     for (const auto& category : diagram.CategoryList())
         lines << QStringLiteral("category \"%1\" visible=%2 items=%3")
                      .arg(category->Name())
@@ -85,7 +85,7 @@ void SnapshotDiagram(const sim::SimDiagram& diagram, QStringList& lines)
                      .arg(diagram.ItemCountOf(category->Name()));
     lines << QStringLiteral("filtered \"%1\"").arg(diagram.FilteredCategoriesText());
     for (const auto& proxy : diagram.Proxies()) {
-        const sim::ProxySpec& p = proxy->Spec();
+        const sim::ProxyDetails& p = proxy->Details();
         QString symbol = QStringLiteral("none");
         if (p.symbol)
             symbol = QStringLiteral("\"%1\" \"%2\" %3")
@@ -163,7 +163,7 @@ HostState StateOf(sim::SimHost& host)
         state.drawings.push_back(drawing.get());
     state.active = host.Engine().ActiveDrawingPtr().get();
     for (const auto& diagram : host.Database().Diagrams())
-        state.diagrams.push_back(diagram->Spec().identifier);
+        state.diagrams.push_back(diagram->Details().identifier);
     state.proxies = host.Database().ProxyCount();
     state.cases = host.Database().Cases().size();
     state.activeSnapshot = HostSnapshot(host);
@@ -173,7 +173,7 @@ HostState StateOf(sim::SimHost& host)
 std::shared_ptr<sim::SimProxy> FilesFixture::ProxyByTag(const QString& tag)
 {
     for (const auto& proxy : host().ActiveDiagram().Proxies())
-        if (proxy->Spec().itemTag == tag)
+        if (proxy->Details().itemTag == tag)
             return proxy;
     ADD_FAILURE() << "no item is tagged " << tag.toStdString();
     return nullptr;

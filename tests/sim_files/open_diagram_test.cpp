@@ -19,7 +19,7 @@ protected:
     {
         host().DBServer().UIServices()->OpenDiagram(identifierAndMode);
     }
-    QString ActiveIdentifier() { return host().ActiveDiagram().Spec().identifier; }
+    QString ActiveIdentifier() { return host().ActiveDiagram().Details().identifier; }
 };
 
 TEST_F(OpenDiagram, LoadingAFileReplacesTheUntouchedNewDrawing)

@@ -66,7 +66,7 @@ protected:
     {
         std::vector<std::shared_ptr<sim::SimProxy>> found;
         for (const auto& proxy : host().ActiveDiagram().Proxies())
-            if (std::find(kinds.begin(), kinds.end(), proxy->Spec().kind) != kinds.end())
+            if (std::find(kinds.begin(), kinds.end(), proxy->Details().kind) != kinds.end())
                 found.push_back(proxy);
         return found;
     }
@@ -137,8 +137,8 @@ TEST_F(UnitOperationsSample, InstrumentsAreBubblesWithSeveralLoopCodes)
 {
     std::set<QString> loopCodes;
     for (const auto& proxy : ProxiesOfKind({object_kind::EquipmentItem})) {
-        if (proxy->Spec().objectClass == QLatin1String("Bubbles"))
-            loopCodes.insert(Proxy(proxy->Spec().itemTag)->LoopCode());
+        if (proxy->Details().objectClass == QLatin1String("Bubbles"))
+            loopCodes.insert(Proxy(proxy->Details().itemTag)->LoopCode());
     }
     EXPECT_GE(loopCodes.size(), 4u);
     EXPECT_TRUE(loopCodes.contains(QStringLiteral("XXF")));
@@ -150,7 +150,7 @@ TEST_F(UnitOperationsSample, ConnectorsAreStreamsPipesAndOtherClasses)
     std::set<QString> classes;
     for (const auto& proxy : ProxiesOfKind({object_kind::Connector})) {
         EXPECT_EQ(proxy->SimGraphic()->Type(), ObjectTypeConnector);
-        classes.insert(proxy->Spec().objectClass);
+        classes.insert(proxy->Details().objectClass);
     }
     for (const char* name : {"Stream", "Pipe", "Duct", "Signal"})
         EXPECT_TRUE(classes.contains(QString::fromLatin1(name))) << name;
@@ -204,7 +204,7 @@ TEST_F(UnitOperationsSample, AnnotationItemsComeInEveryPrimitiveKind)
     for (const auto& proxy :
          ProxiesOfKind({object_kind::AnnotationItem, object_kind::AnnotationItemAlternate})) {
         types.insert(proxy->SimGraphic()->Type());
-        kinds.insert(proxy->Spec().kind);
+        kinds.insert(proxy->Details().kind);
     }
     for (const std::int32_t type : PrimitiveTypes)
         EXPECT_TRUE(types.contains(type)) << std::hex << type;
@@ -227,7 +227,7 @@ TEST_F(UnitOperationsSample, CategoriesCountTheirItemsAndOneIsHidden)
     EXPECT_EQ(diagram.FilteredCategories(), QStringList{QStringLiteral("Future Equipment")});
     for (const auto& proxy : diagram.Proxies())
         EXPECT_EQ(host().IsShown(*proxy->SimGraphic()),
-                  proxy->Spec().category != QLatin1String("Future Equipment"));
+                  proxy->Details().category != QLatin1String("Future Equipment"));
 }
 
 TEST_F(UnitOperationsSample, WatermarkFrameLinksThePictureBesideTheFile)
