@@ -3,6 +3,7 @@
 #include "commands/error_reporting.h"
 #include "shared/file_settings_store.h"
 #include "sim/recording_error_reporter.h"
+#include "support/qt_printers.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,16 +18,6 @@
 #include <optional>
 #include <ostream>
 #include <vector>
-
-// Lets failed expectations show texts and lists as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 namespace ct380::testing {
 
