@@ -20,6 +20,14 @@ void CloseTopLevels()
             widget->close();
 }
 
+void RunOnce(const FaultSweepOptions& options, sim::SimHost& host)
+{
+    if (options.run)
+        options.run(host);
+    else
+        host.StartCommand(options.progId);
+}
+
 } // namespace
 
 FaultSweepResult SweepFaults(const FaultSweepOptions& options)
@@ -29,7 +37,7 @@ FaultSweepResult SweepFaults(const FaultSweepOptions& options)
         auto host = options.makeHost();
         sim::FaultInjector::Disarm();
         sim::FaultInjector::Reset();
-        host->StartCommand(options.progId);
+        RunOnce(options, *host);
         result.callsWithoutFault = sim::FaultInjector::Calls();
         host->Commands().TerminateAll();
         CloseTopLevels();
@@ -40,7 +48,7 @@ FaultSweepResult SweepFaults(const FaultSweepOptions& options)
         host->Reporter().SetLogging(false);
         sim::FaultInjector::Arm(n);
         try {
-            host->StartCommand(options.progId);
+            RunOnce(options, *host);
         } catch (const std::exception& e) {
             result.failures.push_back(Describe(n, std::string("exception escaped: ") + e.what()));
         } catch (...) {

@@ -24,6 +24,9 @@ struct FaultSweepOptions {
     // Builds a fresh host with the diagram the command runs on; called once per run.
     std::function<std::unique_ptr<sim::SimHost>()> makeHost;
     QString progId;
+    // What one run does, for a service that is called rather than started; empty starts
+    // progId as a command.
+    std::function<void(sim::SimHost&)> run;
     // Whether a run may leave the command pending (a dialog that stays usable).
     bool mayStayPending = false;
     // Extra checks after each run; return an empty string when the run is fine.

@@ -1,0 +1,72 @@
+#include "watermark_fixture.h"
+
+#include "commands/create_object.h"
+#include "sim/engine/sim_attribute_sets.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_sheet.h"
+#include "sim/engine/sim_window.h"
+
+#include <QImage>
+
+namespace ct380::testing {
+
+WatermarkFixture::WatermarkFixture()
+{
+    QImage picture(PictureWidthPixels, PictureHeightPixels, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    picture_ = folder_.filePath(QStringLiteral("mark.png"));
+    EXPECT_TRUE(picture.save(picture_));
+    service = CreateWatermarkService();
+}
+
+bool WatermarkFixture::IsMarked(const sim::SimSmartFrame& frame)
+{
+    return frame.HasAttributes() && frame.Attributes().Find(QStringLiteral("_Watermark"));
+}
+
+Ref<Sheet> WatermarkFixture::ActiveSheet()
+{
+    return Ref<Sheet>(host().Engine().ActiveSimDrawing().ActiveSheetPtr());
+}
+
+sim::SimSheet& WatermarkFixture::SimSheet()
+{
+    return host().Engine().ActiveSimDrawing().ActiveSimSheet();
+}
+
+std::vector<std::shared_ptr<sim::SimSmartFrame>> WatermarkFixture::WatermarkFrames()
+{
+    std::vector<std::shared_ptr<sim::SimSmartFrame>> marked;
+    for (const auto& frame : SimSheet().Frames())
+        if (IsMarked(*frame))
+            marked.push_back(frame);
+    return marked;
+}
+
+std::shared_ptr<sim::SimSmartFrame> WatermarkFixture::TheWatermark()
+{
+    auto marked = WatermarkFrames();
+    EXPECT_EQ(marked.size(), 1u);
+    return marked.size() == 1 ? marked.front() : nullptr;
+}
+
+std::int64_t WatermarkFixture::DrawingWindowRepaints()
+{
+    return host().Engine().ActiveSimDrawing().Window().RepaintCount();
+}
+
+QStringList WatermarkFixture::ReportedProcedures()
+{
+    QStringList procedures;
+    for (const auto& report : reports())
+        procedures << report.procedure;
+    return procedures;
+}
+
+Ref<WatermarkService> CreateWatermarkService()
+{
+    return QueryInterface<WatermarkService>(
+        CreateObject(QStringLiteral("CT380") + QString::fromUtf16(WatermarkProgIdSuffix)));
+}
+
+} // namespace ct380::testing
