@@ -168,4 +168,12 @@ inline constexpr std::int32_t CannotHideDefaultTitle = 931;
 // Context menu: the message shown before the flow-direction command.
 inline constexpr std::int32_t SetFlowDirection = 940;
 
+// Colour picker: the name of palette index i is FirstPaletteColourName + i - 1, then the
+// name of the palette itself.
+inline constexpr std::int32_t FirstPaletteColourName = 980;
+inline constexpr std::int32_t ColourPaletteName = 997;
+
+// The system's font list could not be read.
+inline constexpr std::int32_t FontListUnavailable = 998;
+
 } // namespace ct380::res

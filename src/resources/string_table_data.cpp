@@ -262,6 +262,29 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
 
     // Context menu: the message shown before the flow-direction command
     {940, u"set flow direction"},
+
+    // Colour picker: the palette's colours in palette order, then the palette's own name
+    {980, u"Black"},
+    {981, u"White"},
+    {982, u"Red"},
+    {983, u"Green"},
+    {984, u"Blue"},
+    {985, u"Cyan"},
+    {986, u"Magenta"},
+    {987, u"Yellow"},
+    {988, u"Dark Red"},
+    {989, u"Dark Green"},
+    {990, u"Dark Blue"},
+    {991, u"Dark Cyan"},
+    {992, u"Dark Magenta"},
+    {993, u"Dark Yellow"},
+    {994, u"Light Grey"},
+    {995, u"Grey"},
+    {996, u"No Colour"},
+    {997, u"Colours"},
+
+    // Font list: the error when the system cannot give it
+    {998, u"The list of the system's fonts cannot be read."},
 });
 
 constexpr bool AscendingWithoutRepeats()

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "kit/control.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAbstractButton;
+
+namespace ct380 {
+
+class ColourPalette;
+
+// The palette's first and last index; the last one is the "no colour" choice.
+inline constexpr std::int16_t FirstColourToolIndex = 1;
+inline constexpr std::int16_t NoColourToolIndex = 17;
+// What SelectedColor gives for the "no colour" choice.
+inline constexpr std::int32_t ColourToolNoColour = -1;
+
+// The name of a palette entry (its tool tip and accessible description); index 1 to 17.
+QString PaletteColourName(std::int16_t index);
+
+// The colour picker: a button showing the chosen colour that drops down the palette of
+// sixteen colours and "no colour". ColourChanged is raised when the user picks another entry
+// (a click, or arrows and Enter in the open palette); setting SelectedIndex from code raises
+// nothing, so a form can show an object's colour without marking it changed. Down, Alt+Down,
+// F4 and Space open the palette; Esc closes it with the choice unchanged.
+class ColourTool final : public Control {
+public:
+    explicit ColourTool(const ControlSite& site);
+    ~ColourTool() override;
+
+    // 1 to 17; anything else is error 380.
+    std::int16_t SelectedIndex() const noexcept { return selectedIndex_; }
+    void SetSelectedIndex(std::int16_t index);
+    // The engine colour of the chosen entry, ColourToolNoColour for "no colour".
+    std::int32_t SelectedColor() const noexcept;
+    // The picker's own switch: a disabled tool greys its colour out and does not open.
+    bool ToolEnabled() const { return Enabled(); }
+    void SetToolEnabled(bool enabled);
+    bool PaletteOpen() const noexcept;
+
+    Event<> ColourChanged{DeclareEvent("ColourChanged")};
+
+protected:
+    bool FilterWidgetEvent(QEvent& event) override;
+    bool TakesNameFromLabel() const override { return true; }
+
+private:
+    friend class ColourPalette;
+
+    QAbstractButton& Button() const;
+    void OpenPalette();
+    void UserPicked(std::int16_t index);
+    void ShowSelection();
+
+    std::unique_ptr<ColourPalette> palette_;
+    std::int16_t selectedIndex_ = FirstColourToolIndex;
+};
+
+} // namespace ct380

@@ -1,0 +1,218 @@
+#include "kit/image_combo.h"
+
+#include "kit/image_list.h"
+#include "kit/kit_errors.h"
+#include "kit/list_view_errors.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace ct380 {
+
+std::int32_t ComboItem::Index() const
+{
+    return combo_.items_.IndexOf(*this);
+}
+
+QString ComboItem::Text() const
+{
+    return combo_.Box().itemText(Index() - 1);
+}
+
+void ComboItem::SetText(const QString& text)
+{
+    combo_.Box().setItemText(Index() - 1, text);
+}
+
+bool ComboItem::Selected() const
+{
+    return combo_.SelectedItem() == this;
+}
+
+void ComboItem::SetSelected(bool selected)
+{
+    if (selected)
+        combo_.SetSelectedItem(this);
+    else if (Selected())
+        combo_.SetSelectedItem(nullptr);
+}
+
+std::int32_t ComboItems::IndexOf(const ComboItem& item) const
+{
+    const auto at = std::find_if(items_.begin(), items_.end(),
+                                 [&](const auto& own) { return own.get() == &item; });
+    return at == items_.end() ? 0 : static_cast<std::int32_t>(at - items_.begin()) + 1;
+}
+
+ComboItem& ComboItems::Add(std::optional<std::int32_t> index, const QString& key,
+                           const QString& text, std::int32_t image)
+{
+    if (index && (*index < 1 || *index > Count() + 1))
+        RaiseIndexOutOfBounds();
+    const ImageList* images = combo_.ImageList();
+    if (image != 0 && (!images || image < 1 || image > images->ListImages().Count()))
+        RaiseIndexOutOfBounds();
+    if (!key.isEmpty() && std::any_of(items_.begin(), items_.end(),
+                                      [&](const auto& item) { return item->Key() == key; }))
+        RaiseKeyNotUnique();
+    const int position = index ? *index - 1 : Count();
+    auto item = std::unique_ptr<ComboItem>(new ComboItem(combo_, key, image));
+    ComboItem& added = **items_.insert(items_.begin() + position, std::move(item));
+    combo_.InsertRow(position, added, text);
+    return added;
+}
+
+ComboItem& ComboItems::Item(std::int32_t index) const
+{
+    if (index < 1 || index > Count())
+        RaiseIndexOutOfBounds();
+    return *items_[static_cast<std::size_t>(index - 1)];
+}
+
+ComboItem& ComboItems::Item(const QString& key) const
+{
+    const auto found = std::find_if(items_.begin(), items_.end(), [&](const auto& item) {
+        return !key.isEmpty() && item->Key() == key;
+    });
+    if (found == items_.end())
+        RaiseElementNotFound();
+    return **found;
+}
+
+void ComboItems::Remove(std::int32_t index)
+{
+    Item(index);
+    combo_.RemoveRow(index - 1);
+    items_.erase(items_.begin() + (index - 1));
+}
+
+void ComboItems::Clear()
+{
+    combo_.Box().clear();
+    if (combo_.FreeText())
+        combo_.Box().clearEditText();
+    items_.clear();
+}
+
+ImageCombo::ImageCombo(const ControlSite& site)
+    : Control(site, new QComboBox(site.parent),
+              {.hasFont = true,
+               .hasForeColor = true,
+               .hasTabStop = true,
+               .hasHelpContextId = true,
+               .backColor = ole_colour::WindowBackground,
+               .foreColor = ole_colour::WindowText}),
+      items_(*this)
+{
+    Box().setInsertPolicy(QComboBox::NoInsert);
+    // activated comes only from the user (mouse, arrow keys, wheel); code raises Click itself.
+    QObject::connect(&Box(), &QComboBox::activated, Context(), [this] { Click.Raise(); });
+    SetStyle(ComboBoxStyle::DropdownCombo);
+}
+
+ImageCombo::~ImageCombo() = default;
+
+QComboBox& ImageCombo::Box() const
+{
+    return static_cast<QComboBox&>(Widget());
+}
+
+void ImageCombo::SetImageList(ct380::ImageList* imageList)
+{
+    imageList_ = imageList;
+    if (imageList_)
+        Box().setIconSize(imageList_->ImageSize());
+}
+
+void ImageCombo::SetStyle(ComboBoxStyle style)
+{
+    style_ = style;
+    if (Box().isEditable() == FreeText())
+        return;
+    Box().setEditable(FreeText());
+    if (!FreeText())
+        return;
+    // No completion: what the user types stays as typed.
+    Box().setCompleter(nullptr);
+    QObject::connect(Box().lineEdit(), &QLineEdit::textEdited, Context(),
+                     [this] { Change.Raise(); });
+}
+
+void ImageCombo::InsertRow(int position, const ComboItem& item, const QString& text)
+{
+    const bool noneChosen = Box().currentIndex() < 0;
+    const QString shown = Box().currentText();
+    QIcon picture;
+    if (item.Image() != 0)
+        picture = imageList_->ListImages().Item(item.Image()).Picture();
+    Box().insertItem(position, picture, text);
+    // Qt chooses the first item put into an empty list; adding never chooses one.
+    if (noneChosen)
+        SelectQuietly(-1, shown);
+}
+
+void ImageCombo::RemoveRow(int position)
+{
+    const bool chosen = position == Box().currentIndex();
+    const QString shown = Box().currentText();
+    Box().removeItem(position);
+    // Qt would move on to a neighbour; the removed item leaves nothing chosen.
+    if (chosen)
+        SelectQuietly(-1, FreeText() ? shown : QString());
+}
+
+void ImageCombo::SelectQuietly(int position, const QString& text)
+{
+    Box().setCurrentIndex(position);
+    if (FreeText() && Box().currentText() != text)
+        Box().setEditText(text);
+}
+
+int ImageCombo::CurrentRow() const
+{
+    const int current = Box().currentIndex();
+    if (FreeText() && current >= 0 && Box().itemText(current) != Box().currentText())
+        return -1;
+    return current;
+}
+
+ComboItem* ImageCombo::SelectedItem() const
+{
+    const int row = CurrentRow();
+    return row < 0 ? nullptr : items_.items_[static_cast<std::size_t>(row)].get();
+}
+
+void ImageCombo::SetSelectedItem(ComboItem* item)
+{
+    const int row = item ? items_.IndexOf(*item) - 1 : -1;
+    if (item && row < 0)
+        RaiseInvalidPropertyValue();
+    if (row == CurrentRow())
+        return;
+    SelectQuietly(row, row >= 0 ? Box().itemText(row) : QString());
+    Click.Raise();
+}
+
+QString ImageCombo::Text() const
+{
+    return Box().currentText();
+}
+
+void ImageCombo::SetText(const QString& text)
+{
+    if (text == Text())
+        return;
+    if (!FreeText()) {
+        const int found = Box().findText(text, Qt::MatchExactly);
+        if (found < 0)
+            RaiseTextReadOnly();
+        SetSelectedItem(items_.items_[static_cast<std::size_t>(found)].get());
+        return;
+    }
+    SelectQuietly(Box().findText(text, Qt::MatchExactly), text);
+    Change.Raise();
+}
+
+} // namespace ct380

@@ -1,0 +1,113 @@
+#include "shared/font_catalogue.h"
+
+#include "commands/error_reporting.h"
+#include "host/com_error.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/text_util.h"
+
+#include <QHash>
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace ct380 {
+namespace {
+
+// Which font formats count as TrueType, by the outlines their glyphs are drawn from, as
+// fontconfig reports them (FC_FONTFORMAT, FreeType's name for the font file's format):
+// - "TrueType": TrueType outlines, in .ttf, .ttc and OpenType files with a glyf table. Yes.
+// - "Type 1" and "CID Type 1": PostScript outlines. No.
+// - "CFF": OpenType fonts with PostScript (CFF) outlines. No: they carry the same cubic
+//   outlines as Type 1, only in an OpenType file, and what counts here is the outlines, not
+//   the file they come in.
+// - Bitmap formats ("PCF", "BDF", "Windows FNT") have no outlines at all. No.
+constexpr const char* kTrueTypeFormat = "TrueType";
+
+struct Catalogue {
+    bool available = false;
+    QStringList names;
+    // By case-folded family name: whether every font of the family is TrueType.
+    QHash<QString, bool> trueType;
+};
+
+struct FcDeleter {
+    void operator()(FcPattern* pattern) const noexcept { FcPatternDestroy(pattern); }
+    void operator()(FcObjectSet* objects) const noexcept { FcObjectSetDestroy(objects); }
+    void operator()(FcFontSet* fonts) const noexcept { FcFontSetDestroy(fonts); }
+};
+template <class T> using FcOwned = std::unique_ptr<T, FcDeleter>;
+
+bool HasTrueTypeOutlines(FcPattern* font)
+{
+    FcChar8* format = nullptr;
+    return FcPatternGetString(font, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+           qstrcmp(reinterpret_cast<const char*>(format), kTrueTypeFormat) == 0;
+}
+
+Catalogue ReadCatalogue()
+{
+    Catalogue catalogue;
+    const FcOwned<FcPattern> all(FcPatternCreate());
+    const FcOwned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr));
+    if (!all || !objects)
+        return catalogue;
+    // A null configuration is the current one, loaded on first use.
+    const FcOwned<FcFontSet> fonts(FcFontList(nullptr, all.get(), objects.get()));
+    if (!fonts)
+        return catalogue;
+    catalogue.available = true;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        const bool trueType = HasTrueTypeOutlines(font);
+        FcChar8* family = nullptr;
+        // A font may belong to several families ("DejaVu Sans" and "DejaVu Sans Condensed");
+        // each is a face name of its own.
+        for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+            const QString folded = name.toCaseFolded();
+            const auto known = catalogue.trueType.find(folded);
+            if (known == catalogue.trueType.end()) {
+                catalogue.trueType.insert(folded, trueType);
+                catalogue.names.push_back(name);
+            } else {
+                *known = *known && trueType;
+            }
+        }
+    }
+    catalogue.names.sort(Qt::CaseInsensitive);
+    return catalogue;
+}
+
+const Catalogue& TheCatalogue()
+{
+    static const Catalogue catalogue = ReadCatalogue();
+    return catalogue;
+}
+
+} // namespace
+
+const QStringList& ScreenFontNames()
+{
+    return TheCatalogue().names;
+}
+
+bool IsTrueTypeFont(const QString& faceName) noexcept
+{
+    bool trueType = false;
+    ReportErrorsPrefixed(QStringLiteral("IsTrueTypeFont"), [&] {
+        // The engine keeps a text's face name in a fixed field; a name that does not fit
+        // cannot be used, and building the record refuses it.
+        MakeLogFont(faceName);
+        const Catalogue& catalogue = TheCatalogue();
+        if (!catalogue.available) {
+            throw ComError(error_number::ApplicationDefined,
+                           LoadResString(res::FontListUnavailable));
+        }
+        trueType = catalogue.trueType.value(faceName.toCaseFolded(), false);
+    });
+    return trueType;
+}
+
+} // namespace ct380

@@ -1,0 +1,163 @@
+#include "kit/colour_tool.h"
+#include "kit/form.h"
+#include "kit/label.h"
+#include "kit_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <vector>
+
+namespace ct380 {
+namespace {
+
+class ColourToolTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        form_.Add<Label>(QStringLiteral("lblColour"))->SetCaption(QStringLiteral("&Colour:"));
+        tool_ = form_.Add<ColourTool>(QStringLiteral("hvrColor"));
+        tool_->ColourChanged.Connect([this] { ++changes_; });
+    }
+
+    void TearDown() override
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        KitTest::TearDown();
+    }
+
+    QWidget* OpenPalette()
+    {
+        QTest::keyClick(&tool_->Widget(), Qt::Key_Down);
+        return QApplication::activePopupWidget();
+    }
+
+    Form form_{QStringLiteral("frmColour")};
+    ColourTool* tool_ = nullptr;
+    int changes_ = 0;
+};
+
+TEST_F(ColourToolTest, CodeSetsTheIndexWithoutRaisingColourChanged)
+{
+    struct Case {
+        std::int16_t index;
+        std::int32_t colour;
+    };
+    const Case cases[] = {{2, 0xFFFFFF},  {3, 0x0000FF}, {5, 0xFF0000}, {9, 0x000080},
+                          {16, 0x808080}, {17, -1},      {1, 0x000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        tool_->SetSelectedIndex(c.index);
+        EXPECT_EQ(tool_->SelectedIndex(), c.index);
+        EXPECT_EQ(tool_->SelectedColor(), c.colour);
+    }
+    EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(ColourToolTest, AnIndexOutsideThePaletteIsRefusedAndKeepsTheChoice)
+{
+    tool_->SetSelectedIndex(4);
+    for (const std::int16_t index : {0, 18, -1}) {
+        SCOPED_TRACE(index);
+        try {
+            tool_->SetSelectedIndex(index);
+            ADD_FAILURE() << "accepted";
+        } catch (const ComError& e) {
+            EXPECT_EQ(e.Number(), error_number::InvalidPropertyValue);
+        }
+        EXPECT_EQ(tool_->SelectedIndex(), 4);
+    }
+}
+
+TEST_F(ColourToolTest, KeysInTheOpenPalettePickAndOnlyAChangedPickIsReported)
+{
+    struct Case {
+        const char* name;
+        std::int16_t start;
+        std::vector<Qt::Key> keys;
+        std::int16_t picked;
+    };
+    const std::vector<Case> cases{
+        {"RightThenEnter", 1, {Qt::Key_Right, Qt::Key_Return}, 2},
+        {"DownToNoColour",
+         2,
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter},
+         17},
+        {"UpFromNoColourKeepsTheColumn",
+         3,
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space},
+         15},
+        {"LeftAtTheStartStays", 1, {Qt::Key_Left, Qt::Key_Up, Qt::Key_Return}, 1},
+        {"EndThenHome", 9, {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Return}, 2},
+        {"EscKeepsTheChoice", 5, {Qt::Key_Right, Qt::Key_Escape}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tool_->SetSelectedIndex(c.start);
+        changes_ = 0;
+        QWidget* palette = OpenPalette();
+        ASSERT_NE(palette, nullptr);
+        EXPECT_TRUE(tool_->PaletteOpen());
+
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(palette, key);
+
+        EXPECT_FALSE(tool_->PaletteOpen());
+        EXPECT_EQ(tool_->SelectedIndex(), c.picked);
+        EXPECT_EQ(changes_, c.picked == c.start ? 0 : 1);
+    }
+}
+
+TEST_F(ColourToolTest, ClickingACellPicksItsColour)
+{
+    QTest::mouseClick(&tool_->Widget(), Qt::LeftButton);
+    QWidget* palette = QApplication::activePopupWidget();
+    ASSERT_NE(palette, nullptr);
+    const auto cells = palette->findChildren<QAbstractButton*>();
+    ASSERT_EQ(cells.size(), 17);
+
+    QTest::mouseClick(cells[4], Qt::LeftButton);
+
+    EXPECT_EQ(tool_->SelectedIndex(), 5);
+    EXPECT_EQ(tool_->SelectedColor(), 0xFF0000);
+    EXPECT_EQ(changes_, 1);
+}
+
+TEST_F(ColourToolTest, ADisabledToolDoesNotOpen)
+{
+    tool_->SetToolEnabled(false);
+
+    EXPECT_FALSE(tool_->ToolEnabled());
+    EXPECT_EQ(OpenPalette(), nullptr);
+    QTest::mouseClick(&tool_->Widget(), Qt::LeftButton);
+    EXPECT_FALSE(tool_->PaletteOpen());
+
+    tool_->SetToolEnabled(true);
+    EXPECT_NE(OpenPalette(), nullptr);
+}
+
+TEST_F(ColourToolTest, TheToolAndEachCellAreNamedForPeopleAndScreenReaders)
+{
+    tool_->SetSelectedIndex(3);
+    EXPECT_EQ(tool_->Widget().accessibleName(), QStringLiteral("Colour:"));
+    EXPECT_EQ(tool_->Widget().accessibleDescription(), QStringLiteral("Red"));
+
+    QWidget* palette = OpenPalette();
+    ASSERT_NE(palette, nullptr);
+    QStringList tips;
+    for (const QAbstractButton* cell : palette->findChildren<QAbstractButton*>()) {
+        tips.push_back(cell->toolTip());
+        EXPECT_EQ(cell->accessibleName(), cell->toolTip());
+    }
+    EXPECT_EQ(tips,
+              QStringList({"Black", "White", "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow",
+                           "Dark Red", "Dark Green", "Dark Blue", "Dark Cyan", "Dark Magenta",
+                           "Dark Yellow", "Light Grey", "Grey", "No Colour"}));
+    QTest::keyClick(palette, Qt::Key_Escape);
+}
+
+} // namespace
+} // namespace ct380

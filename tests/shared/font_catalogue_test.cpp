@@ -1,0 +1,106 @@
+#include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "shared/font_catalogue.h"
+#include "sim/recording_error_reporter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ct380 {
+namespace {
+
+// The tests' font configuration holds DejaVu (TrueType), FreeFont (OpenType with CFF
+// outlines) and the URW base fonts (Type 1).
+class FontCatalogueTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        reporter_->SetLogging(false);
+        std::weak_ptr<sim::RecordingErrorReporter> reporter = reporter_;
+        SetErrorReporterFactory([reporter] { return Ref<ErrorReporter>(reporter.lock()); });
+        ResetErrorReporter();
+        Shared().ModulePrefix = QStringLiteral("Properties:");
+    }
+
+    void TearDown() override
+    {
+        Shared().ModulePrefix.clear();
+        SetErrorReporterFactory({});
+        ResetErrorReporter();
+    }
+
+    std::shared_ptr<sim::RecordingErrorReporter> reporter_ =
+        std::make_shared<sim::RecordingErrorReporter>();
+};
+
+TEST_F(FontCatalogueTest, TheScreenFontsAreEveryFamilyOnceSortedIgnoringCase)
+{
+    EXPECT_EQ(ScreenFontNames(), QStringList({"C059",
+                                              "D050000L",
+                                              "DejaVu Math TeX Gyre",
+                                              "DejaVu Sans",
+                                              "DejaVu Sans Condensed",
+                                              "DejaVu Sans Light",
+                                              "DejaVu Sans Mono",
+                                              "DejaVu Serif",
+                                              "DejaVu Serif Condensed",
+                                              "FreeMono",
+                                              "FreeSans",
+                                              "FreeSerif",
+                                              "Nimbus Mono PS",
+                                              "Nimbus Roman",
+                                              "Nimbus Sans",
+                                              "Nimbus Sans Narrow",
+                                              "P052",
+                                              "Standard Symbols PS",
+                                              "URW Bookman",
+                                              "URW Gothic",
+                                              "Z003"}));
+}
+
+TEST_F(FontCatalogueTest, OnlyFamiliesWithTrueTypeOutlinesAreTrueType)
+{
+    QStringList trueType;
+    for (const QString& name : ScreenFontNames()) {
+        if (IsTrueTypeFont(name))
+            trueType.push_back(name);
+    }
+
+    EXPECT_EQ(trueType, QStringList({"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Condensed",
+                                     "DejaVu Sans Light", "DejaVu Sans Mono", "DejaVu Serif",
+                                     "DejaVu Serif Condensed"}));
+    EXPECT_TRUE(reporter_->Reports().empty());
+}
+
+TEST_F(FontCatalogueTest, NamesAreMatchedIgnoringCaseAndUnknownOnesAreNotTrueType)
+{
+    struct Case {
+        const char* name;
+        bool trueType;
+    };
+    const Case cases[] = {
+        {"dejavu sans mono", true}, {"DEJAVU SERIF", true},  {"FreeSerif", false},
+        {"URW Gothic", false},      {"No Such Font", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsTrueTypeFont(QString::fromLatin1(c.name)), c.trueType);
+    }
+    EXPECT_TRUE(reporter_->Reports().empty());
+}
+
+TEST_F(FontCatalogueTest, ANameTooLongForTheFaceNameFieldIsReportedAndNotTrueType)
+{
+    const QString longName = QStringLiteral("DejaVu Sans Mono With A Long Name");
+    ASSERT_EQ(longName.size(), 33);
+
+    EXPECT_FALSE(IsTrueTypeFont(longName));
+
+    ASSERT_EQ(reporter_->Reports().size(), 1u);
+    EXPECT_EQ(reporter_->Reports()[0].procedure, QStringLiteral("Properties:IsTrueTypeFont"));
+    EXPECT_EQ(reporter_->Reports()[0].number, error_number::SubscriptOutOfRange);
+}
+
+} // namespace
+} // namespace ct380
