@@ -1,11 +1,12 @@
 // Any text given to the distance and angle parsers either reads as a value or raises
-// UnitTextError; a value read formats and reads back to the same text at every precision, as
-// far as doubles keep the unit's last decimal (far beyond any sheet).
+// UnitTextError. A value read is either refused by the formatter as too large for the unit or
+// written as a text that reads back, without error, to a value giving the same text: at every
+// unit, precision and magnitude.
 #include "sim/engine/distance_units.h"
 #include "sim/engine/unit_text.h"
 
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -16,21 +17,34 @@ using namespace ct380::sim;
 
 // Two leading bytes choose the unit and the precision; the rest is the text.
 constexpr std::size_t HeaderSize = 2;
-// Metres (or radians) up to which formatting must not drift.
-constexpr double LargestChecked = 1e6;
+
+[[noreturn]] void Drift(std::string_view what, const std::string& shown, const std::string& again)
+{
+    std::fprintf(stderr, "%.*s: \"%s\" reads back as \"%s\"\n", static_cast<int>(what.size()),
+                 what.data(), shown.c_str(), again.c_str());
+    std::abort();
+}
 
 template <class Parse, class Format>
-void CheckNoDrift(std::string_view text, Parse parse, Format format)
+void CheckRoundTrip(std::string_view what, std::string_view text, Parse parse, Format format)
 {
+    double value = 0.0;
+    std::string shown;
     try {
-        const double value = parse(text);
-        if (!(std::fabs(value) <= LargestChecked))
-            return;
-        const std::string shown = format(value);
-        if (format(parse(shown)) != shown)
-            std::abort();
+        value = parse(text);
+        shown = format(value);
     } catch (const UnitTextError&) {
+        return;
     }
+    // From here on nothing may fail: the text shown is one the engine wrote itself.
+    std::string again;
+    try {
+        again = format(parse(shown));
+    } catch (const UnitTextError& e) {
+        Drift(what, shown, e.what());
+    }
+    if (again != shown)
+        Drift(what, shown, again);
 }
 
 } // namespace
@@ -42,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto units = DistanceUnitTable();
     const DistanceUnit& unit = units[data[0] % units.size()];
     const int precision = data[1] % (MaxUnitPrecision + 1);
-    const std::int32_t angleUnit = (data[0] & 1) != 0 ? angle_unit::Degree : angle_unit::Radian;
+    const std::int32_t angleUnit = (data[0] & 0x80) != 0 ? angle_unit::Degree : angle_unit::Radian;
     const std::string_view text(reinterpret_cast<const char*>(data + HeaderSize),
                                 size - HeaderSize);
-    CheckNoDrift(
-        text, [&](std::string_view t) { return ParseDistance(t, unit); },
+    CheckRoundTrip(
+        "distance", text, [&](std::string_view t) { return ParseDistance(t, unit); },
         [&](double metres) { return FormatDistance(metres, unit, precision); });
-    CheckNoDrift(
-        text, [&](std::string_view t) { return ParseAngle(t, angleUnit); },
+    CheckRoundTrip(
+        "angle", text, [&](std::string_view t) { return ParseAngle(t, angleUnit); },
         [&](double radians) { return FormatAngle(radians, angleUnit, precision); });
     return 0;
 }

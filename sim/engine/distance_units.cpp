@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 namespace ct380::sim {
 namespace {
@@ -71,6 +72,26 @@ bool SameSpelling(std::string_view a, std::string_view b)
 }
 
 } // namespace
+
+double ScaleByRatio(double value, double numerator, double denominator)
+{
+    // Multiplying first keeps small values exact; dividing first only where the product would
+    // leave the double range.
+    const double product = value * numerator;
+    if (std::isfinite(product) || !std::isfinite(value))
+        return product / denominator;
+    return value / denominator * numerator;
+}
+
+double DistanceUnit::ToMetres(double value) const
+{
+    return ScaleByRatio(value, metresNumerator, metresDenominator);
+}
+
+double DistanceUnit::FromMetres(double metres) const
+{
+    return ScaleByRatio(metres, metresDenominator, metresNumerator);
+}
 
 std::span<const DistanceUnit> DistanceUnitTable()
 {

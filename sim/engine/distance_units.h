@@ -27,9 +27,13 @@ struct DistanceUnit {
     std::string_view spelling;
     bool imperial;
 
-    double ToMetres(double value) const { return value * metresNumerator / metresDenominator; }
-    double FromMetres(double metres) const { return metres * metresDenominator / metresNumerator; }
+    double ToMetres(double value) const;
+    double FromMetres(double metres) const;
 };
+
+// value * numerator / denominator without overflowing on the way: a finite result is never
+// lost because the product alone would be too large.
+double ScaleByRatio(double value, double numerator, double denominator);
 
 // Distance unit codes.
 namespace distance_unit {

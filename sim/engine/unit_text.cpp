@@ -6,28 +6,21 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace ct380::sim {
 namespace {
 
-constexpr double InchesPerFoot = 12.0;
+constexpr int InchesPerFoot = 12;
 constexpr double DegreesPerHalfTurn = 180.0;
-// Beyond this many units of the last decimal, feet and inches are split in floating point.
-constexpr double LargestExactScaled = 9.0e18;
+// The most significant digits a text shows. A double keeps 15; reading a text and writing it
+// again converts between units a few times, each rounding the last bit, and one digit of
+// headroom keeps every such error below half a unit of the last digit shown.
+constexpr int SignificantDigits = 14;
 
 int ClampPrecision(int precision)
 {
     return std::clamp(precision, 0, MaxUnitPrecision);
-}
-
-double PowerOfTen(int exponent)
-{
-    double p = 1.0;
-    for (int i = 0; i < exponent; ++i)
-        p *= 10.0;
-    return p;
 }
 
 void RequireFinite(double value)
@@ -52,24 +45,57 @@ std::string FixedText(double value, int precision)
     return text;
 }
 
+// A value in a unit with `precision` decimals, or fewer where the digits would pass the
+// significant digits; past them, whole numbers are written with zeros.
+std::string NumberText(double value, int precision)
+{
+    RequireFinite(value);
+    // The exponent once rounded to the significant digits, so that a carry (9.99... to 10)
+    // is counted.
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::scientific, SignificantDigits - 1);
+    if (ec != std::errc())
+        throw UnitTextError("the value cannot be written");
+    const std::string_view scientific(buffer.data(), end);
+    const std::size_t mark = scientific.find('e');
+    const char* exponentText = scientific.data() + mark + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, end, exponent);
+    const int decimals = SignificantDigits - 1 - exponent;
+    if (decimals >= 0)
+        return FixedText(value, std::min(precision, decimals));
+    std::string text;
+    for (const char c : scientific.substr(0, mark)) {
+        if (c != '.')
+            text += c;
+    }
+    text.append(static_cast<std::size_t>(-decimals), '0');
+    return text;
+}
+
+// Whole feet and the inches left over. The inches are rounded once, then split exactly by a
+// long division of their digits, so the inches never show 12 and no size is too large.
 std::string FeetInchesText(double metres, const DistanceUnit& unit, int precision)
 {
-    const double inches = unit.FromMetres(std::fabs(metres));
-    const double scale = PowerOfTen(precision);
-    double feet = 0.0;
-    double rest = 0.0;
-    if (inches * scale < LargestExactScaled) {
-        // Round once, in whole units of the last decimal, so the inches never show 12.
-        const auto scaled = static_cast<std::int64_t>(std::llround(inches * scale));
-        const auto perFoot = static_cast<std::int64_t>(InchesPerFoot * scale);
-        feet = static_cast<double>(scaled / perFoot);
-        rest = static_cast<double>(scaled % perFoot) / scale;
-    } else {
-        feet = std::floor(inches / InchesPerFoot);
-        rest = inches - feet * InchesPerFoot;
+    const double inches = unit.FromMetres(metres);
+    const std::string rounded = NumberText(std::fabs(inches), precision);
+    const std::size_t point = std::min(rounded.find('.'), rounded.size());
+    std::string feet;
+    int remainder = 0;
+    for (std::size_t i = 0; i < point; ++i) {
+        const int current = remainder * 10 + (rounded[i] - '0');
+        if (!feet.empty() || current >= InchesPerFoot)
+            feet += static_cast<char>('0' + current / InchesPerFoot);
+        remainder = current % InchesPerFoot;
     }
-    const bool negative = metres < 0.0 && (feet != 0.0 || rest != 0.0);
-    return (negative ? "-" : "") + FixedText(feet, 0) + "' " + FixedText(rest, precision) + "\"";
+    if (feet.empty())
+        feet = "0";
+    const bool negative = inches < 0.0 && rounded.find_first_not_of("0.") != std::string::npos;
+    return (negative ? "-" : "") + feet + "' " + std::to_string(remainder) + rounded.substr(point) +
+           "\"";
 }
 
 // Reads the quantities of a distance or angle text.
@@ -168,7 +194,7 @@ private:
     {
         const std::int32_t unit = spelling.empty() ? documentAngle_ : AngleUnitBySpelling(spelling);
         if (unit == angle_unit::Degree)
-            return number * geometry::Pi / DegreesPerHalfTurn;
+            return ScaleByRatio(number, geometry::Pi, DegreesPerHalfTurn);
         if (unit == angle_unit::Radian)
             return number;
         Fail("unknown unit");
@@ -194,6 +220,13 @@ private:
         const char* first = text_.data() + start;
         const char* last = text_.data() + pos_;
         const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+        if (ec == std::errc::result_out_of_range && end == last) {
+            // Past the double range either way: without a whole part, the number is zero.
+            const std::string_view whole(first, std::find(first, last, '.'));
+            if (whole.find_first_not_of('0') != std::string_view::npos)
+                Fail("the value is too large");
+            return 0.0;
+        }
         if (ec != std::errc() || end != last)
             Fail("a number is expected");
         return value;
@@ -235,15 +268,26 @@ std::string FormatDistance(double metres, const DistanceUnit& unit, int precisio
 {
     RequireFinite(metres);
     precision = ClampPrecision(precision);
+    std::string text;
     switch (unit.style) {
     case UnitStyle::FeetInches:
-        return FeetInchesText(metres, unit, precision);
+        text = FeetInchesText(metres, unit, precision);
+        break;
     case UnitStyle::Mark:
-        return FixedText(unit.FromMetres(metres), precision) + std::string(unit.spelling);
+        text = NumberText(unit.FromMetres(metres), precision) + std::string(unit.spelling);
+        break;
     case UnitStyle::Decimal:
+        text = NumberText(unit.FromMetres(metres), precision) + " " + std::string(unit.spelling);
         break;
     }
-    return FixedText(unit.FromMetres(metres), precision) + " " + std::string(unit.spelling);
+    // Rounding up can carry a distance near the largest one past it in a unit longer than the
+    // metre; a text that cannot be read back is never shown.
+    try {
+        ParseDistance(text, unit);
+    } catch (const UnitTextError&) {
+        throw UnitTextError("the value is too large to be written");
+    }
+    return text;
 }
 
 std::string FormatAngle(double radians, std::int32_t angleUnit, int precision)
@@ -251,8 +295,9 @@ std::string FormatAngle(double radians, std::int32_t angleUnit, int precision)
     RequireFinite(radians);
     precision = ClampPrecision(precision);
     if (angleUnit == angle_unit::Radian)
-        return FixedText(radians, precision) + " rad";
-    return FixedText(radians * DegreesPerHalfTurn / geometry::Pi, precision) + "\xC2\xB0";
+        return NumberText(radians, precision) + " rad";
+    return NumberText(ScaleByRatio(radians, DegreesPerHalfTurn, geometry::Pi), precision) +
+           "\xC2\xB0";
 }
 
 double ParseDistance(std::string_view text, const DistanceUnit& documentUnit)

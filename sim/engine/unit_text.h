@@ -20,8 +20,9 @@ public:
 inline constexpr int MaxUnitPrecision = 9;
 
 // The text of a distance in metres, in the unit with `precision` decimals (clamped to
-// 0..MaxUnitPrecision). Never in exponent form; a value that rounds to zero has no sign.
-// Raises UnitTextError for an infinite or undefined value.
+// 0..MaxUnitPrecision, and to at most 14 significant digits, so that the text reads back to a
+// value that gives the same text). Never in exponent form; a value that rounds to zero has no
+// sign. Raises UnitTextError for an infinite or undefined value, or one too large for the unit.
 std::string FormatDistance(double metres, const DistanceUnit& unit, int precision);
 // The text of an angle in radians, in the angle unit (angle_unit).
 std::string FormatAngle(double radians, std::int32_t angleUnit, int precision);

@@ -189,9 +189,107 @@ TEST(UnitTextTest, LargeCoordinatesAreNeverInExponentForm)
             SCOPED_TRACE(std::to_string(unit.code) + " " + std::to_string(value));
             const std::string text = FormatDistance(value, unit, 3);
             EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
-            if (std::fabs(value) < 1e15) {
-                const double step = unit.ToMetres(1e-3) / 2;
-                EXPECT_NEAR(ParseDistance(text, unit), value, step + std::fabs(value) * 1e-14);
+            // Within half a unit of the last decimal or of the fourteenth digit shown.
+            const double step = unit.ToMetres(1e-3) / 2;
+            EXPECT_NEAR(ParseDistance(text, unit), value, step + std::fabs(value) * 1e-13);
+        }
+    }
+}
+
+TEST(UnitTextTest, TextsShowAtMostFourteenSignificantDigits)
+{
+    const struct {
+        double metres;
+        std::int32_t code;
+        int precision;
+        const char* expected;
+    } cases[] = {
+        {4.175, distance_unit::Micrometre, 9, "4175000.0000000 um"},
+        {4.175, distance_unit::Millimetre, 9, "4175.000000000 mm"},
+        {4.175, distance_unit::Metre, 9, "4.175000000 m"},
+        {1e9, distance_unit::Millimetre, 3, "1000000000000.0 mm"},
+        {1.2345678901234567e20, distance_unit::Metre, 2, "123456789012350000000 m"},
+        {99999.9999999996, distance_unit::Metre, 9, "100000.00000000 m"},
+        {1e20 * Inch, distance_unit::FeetInches, 3, "8333333333333333333' 4\""},
+        {-1.5e16 * Inch, distance_unit::FeetInches, 0, "-1250000000000000' 0\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const auto& unit = Unit(c.code);
+        const std::string text = FormatDistance(c.metres, unit, c.precision);
+        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(FormatDistance(ParseDistance(text, unit), unit, c.precision), text);
+    }
+}
+
+TEST(UnitTextTest, FiniteValuesOfAnySizeReadAndValuesTooLargeForTheUnitAreRefused)
+{
+    // 1e303 miles is 1.6e306 m: the conversion must not overflow on the way.
+    const std::string miles = "1" + std::string(303, '0') + " mi";
+    EXPECT_DOUBLE_EQ(ParseDistance(miles, Unit(distance_unit::Millimetre)), 1.609344e306);
+    EXPECT_DOUBLE_EQ(ParseAngle("1" + std::string(307, '0') + " deg", angle_unit::Degree),
+                     1e307 / 180 * geometry::Pi);
+    // Smaller than the smallest double: zero, not an error.
+    EXPECT_EQ(ParseDistance("0." + std::string(400, '0') + "1 m", Unit(distance_unit::Metre)), 0.0);
+    EXPECT_THROW(ParseDistance("2" + std::string(308, '0') + " m", Unit(distance_unit::Metre)),
+                 UnitTextError);
+    EXPECT_THROW(ParseDistance("1" + std::string(306, '0') + " km", Unit(distance_unit::Metre)),
+                 UnitTextError);
+
+    // Finite in metres, past the double range in the unit: never "inf um" or "inf' -nan\"".
+    const struct {
+        double metres;
+        std::int32_t code;
+    } tooLarge[] = {
+        {1e305, distance_unit::Micrometre},
+        {1e307, distance_unit::FeetInches},
+        {-1e307, distance_unit::InchMark},
+        {1.7e308, distance_unit::Mil},
+    };
+    for (const auto& c : tooLarge) {
+        SCOPED_TRACE(c.code);
+        EXPECT_THROW(FormatDistance(c.metres, Unit(c.code), 3), UnitTextError);
+    }
+    EXPECT_THROW(FormatAngle(1e307, angle_unit::Degree, 2), UnitTextError);
+    EXPECT_NO_THROW(FormatAngle(1e305, angle_unit::Degree, 2));
+    EXPECT_NO_THROW(FormatAngle(1.7976931348623157e308, angle_unit::Radian, 2));
+}
+
+TEST(UnitTextTest, EveryTextShownReadsBackToTheSameText)
+{
+    std::mt19937_64 random(380);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 300);
+    const auto roundTrip = [](double value, auto format, auto parse) {
+        std::string text;
+        try {
+            text = format(value);
+        } catch (const UnitTextError&) {
+            return;
+        }
+        SCOPED_TRACE(text);
+        EXPECT_EQ(format(parse(text)), text);
+    };
+    for (const auto& unit : DistanceUnitTable()) {
+        for (int precision = 0; precision <= MaxUnitPrecision; ++precision) {
+            for (int i = 0; i < 100; ++i) {
+                const double value = mantissa(random) * std::pow(10.0, exponent(random) / 10);
+                roundTrip(
+                    value, [&](double v) { return FormatDistance(v, unit, precision); },
+                    [&](const std::string& t) { return ParseDistance(t, unit); });
+            }
+            roundTrip(
+                4.175, [&](double v) { return FormatDistance(v, unit, precision); },
+                [&](const std::string& t) { return ParseDistance(t, unit); });
+        }
+    }
+    for (const std::int32_t unit : {angle_unit::Degree, angle_unit::Radian}) {
+        for (int precision = 0; precision <= MaxUnitPrecision; ++precision) {
+            for (int i = 0; i < 200; ++i) {
+                const double value = mantissa(random) * std::pow(10.0, exponent(random) / 10);
+                roundTrip(
+                    value, [&](double v) { return FormatAngle(v, unit, precision); },
+                    [&](const std::string& t) { return ParseAngle(t, unit); });
             }
         }
     }
@@ -215,15 +313,6 @@ TEST(UnitTextTest, FormatThenParseGivesTheSameValueToThePrecision)
             }
         }
     }
-    std::uniform_real_distribution<double> radians(-10.0, 10.0);
-    for (const std::int32_t unit : {angle_unit::Degree, angle_unit::Radian}) {
-        for (int i = 0; i < 500; ++i) {
-            const double value = radians(random);
-            const std::string text = FormatAngle(value, unit, 3);
-            SCOPED_TRACE(text);
-            EXPECT_EQ(FormatAngle(ParseAngle(text, unit), unit, 3), text);
-        }
-    }
 }
 
 class DrawingUnitsTest : public ::testing::Test {
@@ -244,6 +333,53 @@ TEST_F(DrawingUnitsTest, TheDrawingFormatsInItsUnitAndPrecision)
                 Inch + 0.003, 1e-12);
     EXPECT_NEAR(drawing->ParseUnitValue(UnitKindAngle, QString::fromUtf8("90°")), geometry::Pi / 2,
                 1e-12);
+}
+
+TEST_F(DrawingUnitsTest, FieldsReadAndWriteInTheDocumentsCurrentUnits)
+{
+    const struct {
+        std::int32_t distanceUnit;
+        std::int32_t angleUnit;
+        const char* distance;
+        const char* angle;
+    } documents[] = {
+        {distance_unit::Millimetre, angle_unit::Degree, "1234.600 mm", "30.00\xC2\xB0"},
+        {distance_unit::Metre, angle_unit::Radian, "1.235 m", "0.52 rad"},
+        {distance_unit::Inch, angle_unit::Degree, "48.606 in", "30.00\xC2\xB0"},
+        {distance_unit::FeetInches, angle_unit::Radian, "4' 0.606\"", "0.52 rad"},
+        {distance_unit::FootMark, angle_unit::Degree, "4.051'", "30.00\xC2\xB0"},
+    };
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.distance);
+        drawing->SetDistanceUnits(d.distanceUnit);
+        drawing->SetAngleUnits(d.angleUnit);
+        const QString distance = drawing->FormatUnit(UnitKindDistance, 1.2346);
+        const QString angle = drawing->FormatUnit(UnitKindAngle, geometry::Pi / 6);
+        EXPECT_EQ(distance, QString::fromUtf8(d.distance));
+        EXPECT_EQ(angle, QString::fromUtf8(d.angle));
+        // A field confirmed unchanged writes the value its text stands for and shows it again.
+        EXPECT_EQ(drawing->FormatUnit(UnitKindDistance,
+                                      drawing->ParseUnitValue(UnitKindDistance, distance)),
+                  distance);
+        EXPECT_EQ(drawing->FormatUnit(UnitKindAngle, drawing->ParseUnitValue(UnitKindAngle, angle)),
+                  angle);
+        // A bare number is in the document's unit.
+        EXPECT_DOUBLE_EQ(drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("2")),
+                         FindDistanceUnit(d.distanceUnit)->ToMetres(2.0));
+    }
+}
+
+TEST_F(DrawingUnitsTest, AValueTooLargeForTheUnitIsAnOverflow)
+{
+    drawing->SetDistanceUnits(distance_unit::Micrometre);
+    try {
+        drawing->FormatUnit(UnitKindDistance, 1e305);
+        FAIL() << "no error";
+    } catch (const ComError& e) {
+        EXPECT_EQ(e.Number(), error_number::Overflow);
+    }
+    drawing->SetDistanceUnits(distance_unit::Mile);
+    EXPECT_NO_THROW(drawing->FormatUnit(UnitKindDistance, 1e305));
 }
 
 TEST_F(DrawingUnitsTest, UnreadableTextIsATypeMismatch)
