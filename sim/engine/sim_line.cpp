@@ -58,6 +58,7 @@ void SimLine::SetStartPoint(double x, double y)
 {
     FaultInjector::Touch("Line.SetStartPoint");
     const auto p = value_checks::FinitePoint(x, y, "a start point");
+    value_checks::Span(p, end_);
     BeginWrite();
     start_ = p;
     RememberDirection();
@@ -74,6 +75,7 @@ void SimLine::SetEndPoint(double x, double y)
 {
     FaultInjector::Touch("Line.SetEndPoint");
     const auto p = value_checks::FinitePoint(x, y, "an end point");
+    value_checks::Span(start_, p);
     BeginWrite();
     end_ = p;
     RememberDirection();
@@ -89,9 +91,12 @@ void SimLine::SetAngle(double angle)
 {
     FaultInjector::Touch("Line.Angle");
     value_checks::Finite(angle, "an angle");
+    const double turned = geometry::NormalizeAngle(angle);
+    const auto end = geometry::Polar(start_, geometry::Distance(start_, end_), turned);
+    value_checks::Span(start_, end);
     BeginWrite();
-    angle_ = geometry::NormalizeAngle(angle);
-    end_ = geometry::Polar(start_, geometry::Distance(start_, end_), angle_);
+    angle_ = turned;
+    end_ = end;
 }
 
 double SimLine::Length() const
@@ -104,8 +109,10 @@ void SimLine::SetLength(double length)
 {
     FaultInjector::Touch("Line.Length");
     value_checks::NotNegative(length, "a length");
+    const auto end = geometry::Polar(start_, length, angle_);
+    value_checks::Span(start_, end);
     BeginWrite();
-    end_ = geometry::Polar(start_, length, angle_);
+    end_ = end;
 }
 
 void SimLine::SetEnds(geometry::Point2 start, geometry::Point2 end)

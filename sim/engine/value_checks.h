@@ -42,6 +42,22 @@ inline double Sweep(double value)
     return value;
 }
 
+// An object that reaches `reach` from `centre` every way must keep every coordinate it reaches
+// a finite number, so that its points, its extent and its size can all be read back.
+inline void WithinReach(geometry::Point2 centre, double reach)
+{
+    if (!std::isfinite(std::fabs(centre.x) + reach) || !std::isfinite(std::fabs(centre.y) + reach))
+        RaiseInvalidValue(QStringLiteral("the object would reach past the largest coordinate"));
+}
+
+// A segment between two points must have a length the engine can hold.
+inline void Span(geometry::Point2 a, geometry::Point2 b)
+{
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y) ||
+        !std::isfinite(geometry::Distance(a, b)))
+        RaiseInvalidValue(QStringLiteral("the line would reach past the largest coordinate"));
+}
+
 // A point through which a ray from the centre is taken must not be the centre.
 inline void AwayFromCentre(geometry::Point2 p, geometry::Point2 centre)
 {

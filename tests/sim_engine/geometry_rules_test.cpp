@@ -174,6 +174,16 @@ const Rule Rules[] = {
          ExpectAt({-2, 0}, EndOf(o));
          EXPECT_NEAR(o.SweepAngle(), Pi, Tolerance);
      }},
+    {"ArcStartPointThenSweepKeepsTheNewStart", QuarterArc,
+     [](DrawingObject& o) {
+         o.SetStartPoint(-3, 0);
+         o.SetSweepAngle(Pi / 2);
+     },
+     [](const DrawingObject& o) {
+         ExpectAt({-2, 0}, StartOf(o));
+         ExpectAt({0, -2}, EndOf(o));
+         EXPECT_NEAR(o.StartAngle(), Pi, Tolerance);
+     }},
     {"ClockwiseArcEndPointKeepsItsDirection", ClockwiseArc,
      [](DrawingObject& o) { o.SetEndPoint(-2, 0); },
      [](const DrawingObject& o) { EXPECT_NEAR(o.SweepAngle(), -Pi, Tolerance); }},
@@ -294,6 +304,41 @@ const Refusal Refusals[] = {
     {"ZeroRectangleWidth",
      [](SimDrawing& d) { return d.Add<SimRectangle>(geometry::Point2{}, 1.0, 1.0, 0.0); },
      [](DrawingObject& o) { o.SetWidth(0); }},
+    // Finite values whose result the engine cannot hold: a coordinate or a length past the
+    // largest double.
+    {"LineLengthPastTheLargestCoordinate",
+     [](SimDrawing& d) {
+         return d.Add<SimLine>(geometry::Point2{1e308, 0}, geometry::Point2{1.1e308, 0});
+     },
+     [](DrawingObject& o) { o.SetLength(1e308); }},
+    {"LineEndsTooFarApart",
+     [](SimDrawing& d) {
+         return d.Add<SimLine>(geometry::Point2{1.5e308, 0}, geometry::Point2{0, 0});
+     },
+     [](DrawingObject& o) { o.SetEndPoint(-1.5e308, 0); }},
+    {"LineTurnedPastTheLargestCoordinate",
+     [](SimDrawing& d) {
+         return d.Add<SimLine>(geometry::Point2{1.5e308, 0}, geometry::Point2{0, 0});
+     },
+     [](DrawingObject& o) { o.SetAngle(0); }},
+    {"CircleRadiusPastTheLargestCoordinate",
+     [](SimDrawing& d) {
+         return d.Add<SimCircle>(geometry::Point2{1e308, 0}, 1.0);
+     },
+     [](DrawingObject& o) { o.SetRadius(1e308); }},
+    {"ArcCentrePastTheLargestCoordinate",
+     [](SimDrawing& d) { return d.Add<SimArc>(geometry::Point2{}, 1e308, 0.0, Pi / 2); },
+     [](DrawingObject& o) { o.SetCenterPoint(0, -1e308); }},
+    {"EllipseAxisPastTheLargestCoordinate",
+     [](SimDrawing& d) {
+         return d.Add<SimEllipse>(geometry::Point2{1e308, 0}, 4.0, 2.0, 0.0);
+     },
+     [](DrawingObject& o) { o.SetMajorRadius(1e308); }},
+    {"RectangleWidthPastTheLargestCoordinate",
+     [](SimDrawing& d) {
+         return d.Add<SimRectangle>(geometry::Point2{1e308, 0}, 1.0, 1.0, 0.0);
+     },
+     [](DrawingObject& o) { o.SetWidth(1.7e308); }},
 };
 
 TEST_F(GeometryRulesTest, ImpossibleValuesAreRefusedAndChangeNothing)
