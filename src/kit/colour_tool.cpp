@@ -6,7 +6,6 @@
 #include "shared/colours.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -174,7 +173,7 @@ private:
 // bottom. Arrows move through it, Enter or Space picks, Esc closes it.
 class ColourPalette final : public QFrame {
 public:
-    explicit ColourPalette(ColourTool& tool) : QFrame(nullptr, Qt::Popup), tool_(tool)
+    explicit ColourPalette(ColourTool& tool) : QFrame(&tool.Widget(), Qt::Popup), tool_(tool)
     {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setAccessibleName(LoadResString(res::ColourPaletteName));
@@ -204,20 +203,11 @@ public:
         setFocus(Qt::PopupFocusReason);
     }
 
-    std::int16_t Current() const noexcept { return current_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (!HandleKey(event->key()))
             QFrame::keyPressEvent(event);
-    }
-
-    // The tool's button takes the focus back with the popup gone.
-    void hideEvent(QHideEvent* event) override
-    {
-        QFrame::hideEvent(event);
-        tool_.Widget().setFocus(Qt::PopupFocusReason);
     }
 
 private:
@@ -252,7 +242,7 @@ private:
             Pick(current_);
             return true;
         case Qt::Key_Escape:
-            hide();
+            Close();
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -280,9 +270,17 @@ private:
             cell->SetCurrent(cell->Index() == index);
     }
 
-    void Pick(std::int16_t index)
+    // The tool's button takes the focus back, as a dropped-down list gives it back to its
+    // combo box.
+    void Close()
     {
         hide();
+        tool_.Widget().setFocus(Qt::PopupFocusReason);
+    }
+
+    void Pick(std::int16_t index)
+    {
+        Close();
         tool_.UserPicked(index);
     }
 
@@ -313,7 +311,10 @@ ColourTool::ColourTool(const ControlSite& site)
     ShowSelection();
 }
 
-ColourTool::~ColourTool() = default;
+ColourTool::~ColourTool()
+{
+    delete palette_.data();
+}
 
 QAbstractButton& ColourTool::Button() const
 {
@@ -359,7 +360,7 @@ void ColourTool::OpenPalette()
         return;
     // Made on first use: most dialogs never open most of their pickers.
     if (!palette_)
-        palette_ = std::make_unique<ColourPalette>(*this);
+        palette_ = new ColourPalette(*this);
     palette_->Open(selectedIndex_, Button().mapToGlobal(QPoint(0, Button().height())));
 }
 

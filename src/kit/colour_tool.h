@@ -2,10 +2,10 @@
 
 #include "kit/control.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 class QAbstractButton;
 
@@ -56,7 +56,9 @@ private:
     void UserPicked(std::int16_t index);
     void ShowSelection();
 
-    std::unique_ptr<ColourPalette> palette_;
+    // A popup over the button, so a modal form lets it take input; it goes with the button
+    // or with this tool, whichever goes first.
+    QPointer<ColourPalette> palette_;
     std::int16_t selectedIndex_ = FirstColourToolIndex;
 };
 
