@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -98,12 +99,12 @@ QPoint DiagramCanvas::ScreenPointOf(const sim::SimDrawingObject& object) const
     return view.ToScreen(SceneFacts(host_.Database()).DrawnExtent(object)).center().toPoint();
 }
 
-void DiagramCanvas::paintEvent(QPaintEvent*)
+void DiagramCanvas::paintEvent(QPaintEvent* event)
 {
     ReportErrors(QStringLiteral("pfd-host:Canvas.Paint"), [&] {
         QPainter painter(this);
         const ViewTransform view(ShownView(), size());
-        SheetPainter sheet(painter, view, size(), host_, pictures_);
+        SheetPainter sheet(painter, view, QRectF(event->rect()), host_, pictures_, index_);
         sheet.PaintSheet();
         sheet.PaintSelection();
         if (drag_ == Drag::Select || drag_ == Drag::ZoomArea) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pfd-host/picture_cache.h"
+#include "pfd-host/sheet_index.h"
 #include "sim/engine/sim_window.h"
 
 #include <QImage>
@@ -88,6 +89,7 @@ private:
     sim::SimHost& host_;
     std::weak_ptr<sim::SimDrawing> followed_;
     PictureCache pictures_;
+    SheetIndex index_;
     bool fitPending_ = false;
     bool changeQueued_ = false;
     bool spaceHeld_ = false;

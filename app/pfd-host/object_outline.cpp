@@ -24,9 +24,7 @@ constexpr int MaximumChords = 4096;
 
 int ChordCount(double radius, double sweep, double chord)
 {
-    const double length = std::abs(radius * sweep);
-    const double wanted = chord > 0.0 ? std::ceil(length / chord) : MaximumChords;
-    return static_cast<int>(std::clamp(wanted, double(MinimumChords), double(MaximumChords)));
+    return ChordsAlong(radius * sweep, chord > 0.0 ? chord : 0.0, MinimumChords);
 }
 
 template <class PointAt> Polyline Sample(PointAt pointAt, double from, double sweep, int chords)
@@ -88,6 +86,15 @@ double StrokeLength(const Polyline& stroke)
 }
 
 } // namespace
+
+int ChordsAlong(double length, double chord, int least)
+{
+    // Compared before any cast: a NaN, a negative or an enormous count never reaches the int.
+    const double wanted = std::ceil(std::abs(length) / chord);
+    if (!(wanted > least))
+        return least;
+    return wanted < MaximumChords ? static_cast<int>(wanted) : MaximumChords;
+}
 
 std::vector<Polyline> OutlineOf(const sim::SimDrawingObject& object, double chord)
 {

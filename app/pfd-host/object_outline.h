@@ -14,6 +14,11 @@ namespace ct380::pfd {
 // point at the end.
 using Polyline = std::vector<sim::geometry::Point2>;
 
+// How many chords of about `chord` a curve `length` long is drawn with: at least `least`, and
+// never more than a few thousand, so one object costs a bounded share of a frame whatever its
+// size or zoom. A chord of zero asks for the most; a broken value (NaN) gets the least.
+int ChordsAlong(double length, double chord, int least);
+
 // The strokes a simple linear kind is drawn with (line, line string, arc, circle, ellipse,
 // elliptical arc, rectangle), in the object's own coordinates, with curves sampled so that no
 // chord is longer than `chord` metres. A line string breaks into one stroke per run of

@@ -1,8 +1,10 @@
 #include "pfd-host/sheet_painter.h"
 
 #include "host/smart_frame.h"
+#include "pfd-host/clipping.h"
 #include "pfd-host/line_pen.h"
 #include "pfd-host/picture_cache.h"
+#include "pfd-host/sheet_index.h"
 #include "pfd-host/symbol_shapes.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_arrow.h"
@@ -89,10 +91,11 @@ bool IsHoldCloudKind(const std::optional<std::int32_t>& kind)
 
 } // namespace
 
-SheetPainter::SheetPainter(QPainter& painter, const ViewTransform& view, QSizeF canvas,
-                           sim::SimHost& host, PictureCache& pictures)
-    : painter_(painter), view_(view), canvas_(canvas), host_(host),
-      drawing_(host.Engine().ActiveSimDrawing()), pictures_(pictures), facts_(host.Database())
+SheetPainter::SheetPainter(QPainter& painter, const ViewTransform& view, QRectF exposed,
+                           sim::SimHost& host, PictureCache& pictures, SheetIndex& index)
+    : painter_(painter), view_(view), exposed_(exposed), host_(host),
+      drawing_(host.Engine().ActiveSimDrawing()), pictures_(pictures), facts_(host.Database()),
+      index_(index)
 {}
 
 void SheetPainter::PaintSheet()
@@ -101,16 +104,13 @@ void SheetPainter::PaintSheet()
     painter_.save();
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                             QPainter::SmoothPixmapTransform);
-    painter_.fillRect(QRectF(QPointF(), canvas_), DeskColour);
+    painter_.fillRect(exposed_, DeskColour);
     const sim::SimSheet& sheet = drawing_.ActiveSimSheet();
     PaintPaper(sheet.Setup());
-    const auto& objects = sheet.Objects().Items();
-    for (const auto& object : objects) {
-        if (SceneFacts::IsWatermark(*object) && object->IsVisible() && facts_.IsShown(*object))
-            PaintFrame(static_cast<const sim::SimSmartFrame&>(*object), {});
-    }
-    for (const auto& object : objects) {
-        if (!SceneFacts::IsWatermark(*object) && IsInView(*object))
+    PaintWatermarks(sheet);
+    index_.Update(drawing_, facts_);
+    for (auto* object : index_.ObjectsMeeting(VisibleArea())) {
+        if (!SceneFacts::IsWatermark(*object))
             PaintObject(*object, {}, nullptr);
     }
     painter_.restore();
@@ -125,15 +125,22 @@ void SheetPainter::PaintSelection()
     outline.setCosmetic(true);
     QColor fill = SelectionColour;
     fill.setAlpha(SelectionFillAlpha);
+    index_.Update(drawing_, facts_);
     QPen handlePen(SelectionColour, 1.0);
     handlePen.setCosmetic(true);
     for (const auto& selected : drawing_.Selection().Objects()) {
         const auto* object = dynamic_cast<const sim::SimDrawingObject*>(selected.get());
         if (!object || !object->IsOnSheet())
             continue;
-        const QRectF box = view_.ToScreen(facts_.DrawnExtent(*object))
-                               .adjusted(-SelectionMarginPixels, -SelectionMarginPixels,
-                                         SelectionMarginPixels, SelectionMarginPixels);
+        // A member of a group or symbol is not in the index by itself.
+        auto extent = index_.BoxOf(*object);
+        if (extent.empty)
+            extent = facts_.DrawnExtent(*object);
+        if (!Meet(extent, VisibleArea()))
+            continue;
+        const QRectF box =
+            view_.ToScreen(extent).adjusted(-SelectionMarginPixels, -SelectionMarginPixels,
+                                            SelectionMarginPixels, SelectionMarginPixels);
         painter_.setPen(outline);
         painter_.setBrush(fill);
         painter_.drawRect(box);
@@ -163,6 +170,14 @@ void SheetPainter::PaintPaper(const sim::SimSheetSetup& setup)
     painter_.drawRect(rect);
 }
 
+void SheetPainter::PaintWatermarks(const sim::SimSheet& sheet)
+{
+    for (const auto& frame : sheet.Frames()) {
+        if (SceneFacts::IsWatermark(*frame) && frame->IsVisible() && facts_.IsShown(*frame))
+            PaintFrame(*frame, {});
+    }
+}
+
 void SheetPainter::PaintObject(const sim::SimDrawingObject& object, const Placement& placement,
                                const sim::SimLinearStyle* symbolStyle)
 {
@@ -190,17 +205,20 @@ void SheetPainter::PaintLinear(const sim::SimLinearObject& object, const Placeme
                                const sim::SimLinearStyle* symbolStyle)
 {
     const sim::SimLinearStyle& style = symbolStyle ? *symbolStyle : object.Style();
-    const double chord = ChordFor(placement);
-    std::vector<Polyline> strokes = OutlineOf(object, chord);
+    // Sheet coordinates from here on, so bulges and gaps are measured on paper.
+    std::vector<Polyline> strokes = OutlineOf(object, ChordFor(placement));
+    for (auto& stroke : strokes)
+        for (auto& point : stroke)
+            point = placement.Apply(point);
     if (IsClosedShape(object) && IsHoldCloudKind(facts_.KindOf(object))) {
         for (auto& stroke : strokes)
-            stroke = Cloud(stroke, CloudBump / placement.scale, chord);
+            stroke = Cloud(stroke, CloudBump, view_.ToMetres(ChordPixels), VisibleArea());
     }
     if (const auto& pattern = style.StylePattern(); pattern && pattern->EndGap() > 0.0) {
         for (auto& stroke : strokes)
-            stroke = TrimEnds(stroke, pattern->EndGap() / placement.scale);
+            stroke = TrimEnds(stroke, pattern->EndGap());
     }
-    PaintStrokes(strokes, placement, LinePen(style, view_.PixelsPerMetre()));
+    PaintStrokes(strokes, {}, LinePen(style, view_.PixelsPerMetre()));
 }
 
 void SheetPainter::PaintPoint(const sim::SimPoint& point, const Placement& placement,
@@ -400,11 +418,29 @@ void SheetPainter::PaintTag(const QString& tag, const sim::geometry::Box& under)
 void SheetPainter::PaintStrokes(const std::vector<Polyline>& strokes, const Placement& placement,
                                 const QPen& pen)
 {
-    painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
+    // Wide enough that no cap or mitred corner of a cut stroke shows at the edge.
+    const sim::geometry::Box area = ScreenArea(CullMarginPixels + 2.0 * pen.widthF());
+    const bool dashed = pen.style() == Qt::CustomDashLine;
     for (const auto& stroke : strokes) {
-        if (stroke.size() >= 2)
-            painter_.drawPolyline(ToScreen(stroke, placement));
+        Polyline screen;
+        screen.reserve(stroke.size());
+        for (const Point2 point : stroke) {
+            const QPointF p = view_.ToScreen(placement.Apply(point));
+            screen.push_back({p.x(), p.y()});
+        }
+        for (const auto& run : ClipStroke(screen, area)) {
+            QPen piece = pen;
+            // Dash offsets are in pen widths; the pattern goes on where the cut left it.
+            if (dashed)
+                piece.setDashOffset(pen.dashOffset() + run.startsAt / pen.widthF());
+            painter_.setPen(piece);
+            QPolygonF polygon;
+            polygon.reserve(static_cast<qsizetype>(run.points.size()));
+            for (const Point2 point : run.points)
+                polygon << QPointF(point.x, point.y);
+            painter_.drawPolyline(polygon);
+        }
     }
 }
 
@@ -412,27 +448,31 @@ QPolygonF SheetPainter::ToScreen(const Polyline& stroke, const Placement& placem
 {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(stroke.size()));
-    for (const Point2 point : stroke)
-        polygon << view_.ToScreen(placement.Apply(point));
+    for (const Point2 point : stroke) {
+        const QPointF p = view_.ToScreen(placement.Apply(point));
+        // A shape with a point off every scale is not drawn at all.
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return {};
+        polygon << p;
+    }
     return polygon;
 }
 
 double SheetPainter::ChordFor(const Placement& placement) const
 {
-    return view_.ToMetres(ChordPixels) / placement.scale;
+    return view_.ToMetres(ChordPixels) / std::abs(placement.scale);
 }
 
-bool SheetPainter::IsInView(const sim::SimDrawingObject& object) const
+sim::geometry::Box SheetPainter::VisibleArea() const
 {
-    const auto extent = facts_.DrawnExtent(object);
-    if (extent.empty)
-        return false;
-    const QRectF canvas =
-        QRectF(QPointF(), canvas_)
-            .adjusted(-CullMarginPixels, -CullMarginPixels, CullMarginPixels, CullMarginPixels);
-    const QRectF box = view_.ToScreen(extent);
-    return box.right() >= canvas.left() && box.left() <= canvas.right() &&
-           box.bottom() >= canvas.top() && box.top() <= canvas.bottom();
+    const auto area = ScreenArea(CullMarginPixels);
+    return view_.ToWorld(QRectF(QPointF(area.x1, area.y1), QPointF(area.x2, area.y2)));
+}
+
+sim::geometry::Box SheetPainter::ScreenArea(double margin) const
+{
+    return Grown({exposed_.left(), exposed_.top(), exposed_.right(), exposed_.bottom(), false},
+                 margin);
 }
 
 } // namespace ct380::pfd

@@ -6,7 +6,7 @@
 #include "pfd-host/view_transform.h"
 
 #include <QPen>
-#include <QSizeF>
+#include <QRectF>
 
 class QPainter;
 
@@ -18,6 +18,7 @@ class SimLinearObject;
 class SimLinearStyle;
 class SimPoint;
 class SimSheetSetup;
+class SimSheet;
 class SimSmartFrame;
 class SimSymbol;
 class SimTextBox;
@@ -27,16 +28,19 @@ class SimHost;
 namespace ct380::pfd {
 
 class PictureCache;
+class SheetIndex;
 
 // Draws the engine's active sheet with QPainter in the canvas's logical coordinates: the
 // paper, the watermark behind everything while it is visible, then every object the host
 // shows, back to front, with its own line format. Objects of hidden categories are left out.
+// Only what meets the exposed rectangle is drawn: the index finds those objects, and strokes
+// are cut to the rectangle, so the work follows what is seen, not the size of the sheet.
 // Reading the drawing for the picture is the canvas's own business, so it makes no counted
 // calls into the sim.
 class SheetPainter {
 public:
-    SheetPainter(QPainter& painter, const ViewTransform& view, QSizeF canvas, sim::SimHost& host,
-                 PictureCache& pictures);
+    SheetPainter(QPainter& painter, const ViewTransform& view, QRectF exposed, sim::SimHost& host,
+                 PictureCache& pictures, SheetIndex& index);
 
     void PaintSheet();
     // A highlight with corner handles around each selected object.
@@ -44,6 +48,7 @@ public:
 
 private:
     void PaintPaper(const sim::SimSheetSetup& setup);
+    void PaintWatermarks(const sim::SimSheet& sheet);
     void PaintObject(const sim::SimDrawingObject& object, const Placement& placement,
                      const sim::SimLinearStyle* symbolStyle);
     void PaintLinear(const sim::SimLinearObject& object, const Placement& placement,
@@ -66,15 +71,19 @@ private:
     QPolygonF ToScreen(const Polyline& stroke, const Placement& placement) const;
     // The chord of curves in an object's own coordinates: a few pixels on screen.
     double ChordFor(const Placement& placement) const;
-    bool IsInView(const sim::SimDrawingObject& object) const;
+    // The sheet area that can show on the exposed rectangle, with a margin for line widths.
+    sim::geometry::Box VisibleArea() const;
+    // The exposed rectangle with that margin, in pixels.
+    sim::geometry::Box ScreenArea(double margin) const;
 
     QPainter& painter_;
     const ViewTransform& view_;
-    QSizeF canvas_;
+    QRectF exposed_;
     sim::SimHost& host_;
     const sim::SimDrawing& drawing_;
     PictureCache& pictures_;
     SceneFacts facts_;
+    SheetIndex& index_;
 };
 
 } // namespace ct380::pfd

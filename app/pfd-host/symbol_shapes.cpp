@@ -1,7 +1,9 @@
 #include "pfd-host/symbol_shapes.h"
 
 #include "host/object_types.h"
+#include "pfd-host/clipping.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ct380::pfd {
@@ -19,6 +21,11 @@ constexpr double ConnectorPoint = 0.004;
 constexpr double CloudBump = 0.003;
 // Chords of the smallest curves, however far the view zooms out.
 constexpr int CircleChords = 48;
+constexpr int LeastBumpChords = 4;
+// A bulge shorter than this many chords would only thicken the line: it is drawn this long.
+constexpr double ShortestBumpInChords = 2.0;
+// More bulges than this on one side in view means the view cannot show them: a straight side.
+constexpr double MostBumpsPerSide = 4096.0;
 
 Polyline Circle(Point2 centre, double radius, int chords)
 {
@@ -39,10 +46,15 @@ Polyline Box(double halfWidth, double halfHeight)
 
 int ChordsFor(double radius, double chord)
 {
-    if (chord <= 0.0)
-        return CircleChords;
-    return std::max(CircleChords,
-                    static_cast<int>(std::ceil(sim::geometry::TwoPi * radius / chord)));
+    return chord > 0.0 ? ChordsAlong(sim::geometry::TwoPi * radius, chord, CircleChords)
+                       : CircleChords;
+}
+
+// The half circle of a bulge, with chords of about `chord` (a fixed number when none is given).
+int BumpChords(double radius, double chord)
+{
+    return chord > 0.0 ? ChordsAlong(sim::geometry::Pi * radius, chord, LeastBumpChords)
+                       : CircleChords / 2;
 }
 
 double SignedArea(const Polyline& closed)
@@ -117,30 +129,53 @@ sim::geometry::Box ShapeBox(SymbolShape shape)
     return box;
 }
 
-Polyline Cloud(const Polyline& closed, double bump, double chord)
+Polyline Cloud(const Polyline& closed, double bump, double chord, const sim::geometry::Box& visible)
 {
-    if (closed.size() < 2 || bump <= 0.0)
+    if (closed.size() < 2 || !(bump > 0.0) || !std::isfinite(bump) ||
+        !std::all_of(closed.begin(), closed.end(), [](Point2 p) { return IsFinite(p); }))
         return closed;
     // Bulges turn to the right of the way the stroke runs when it runs counter-clockwise.
     const double outwards = SignedArea(closed) >= 0.0 ? 1.0 : -1.0;
+    const double step = std::max(bump, ShortestBumpInChords * chord);
     Polyline cloud;
+    const auto straightTo = [&cloud](Point2 p) {
+        if (cloud.empty() || cloud.back() != p)
+            cloud.push_back(p);
+    };
     for (std::size_t i = 1; i < closed.size(); ++i) {
         const Point2 a = closed[i - 1];
         const Point2 b = closed[i];
         const double length = sim::geometry::Distance(a, b);
-        const int bumps = std::max(1, static_cast<int>(std::round(length / bump)));
-        for (int k = 0; k < bumps; ++k) {
-            const Point2 from = a + (b - a) * (double(k) / bumps);
-            const Point2 to = a + (b - a) * (double(k + 1) / bumps);
-            const Point2 centre = sim::geometry::Midpoint(from, to);
-            const double radius = sim::geometry::Distance(from, to) / 2.0;
-            const double start = sim::geometry::Direction(from - centre);
-            const int chords = std::max(4, ChordsFor(radius, chord) / 2);
+        const double bumps = std::max(1.0, std::round(length / step));
+        const double each = length / bumps;
+        // Only the bulges that reach into the visible box are drawn round; the rest of the side
+        // is a straight line there, which nobody sees.
+        const auto seen = length > 0.0 && std::isfinite(bumps)
+                              ? SpanInside(a, b, Grown(visible, each))
+                              : std::nullopt;
+        const double first = seen ? std::floor(seen->from * bumps) : 0.0;
+        const double count = seen ? std::ceil(seen->to * bumps) - first : 0.0;
+        if (!(count >= 1.0 && count <= MostBumpsPerSide)) {
+            straightTo(a);
+            continue;
+        }
+        straightTo(a);
+        const Point2 base = (b - a) * (1.0 / bumps);
+        const Point2 start = a + (b - a) * (first / bumps);
+        const double radius = each / 2.0;
+        const int chords = BumpChords(radius, chord);
+        for (int k = 0; k < static_cast<int>(count); ++k) {
+            const Point2 from = start + base * double(k);
+            const Point2 centre = from + base * 0.5;
+            const double direction = sim::geometry::Direction(from - centre);
             for (int j = 0; j <= chords; ++j)
                 cloud.push_back(sim::geometry::Polar(
-                    centre, radius, start + outwards * sim::geometry::Pi * j / chords));
+                    centre, radius, direction + outwards * sim::geometry::Pi * j / chords));
         }
+        if (first + count < bumps)
+            straightTo(b);
     }
+    straightTo(closed.back());
     return cloud;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pfd-host/clipping.h"
 #include "pfd-host/object_outline.h"
 
 #include <QString>
@@ -23,7 +24,12 @@ std::vector<Polyline> ShapeOutline(SymbolShape shape, double chord);
 // The box the shape fills.
 sim::geometry::Box ShapeBox(SymbolShape shape);
 
-// The closed stroke as a cloud: a bulge per `bump` metres along it, outwards.
-Polyline Cloud(const Polyline& closed, double bump, double chord);
+// The closed stroke as a cloud: bulges about `bump` long along it, outwards, drawn with chords
+// of about `chord`. A bulge is never shorter than two chords, and only the bulges that reach
+// into `visible` are drawn round (the sides are straight elsewhere), so the points made are
+// bounded by what the view shows, whatever the stroke's size. A stroke with a point that is not
+// finite, or a bump that is not a finite length, is given back as it is.
+Polyline Cloud(const Polyline& closed, double bump, double chord,
+               const sim::geometry::Box& visible = Everywhere);
 
 } // namespace ct380::pfd

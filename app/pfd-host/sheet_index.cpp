@@ -1,0 +1,139 @@
+#include "pfd-host/sheet_index.h"
+
+#include "pfd-host/clipping.h"
+#include "pfd-host/scene_facts.h"
+#include "sim/engine/object_list.h"
+#include "sim/engine/sim_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace ct380::pfd {
+namespace {
+
+using sim::geometry::Box;
+
+// Children per node: a query reads a node's children one after the other.
+constexpr std::size_t NodeSize = 16;
+
+bool IsFiniteBox(const Box& box)
+{
+    return !box.empty && std::isfinite(box.x1) && std::isfinite(box.y1) && std::isfinite(box.x2) &&
+           std::isfinite(box.y2);
+}
+
+// Puts the items in tile order: slices by the middle of their boxes in x, each slice sorted in
+// y, so that each run of NodeSize items lies close together.
+template <class Item, class BoxOfItem> void TileOrder(std::vector<Item>& items, BoxOfItem boxOf)
+{
+    const auto middle = [&](const Item& item, bool y) {
+        const Box& box = boxOf(item);
+        return y ? box.y1 / 2.0 + box.y2 / 2.0 : box.x1 / 2.0 + box.x2 / 2.0;
+    };
+    std::sort(items.begin(), items.end(),
+              [&](const Item& a, const Item& b) { return middle(a, false) < middle(b, false); });
+    const std::size_t nodes = (items.size() + NodeSize - 1) / NodeSize;
+    const auto slices = static_cast<std::size_t>(std::ceil(std::sqrt(double(nodes))));
+    const std::size_t perSlice = std::max<std::size_t>(1, slices) * NodeSize;
+    for (std::size_t from = 0; from < items.size(); from += perSlice) {
+        const auto to = items.begin() + std::ptrdiff_t(std::min(items.size(), from + perSlice));
+        std::sort(items.begin() + std::ptrdiff_t(from), to,
+                  [&](const Item& a, const Item& b) { return middle(a, true) < middle(b, true); });
+    }
+}
+
+} // namespace
+
+SheetIndex::SheetIndex() = default;
+
+SheetIndex::~SheetIndex() = default;
+
+void SheetIndex::Update(const sim::SimDrawing& drawing, const SceneFacts& facts)
+{
+    const auto& sheet = drawing.ActiveSheetPtr();
+    if (sheet_.lock() == sheet && revision_ == drawing.Revision() &&
+        size_ == sheet->Objects().Size())
+        return;
+    Pack(*sheet, facts);
+    sheet_ = sheet;
+    revision_ = drawing.Revision();
+    size_ = sheet->Objects().Size();
+}
+
+void SheetIndex::Pack(const sim::SimSheet& sheet, const SceneFacts& facts)
+{
+    const auto& items = sheet.Objects().Items();
+    objects_.clear();
+    boxes_.clear();
+    order_.clear();
+    levels_.clear();
+    for (const auto& object : items) {
+        objects_.push_back(object.get());
+        boxes_.push_back(facts.DrawnExtent(*object));
+        if (IsFiniteBox(boxes_.back()))
+            order_.push_back(static_cast<std::uint32_t>(objects_.size() - 1));
+    }
+    TileOrder(order_, [this](std::uint32_t place) -> const Box& { return boxes_[place]; });
+    std::vector<Node> level;
+    for (std::size_t first = 0; first < order_.size(); first += NodeSize) {
+        Node leaf{
+            {}, std::uint32_t(first), std::uint32_t(std::min(NodeSize, order_.size() - first))};
+        for (std::uint32_t i = leaf.first; i < leaf.first + leaf.count; ++i)
+            leaf.box.Add(boxes_[order_[i]]);
+        level.push_back(leaf);
+    }
+    while (!level.empty()) {
+        levels_.push_back(std::move(level));
+        std::vector<Node>& below = levels_.back();
+        if (below.size() == 1)
+            break;
+        TileOrder(below, [](const Node& node) -> const Box& { return node.box; });
+        level.clear();
+        for (std::size_t first = 0; first < below.size(); first += NodeSize) {
+            Node node{
+                {}, std::uint32_t(first), std::uint32_t(std::min(NodeSize, below.size() - first))};
+            for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
+                node.box.Add(below[i].box);
+            level.push_back(node);
+        }
+    }
+}
+
+std::vector<sim::SimDrawingObject*> SheetIndex::ObjectsMeeting(const Box& area) const
+{
+    std::vector<std::uint32_t> places;
+    if (levels_.empty())
+        return {};
+    // (level, node) pairs still to read, from the root down.
+    std::vector<std::pair<std::size_t, std::uint32_t>> pending{{levels_.size() - 1, 0}};
+    while (!pending.empty()) {
+        const auto [depth, index] = pending.back();
+        pending.pop_back();
+        const Node& node = levels_[depth][index];
+        if (!Meet(node.box, area))
+            continue;
+        for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
+            if (depth > 0)
+                pending.emplace_back(depth - 1, i);
+            else if (Meet(boxes_[order_[i]], area))
+                places.push_back(order_[i]);
+        }
+    }
+    std::sort(places.begin(), places.end());
+    std::vector<sim::SimDrawingObject*> found;
+    found.reserve(places.size());
+    for (const std::uint32_t place : places)
+        found.push_back(objects_[place]);
+    return found;
+}
+
+Box SheetIndex::BoxOf(const sim::SimDrawingObject& object) const
+{
+    const std::size_t place = object.ListIndex();
+    if (place < objects_.size() && objects_[place] == &object)
+        return boxes_[place];
+    return {};
+}
+
+} // namespace ct380::pfd
