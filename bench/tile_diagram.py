@@ -13,6 +13,12 @@ POINT_KEYS = {"centre", "origin", "start", "end", "corner1", "corner2", "positio
 
 def shift(node, dx, dy, offset):
     if isinstance(node, dict):
+        # A symbol's members are in its own coordinates: only their ids change.
+        if node.get("kind") == "Symbol":
+            shift(node.get("state"), dx, dy, offset)
+            node["id"] += offset
+            shift(node.get("members", []), 0.0, 0.0, offset)
+            return
         for key, value in node.items():
             if key in POINT_KEYS and isinstance(value, list) and len(value) == 2:
                 node[key] = [value[0] + dx, value[1] + dy]
