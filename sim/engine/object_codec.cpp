@@ -2,6 +2,7 @@
 
 #include "host/com_error.h"
 #include "sim/engine/engine_errors.h"
+#include "sim/engine/json_state.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_arc.h"
 #include "sim/engine/sim_arrow.h"
@@ -73,24 +74,9 @@ void CollectLinks(const SimDrawingObject& object, nlohmann::json& links)
     }
 }
 
-[[noreturn]] void RaiseMalformed(const QString& place, const QString& what)
-{
-    throw ComError(engine_error::InvalidFileFormat, QStringLiteral("%1: %2").arg(place, what),
-                   EngineErrorSource());
-}
-
 class Decoder {
 public:
     Decoder(SimDrawing& drawing, ObjectIds ids) : drawing_(drawing), ids_(ids) {}
-
-    std::shared_ptr<SimDrawingObject> Object(const nlohmann::json& entry, const QString& place)
-    {
-        try {
-            return Read(entry, place);
-        } catch (const nlohmann::json::exception& e) {
-            RaiseMalformed(place, QString::fromUtf8(e.what()));
-        }
-    }
 
     void Links(const nlohmann::json& links)
     {
@@ -98,53 +84,39 @@ public:
             const auto it = renumbered_.find(id);
             return it != renumbered_.end() ? it->second : drawing_.ObjectById(id);
         };
+        json_state::Object(links);
         for (const auto& [oldId, object] : decoded_) {
             const auto it = links.find(std::to_string(oldId));
-            if (it == links.end())
-                continue;
-            try {
-                object->ReadLinks(*it, lookup);
-            } catch (const nlohmann::json::exception& e) {
-                RaiseMalformed(QStringLiteral("links of object %1").arg(oldId),
-                               QString::fromUtf8(e.what()));
-            }
+            if (it != links.end())
+                json_state::Located(*it, [&] { object->ReadLinks(*it, lookup); });
         }
     }
 
-private:
-    std::shared_ptr<SimDrawingObject> Read(const nlohmann::json& entry, const QString& place)
+    std::shared_ptr<SimDrawingObject> Read(const nlohmann::json& entry)
     {
-        const auto kind = entry.at("kind").get<std::string>();
-        const auto oldId = entry.at("id").get<std::int64_t>();
-        const QString where = QStringLiteral("%1 (id %2, %3)")
-                                  .arg(place)
-                                  .arg(oldId)
-                                  .arg(QString::fromStdString(kind));
-        const auto factory = Factories().find(kind);
+        const nlohmann::json& kind = json_state::Member(entry, "kind");
+        const nlohmann::json& id = json_state::Member(entry, "id");
+        const std::int64_t oldId = json_state::Id(id);
+        const QString kindName = json_state::ReadText(kind);
+        const auto factory = Factories().find(kindName.toStdString());
         if (factory == Factories().end())
-            RaiseMalformed(where, QStringLiteral("unknown kind"));
-        std::shared_ptr<SimDrawingObject> object;
-        try {
-            object = factory->second(drawing_, ids_ == ObjectIds::Keep ? oldId : 0);
-            if (const auto members = entry.find("members"); members != entry.end()) {
-                int index = 0;
-                for (const auto& member : *members)
-                    object->AddMember(
-                        Read(member, QStringLiteral("%1, member %2").arg(where).arg(++index)));
+            json_state::Fail(kind, QStringLiteral("unknown kind \"%1\"").arg(kindName));
+        const auto object = json_state::Located(
+            id, [&] { return factory->second(drawing_, ids_ == ObjectIds::Keep ? oldId : 0); });
+        if (const nlohmann::json* members = json_state::OptionalMember(entry, "members")) {
+            for (const auto& member : json_state::Array(*members)) {
+                auto read = Read(member);
+                json_state::Located(member, [&] { object->AddMember(std::move(read)); });
             }
-            object->ReadState(entry.at("state"));
-        } catch (const ComError& e) {
-            if (e.Number() == engine_error::InvalidFileFormat)
-                throw;
-            RaiseMalformed(where, e.Description());
-        } catch (const nlohmann::json::exception& e) {
-            RaiseMalformed(where, QString::fromUtf8(e.what()));
         }
+        const nlohmann::json& state = json_state::Member(entry, "state");
+        json_state::Located(state, [&] { object->ReadState(state); });
         renumbered_[oldId] = object;
         decoded_.emplace_back(oldId, object);
         return object;
     }
 
+private:
     SimDrawing& drawing_;
     ObjectIds ids_;
     std::unordered_map<std::int64_t, std::shared_ptr<SimDrawingObject>> renumbered_;
@@ -177,19 +149,30 @@ nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>
     return {{"objects", list}, {"links", links}};
 }
 
+std::vector<std::shared_ptr<SimDrawingObject>> ReadObjects(SimDrawing& drawing,
+                                                           const nlohmann::json& objects,
+                                                           const nlohmann::json* links,
+                                                           ObjectIds ids)
+{
+    Decoder decoder(drawing, ids);
+    std::vector<std::shared_ptr<SimDrawingObject>> read;
+    for (const auto& entry : json_state::Array(objects))
+        read.push_back(decoder.Read(entry));
+    if (links)
+        decoder.Links(*links);
+    return read;
+}
+
 std::vector<std::shared_ptr<SimDrawingObject>>
 DecodeObjects(SimDrawing& drawing, const nlohmann::json& list, ObjectIds ids)
 {
-    if (!list.is_object() || !list.contains("objects") || !list.at("objects").is_array())
-        RaiseMalformed(QStringLiteral("object list"), QStringLiteral("no \"objects\" array"));
-    Decoder decoder(drawing, ids);
-    std::vector<std::shared_ptr<SimDrawingObject>> objects;
-    int index = 0;
-    for (const auto& entry : list.at("objects"))
-        objects.push_back(decoder.Object(entry, QStringLiteral("object %1").arg(++index)));
-    if (const auto links = list.find("links"); links != list.end())
-        decoder.Links(*links);
-    return objects;
+    try {
+        return ReadObjects(drawing, json_state::Member(list, "objects"),
+                           json_state::OptionalMember(list, "links"), ids);
+    } catch (const json_state::EntryError& e) {
+        RaiseInvalidFileFormat(QStringLiteral("%1: %2").arg(
+            json_state::PointerTo(list, e.At()).value_or(QStringLiteral("/")), e.What()));
+    }
 }
 
 } // namespace ct380::sim

@@ -29,8 +29,16 @@ nlohmann::json EncodeObject(const SimDrawingObject& object);
 nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>>& objects);
 
 // New objects of the drawing from a list, members in place, not on any sheet. Raises ComError
-// 321 naming the object (its position and id) for a text that is no valid list.
+// 321 for a text that is no valid list, naming the JSON pointer of the entry at fault within
+// the list ("/objects/3/state/width: ...").
 std::vector<std::shared_ptr<SimDrawingObject>>
 DecodeObjects(SimDrawing& drawing, const nlohmann::json& list, ObjectIds ids);
+
+// The same from an array of objects and their links (none when null), for a reader that
+// names the place itself: raises json_state::EntryError at the entry at fault.
+std::vector<std::shared_ptr<SimDrawingObject>> ReadObjects(SimDrawing& drawing,
+                                                           const nlohmann::json& objects,
+                                                           const nlohmann::json* links,
+                                                           ObjectIds ids);
 
 } // namespace ct380::sim

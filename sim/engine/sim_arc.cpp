@@ -40,10 +40,12 @@ void SimArc::WriteState(nlohmann::json& state) const
 void SimArc::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
-    centre_ = json_state::ReadPoint(state.at("centre"));
-    radius_ = value_checks::Positive(state.at("radius").get<double>(), "a radius");
-    start_ = geometry::NormalizeAngle(state.at("startAngle").get<double>());
-    sweep_ = value_checks::Sweep(state.at("sweepAngle").get<double>());
+    centre_ = json_state::ReadPoint(state, "centre");
+    radius_ = json_state::Number(state, "radius", value_checks::Positive, "a radius");
+    start_ = geometry::NormalizeAngle(json_state::Number(state, "startAngle"));
+    const auto& sweep = json_state::Member(state, "sweepAngle");
+    sweep_ =
+        json_state::Located(sweep, [&] { return value_checks::Sweep(json_state::Number(sweep)); });
 }
 
 geometry::Point2 SimArc::StartPoint() const

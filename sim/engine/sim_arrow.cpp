@@ -40,8 +40,8 @@ std::vector<std::weak_ptr<SimDrawingObject>> Resolve(const nlohmann::json& ids,
                                                      const ObjectLookup& lookup)
 {
     std::vector<std::weak_ptr<SimDrawingObject>> objects;
-    for (const auto& id : ids) {
-        if (auto object = lookup(id.get<std::int64_t>()))
+    for (const auto& id : json_state::Array(ids)) {
+        if (auto object = lookup(json_state::Id(id)))
             objects.push_back(object);
     }
     return objects;
@@ -90,16 +90,16 @@ void SimArrow::WriteState(nlohmann::json& state) const
 void SimArrow::ReadState(const nlohmann::json& state)
 {
     SimDrawingObject::ReadState(state);
-    origin_ = json_state::ReadPoint(state.at("origin"));
-    angle_ = geometry::NormalizeAngle(state.at("angle").get<double>());
-    fitToText_ = state.at("fitToText").get<bool>();
+    origin_ = json_state::ReadPoint(state, "origin");
+    angle_ = geometry::NormalizeAngle(json_state::Number(state, "angle"));
+    fitToText_ = json_state::Flag(state, "fitToText");
     // Members are in place by now: the leaders are named by their position among them.
     leaders_.clear();
     const auto& members = Members()->Items();
-    for (const auto& index : state.at("leaders")) {
-        const auto i = index.get<std::size_t>();
+    for (const auto& index : json_state::Array(json_state::Member(state, "leaders"))) {
+        const auto i = json_state::Integer<std::size_t>(index);
         if (i >= members.size() || members[i]->TypeCode() != ObjectTypeLine)
-            RaiseInvalidValue(QStringLiteral("leader %1 is not a line of the label").arg(i));
+            json_state::Fail(index, QStringLiteral("leader %1 is not a line of the label").arg(i));
         leaders_.push_back(members[i]);
     }
 }
@@ -112,8 +112,8 @@ void SimArrow::WriteLinks(nlohmann::json& links) const
 
 void SimArrow::ReadLinks(const nlohmann::json& links, const ObjectLookup& lookup)
 {
-    attached_ = Resolve(links.at("attached"), lookup);
-    labelled_ = Resolve(links.at("labelled"), lookup);
+    attached_ = Resolve(json_state::Member(links, "attached"), lookup);
+    labelled_ = Resolve(json_state::Member(links, "labelled"), lookup);
 }
 
 Ref<DrawingObject> SimArrow::AttachedObject(std::int32_t index) const

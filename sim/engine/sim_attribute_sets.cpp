@@ -1,6 +1,7 @@
 #include "sim/engine/sim_attribute_sets.h"
 
 #include "sim/engine/engine_errors.h"
+#include "sim/engine/json_state.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/fault_injection.h"
 
@@ -36,7 +37,7 @@ QVariant JsonValue(const nlohmann::json& value)
     if (value.is_boolean())
         return value.get<bool>();
     if (value.is_number_integer())
-        return QVariant::fromValue(value.get<qlonglong>());
+        return QVariant::fromValue(json_state::Integer<qlonglong>(value));
     if (value.is_number())
         return value.get<double>();
     if (value.is_string())
@@ -133,16 +134,16 @@ void SimAttributeSets::Write(nlohmann::json& sets) const
 void SimAttributeSets::Read(const nlohmann::json& sets)
 {
     std::vector<std::shared_ptr<SimAttributeSet>> read;
-    for (const auto& entry : sets) {
-        auto set = std::make_shared<SimAttributeSet>(
-            QString::fromStdString(entry.at("name").get<std::string>()));
-        for (const auto& a : entry.at("attributes")) {
-            auto attribute =
-                set->AddAttribute(QString::fromStdString(a.at("name").get<std::string>()),
-                                  a.at("type").get<std::int32_t>());
-            const auto value = a.find("value");
-            if (value != a.end() && !value->is_null())
-                attribute->AssignValue(JsonValue(*value));
+    for (const auto& entry : json_state::Array(sets)) {
+        auto set = std::make_shared<SimAttributeSet>(json_state::ReadText(entry, "name"));
+        for (const auto& a : json_state::Array(json_state::Member(entry, "attributes"))) {
+            const auto& type = json_state::Member(a, "type");
+            auto attribute = json_state::Located(type, [&] {
+                return set->AddAttribute(json_state::ReadText(a, "name"),
+                                         json_state::Integer<std::int32_t>(type));
+            });
+            if (const auto* value = json_state::OptionalMember(a, "value"))
+                json_state::Located(*value, [&] { attribute->AssignValue(JsonValue(*value)); });
         }
         read.push_back(std::move(set));
     }

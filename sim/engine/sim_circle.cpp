@@ -37,8 +37,8 @@ void SimCircle::WriteState(nlohmann::json& state) const
 void SimCircle::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
-    centre_ = json_state::ReadPoint(state.at("centre"));
-    radius_ = value_checks::Positive(state.at("radius").get<double>(), "a radius");
+    centre_ = json_state::ReadPoint(state, "centre");
+    radius_ = json_state::Number(state, "radius", value_checks::Positive, "a radius");
 }
 
 void SimCircle::GetCenterPoint(double& x, double& y) const

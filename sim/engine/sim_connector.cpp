@@ -1,6 +1,7 @@
 #include "sim/engine/sim_connector.h"
 
 #include "host/object_types.h"
+#include "sim/engine/json_state.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_connector_extension.h"
 #include "sim/engine/sim_drawing.h"
@@ -49,7 +50,7 @@ void SimConnector::WriteState(nlohmann::json& state) const
 void SimConnector::ReadState(const nlohmann::json& state)
 {
     SimDrawingObject::ReadState(state);
-    healable_ = state.value("gapService", true);
+    healable_ = json_state::FlagOr(state, "gapService", true);
 }
 
 Ref<DrawingObject> SimConnector::LineString() const

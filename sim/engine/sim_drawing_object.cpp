@@ -1,6 +1,7 @@
 #include "sim/engine/sim_drawing_object.h"
 
 #include "sim/engine/collection_views.h"
+#include "sim/engine/json_state.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_attribute_sets.h"
 #include "sim/engine/sim_drawing.h"
@@ -65,7 +66,7 @@ void SimDrawingObject::WriteState(nlohmann::json& state) const
 
 void SimDrawingObject::ReadState(const nlohmann::json& state)
 {
-    visible_ = state.value("visible", true);
+    visible_ = json_state::FlagOr(state, "visible", true);
     const auto sets = state.find("attributeSets");
     if (sets != state.end())
         Attributes().Read(*sets);

@@ -37,10 +37,10 @@ void SimEllipseBase::WriteState(nlohmann::json& state) const
 void SimEllipseBase::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
-    centre_ = json_state::ReadPoint(state.at("centre"));
-    primary_ = value_checks::Positive(state.at("majorRadius").get<double>(), "a semi-axis");
-    secondary_ = value_checks::Positive(state.at("minorRadius").get<double>(), "a semi-axis");
-    rotation_ = geometry::NormalizeAngle(state.at("rotationAngle").get<double>());
+    centre_ = json_state::ReadPoint(state, "centre");
+    primary_ = json_state::Number(state, "majorRadius", value_checks::Positive, "a semi-axis");
+    secondary_ = json_state::Number(state, "minorRadius", value_checks::Positive, "a semi-axis");
+    rotation_ = geometry::NormalizeAngle(json_state::Number(state, "rotationAngle"));
 }
 
 void SimEllipseBase::GetCenterPoint(double& x, double& y) const

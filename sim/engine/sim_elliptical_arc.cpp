@@ -1,6 +1,7 @@
 #include "sim/engine/sim_elliptical_arc.h"
 
 #include "host/object_types.h"
+#include "sim/engine/json_state.h"
 #include "sim/engine/value_checks.h"
 #include "sim/fault_injection.h"
 
@@ -29,8 +30,10 @@ void SimEllipticalArc::WriteState(nlohmann::json& state) const
 void SimEllipticalArc::ReadState(const nlohmann::json& state)
 {
     SimEllipseBase::ReadState(state);
-    start_ = geometry::NormalizeAngle(state.at("startAngle").get<double>());
-    sweep_ = value_checks::Sweep(state.at("sweepAngle").get<double>());
+    start_ = geometry::NormalizeAngle(json_state::Number(state, "startAngle"));
+    const auto& sweep = json_state::Member(state, "sweepAngle");
+    sweep_ =
+        json_state::Located(sweep, [&] { return value_checks::Sweep(json_state::Number(sweep)); });
 }
 
 void SimEllipticalArc::GetStartPoint(double& x, double& y) const

@@ -42,9 +42,9 @@ void SimLine::WriteState(nlohmann::json& state) const
 void SimLine::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
-    SetEnds(json_state::ReadPoint(state.at("start")), json_state::ReadPoint(state.at("end")));
+    SetEnds(json_state::ReadPoint(state, "start"), json_state::ReadPoint(state, "end"));
     if (start_ == end_)
-        angle_ = geometry::NormalizeAngle(json_state::ValueOr(state, "angle", 0.0));
+        angle_ = geometry::NormalizeAngle(json_state::NumberOr(state, "angle", 0.0));
 }
 
 void SimLine::GetStartPoint(double& x, double& y) const

@@ -45,8 +45,11 @@ void SimLineString::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
     std::vector<Segment> segments;
-    for (const auto& s : state.at("segments"))
-        segments.push_back({json_state::ReadPoint(s.at(0)), json_state::ReadPoint(s.at(1))});
+    for (const auto& s : json_state::Array(json_state::Member(state, "segments"))) {
+        if (json_state::Array(s).size() != 2)
+            json_state::Fail(s, QStringLiteral("a segment is [[x1, y1], [x2, y2]]"));
+        segments.push_back({json_state::ReadPoint(s[0]), json_state::ReadPoint(s[1])});
+    }
     segments_ = std::move(segments);
 }
 

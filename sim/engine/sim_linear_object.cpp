@@ -53,19 +53,23 @@ void SimLinearObject::WriteState(nlohmann::json& state) const
 void SimLinearObject::ReadState(const nlohmann::json& state)
 {
     SimDrawingObject::ReadState(state);
-    const auto& style = state.at("style");
-    const QString patternName = json_state::ReadText(style.at("pattern"));
+    const auto& style = json_state::Member(state, "style");
+    const auto& patternEntry = json_state::Member(style, "pattern");
+    const QString patternName = json_state::ReadText(patternEntry);
     std::shared_ptr<SimDashPattern> pattern;
     if (!patternName.isEmpty()) {
         const auto drawing = OwningDrawing();
         pattern = drawing ? drawing->FindDashPattern(patternName) : nullptr;
         if (!pattern)
-            RaiseInvalidValue(QStringLiteral("unknown dash pattern \"%1\"").arg(patternName));
+            json_state::Fail(patternEntry,
+                             QStringLiteral("unknown dash pattern \"%1\"").arg(patternName));
     }
-    style_->SetNameAndModifiable(json_state::ReadText(style.at("name")),
-                                 style.at("modifiable").get<bool>());
-    style_->SetValues(style.at("color").get<std::int32_t>(), style.at("width").get<double>(),
-                      std::move(pattern));
+    style_->SetNameAndModifiable(json_state::ReadText(style, "name"),
+                                 json_state::Flag(style, "modifiable"));
+    const auto color = json_state::Integer<std::int32_t>(style, "color");
+    const auto& width = json_state::Member(style, "width");
+    json_state::Located(
+        width, [&] { style_->SetValues(color, json_state::Number(width), std::move(pattern)); });
 }
 
 QString SimLinearObject::InitialStyleName() const

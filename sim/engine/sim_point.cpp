@@ -35,7 +35,7 @@ void SimPoint::WriteState(nlohmann::json& state) const
 void SimPoint::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
-    position_ = json_state::ReadPoint(state.at("position"));
+    position_ = json_state::ReadPoint(state, "position");
 }
 
 double SimPoint::x() const

@@ -52,10 +52,10 @@ void SimRectangle::WriteState(nlohmann::json& state) const
 void SimRectangle::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
-    centre_ = json_state::ReadPoint(state.at("centre"));
-    width_ = value_checks::Positive(state.at("width").get<double>(), "a width");
-    height_ = value_checks::Positive(state.at("height").get<double>(), "a height");
-    angle_ = geometry::NormalizeAngle(state.at("angle").get<double>());
+    centre_ = json_state::ReadPoint(state, "centre");
+    width_ = json_state::Number(state, "width", value_checks::Positive, "a width");
+    height_ = json_state::Number(state, "height", value_checks::Positive, "a height");
+    angle_ = geometry::NormalizeAngle(json_state::Number(state, "angle"));
 }
 
 std::array<geometry::Point2, 4> SimRectangle::Corners() const

@@ -84,18 +84,21 @@ void SimSmartFrame::WriteState(nlohmann::json& state) const
 void SimSmartFrame::ReadState(const nlohmann::json& state)
 {
     SimDrawingObject::ReadState(state);
-    objectClass_ = json_state::ReadText(state.at("objectClass"));
+    objectClass_ = json_state::ReadText(state, "objectClass");
     range_ = {};
-    range_.Add(json_state::ReadPoint(state.at("corner1")));
-    range_.Add(json_state::ReadPoint(state.at("corner2")));
+    range_.Add(json_state::ReadPoint(state, "corner1"));
+    range_.Add(json_state::ReadPoint(state, "corner2"));
     // The picture is not read again: a file that went away since keeps its frame and link.
-    link_ = json_state::ReadText(state.at("link"));
-    const auto& size = state.at("pictureSize");
-    pictureSize_ = QSize(size.at(0).get<int>(), size.at(1).get<int>());
-    format_->AssignStyle(state.at("style").get<std::int32_t>());
-    selectable_ = state.at("selectable").get<bool>();
-    showBorder_ = state.at("showBorder").get<bool>();
-    printable_ = state.at("printable").get<bool>();
+    link_ = json_state::ReadText(state, "link");
+    const auto& size = json_state::Member(state, "pictureSize");
+    pictureSize_ = QSize(json_state::Integer<int>(json_state::Item(size, 0)),
+                         json_state::Integer<int>(json_state::Item(size, 1)));
+    const auto& style = json_state::Member(state, "style");
+    json_state::Located(style,
+                        [&] { format_->AssignStyle(json_state::Integer<std::int32_t>(style)); });
+    selectable_ = json_state::Flag(state, "selectable");
+    showBorder_ = json_state::Flag(state, "showBorder");
+    printable_ = json_state::Flag(state, "printable");
 }
 
 void SimSmartFrame::Delete()

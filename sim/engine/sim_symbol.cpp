@@ -53,10 +53,10 @@ void SimSymbol::WriteState(nlohmann::json& state) const
 void SimSymbol::ReadState(const nlohmann::json& state)
 {
     SimLinearObject::ReadState(state);
-    symbolName_ = json_state::ReadText(state.at("symbolName"));
-    origin_ = json_state::ReadPoint(state.at("origin"));
-    angle_ = geometry::NormalizeAngle(state.at("angle").get<double>());
-    scale_ = value_checks::Positive(state.at("scale").get<double>(), "a scale factor");
+    symbolName_ = json_state::ReadText(state, "symbolName");
+    origin_ = json_state::ReadPoint(state, "origin");
+    angle_ = geometry::NormalizeAngle(json_state::Number(state, "angle"));
+    scale_ = json_state::Number(state, "scale", value_checks::Positive, "a scale factor");
 }
 
 void SimSymbol::GetOrigin(double& x, double& y) const

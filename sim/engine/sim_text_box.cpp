@@ -165,42 +165,56 @@ void SimTextBox::WriteState(nlohmann::json& state) const
 void SimTextBox::ReadState(const nlohmann::json& state)
 {
     SimDrawingObject::ReadState(state);
-    origin_ = json_state::ReadPoint(state.at("origin"));
-    z_ = state.at("z").get<double>();
-    rotation_ = geometry::NormalizeAngle(state.at("rotation").get<double>());
-    width_ = value_checks::NotNegative(state.at("width").get<double>(), "a width");
-    height_ = value_checks::NotNegative(state.at("height").get<double>(), "a height");
-    widthLock_ = Lock(state.at("widthLock").get<std::int32_t>());
-    heightLock_ = Lock(state.at("heightLock").get<std::int32_t>());
-    flowOrientation_ = Flow(state.at("flowOrientation").get<std::int16_t>(), "flow orientation");
-    units_ = UnitsSpace(state.at("units").get<std::int32_t>());
-    flowDirection_ = Flow(state.at("flowDirection").get<std::int16_t>(), "flow direction");
-    const auto& margins = state.at("margins");
-    topMargin_ = value_checks::NotNegative(margins.at(0).get<double>(), "a margin");
-    bottomMargin_ = value_checks::NotNegative(margins.at(1).get<double>(), "a margin");
-    leftMargin_ = value_checks::NotNegative(margins.at(2).get<double>(), "a margin");
-    rightMargin_ = value_checks::NotNegative(margins.at(3).get<double>(), "a margin");
+    origin_ = json_state::ReadPoint(state, "origin");
+    z_ = json_state::Number(state, "z");
+    rotation_ = geometry::NormalizeAngle(json_state::Number(state, "rotation"));
+    width_ = json_state::Number(state, "width", value_checks::NotNegative, "a width");
+    height_ = json_state::Number(state, "height", value_checks::NotNegative, "a height");
+    widthLock_ = json_state::Integer<std::int32_t>(state, "widthLock", Lock);
+    heightLock_ = json_state::Integer<std::int32_t>(state, "heightLock", Lock);
+    flowOrientation_ = json_state::Integer<std::int16_t>(
+        state, "flowOrientation", [](std::int16_t v) { return Flow(v, "flow orientation"); });
+    units_ = json_state::Integer<std::int32_t>(state, "units", UnitsSpace);
+    flowDirection_ = json_state::Integer<std::int16_t>(
+        state, "flowDirection", [](std::int16_t v) { return Flow(v, "flow direction"); });
+    const auto& margins = json_state::Member(state, "margins");
+    if (json_state::Array(margins).size() != 4)
+        json_state::Fail(margins, QStringLiteral("the margins are [top, bottom, left, right]"));
+    const auto margin = [&](std::size_t i) {
+        return json_state::Located(margins[i], [&] {
+            return value_checks::NotNegative(json_state::Number(margins[i]), "a margin");
+        });
+    };
+    topMargin_ = margin(0);
+    bottomMargin_ = margin(1);
+    leftMargin_ = margin(2);
+    rightMargin_ = margin(3);
     horizontalJustification_ =
-        InRange(state.at("horizontalJustification").get<std::int16_t>(),
-                text_box_value::HorizontalJustificationCount, "horizontal justification");
+        json_state::Integer<std::int16_t>(state, "horizontalJustification", [](std::int16_t v) {
+            return InRange(v, text_box_value::HorizontalJustificationCount,
+                           "horizontal justification");
+        });
     verticalJustification_ =
-        InRange(state.at("verticalJustification").get<std::int16_t>(),
-                text_box_value::VerticalJustificationCount, "vertical justification");
-    textBoxAlignment_ = InRange(state.at("textBoxAlignment").get<std::int16_t>(),
-                                text_box_value::TextBoxAlignmentCount, "text box alignment");
-    const auto& border = state.at("border");
-    border_ = border.at("shown").get<bool>();
-    borderType_ = BorderKind(border.at("type").get<std::int32_t>());
-    borderLineStyle_ = json_state::ReadText(border.at("style"));
-    borderLineColor_ = border.at("color").get<std::int32_t>();
-    borderLineWidth_ = value_checks::NotNegative(border.at("width").get<double>(), "a width");
-    const auto& shadow = state.at("shadow");
-    shadow_ = shadow.at("shown").get<bool>();
-    shadowOffset_ = value_checks::NotNegative(shadow.at("offset").get<double>(), "an offset");
-    const auto& fill = state.at("fill");
-    fill_ = fill.at("shown").get<bool>();
-    fillColor_ = fill.at("color").get<std::int32_t>();
-    edit_->Read(state.at("edit"));
+        json_state::Integer<std::int16_t>(state, "verticalJustification", [](std::int16_t v) {
+            return InRange(v, text_box_value::VerticalJustificationCount, "vertical justification");
+        });
+    textBoxAlignment_ =
+        json_state::Integer<std::int16_t>(state, "textBoxAlignment", [](std::int16_t v) {
+            return InRange(v, text_box_value::TextBoxAlignmentCount, "text box alignment");
+        });
+    const auto& border = json_state::Member(state, "border");
+    border_ = json_state::Flag(border, "shown");
+    borderType_ = json_state::Integer<std::int32_t>(border, "type", BorderKind);
+    borderLineStyle_ = json_state::ReadText(border, "style");
+    borderLineColor_ = json_state::Integer<std::int32_t>(border, "color");
+    borderLineWidth_ = json_state::Number(border, "width", value_checks::NotNegative, "a width");
+    const auto& shadow = json_state::Member(state, "shadow");
+    shadow_ = json_state::Flag(shadow, "shown");
+    shadowOffset_ = json_state::Number(shadow, "offset", value_checks::NotNegative, "an offset");
+    const auto& fill = json_state::Member(state, "fill");
+    fill_ = json_state::Flag(fill, "shown");
+    fillColor_ = json_state::Integer<std::int32_t>(fill, "color");
+    edit_->Read(json_state::Member(state, "edit"));
 }
 
 void SimTextBox::GetOrigin(double& x, double& y) const

@@ -153,14 +153,14 @@ void SimTextEdit::Write(nlohmann::json& state) const
 
 void SimTextEdit::Read(const nlohmann::json& state)
 {
-    text_ = json_state::ReadText(state.at("text"));
-    font_ = json_state::ReadText(state.at("font"));
-    size_ = value_checks::Positive(state.at("size").get<double>(), "a text size");
-    color_ = state.at("color").get<std::int32_t>();
-    bold_ = state.at("bold").get<bool>();
-    italic_ = state.at("italic").get<bool>();
-    underline_ = state.at("underline").get<bool>();
-    alignment_ = RequireAlignment(state.at("paragraphAlignment").get<std::int16_t>());
+    text_ = json_state::ReadText(state, "text");
+    font_ = json_state::ReadText(state, "font");
+    size_ = json_state::Number(state, "size", value_checks::Positive, "a text size");
+    color_ = json_state::Integer<std::int32_t>(state, "color");
+    bold_ = json_state::Flag(state, "bold");
+    italic_ = json_state::Flag(state, "italic");
+    underline_ = json_state::Flag(state, "underline");
+    alignment_ = json_state::Integer<std::int16_t>(state, "paragraphAlignment", RequireAlignment);
 }
 
 } // namespace ct380::sim

@@ -1,6 +1,8 @@
 #include "sim/files/diagram_file.h"
 
+#include "sim/engine/json_state.h"
 #include "sim/fault_injection.h"
+#include "sim/files/atomic_save.h"
 #include "sim/files/diagram_file_errors.h"
 #include "sim/files/diagram_folder.h"
 #include "sim/files/drawing_codec.h"
@@ -13,13 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ct380::sim {
 namespace {
 
 constexpr const char* FormatName = "ct380-pfd-diagram";
 constexpr std::int32_t FormatVersion = 1;
+// The JSON pointer of the whole document.
+constexpr QLatin1String DocumentPlace("/");
 
 QString Shown(const QString& path)
 {
@@ -88,7 +91,7 @@ struct LoadedDiagram {
 
 LoadedDiagram Decode(const nlohmann::json& document, const QDir& folder)
 {
-    const JsonEntry root(document, {});
+    const JsonEntry root(document);
     CheckFormat(root);
     LoadedDiagram loaded;
     if (const auto drives = root.OptionalMember("pictureDrives"))
@@ -159,13 +162,20 @@ void LoadDiagramFile(SimHost& host, const QString& path)
 {
     FaultInjectionPause pause;
     const QFileInfo file(path);
-    const QByteArray text = ReadWholeFile(path);
-    const nlohmann::json document = ParseDocument(text, path);
+    // The text goes as soon as it is parsed: the document and the drawing built from it are
+    // what a large file's load has to hold at once.
+    const nlohmann::json document = ParseDocument(ReadWholeFile(path), path);
     LoadedDiagram loaded;
     try {
         loaded = Decode(document, file.absoluteDir());
-    } catch (const MalformedEntry& e) {
-        RaiseMalformed(path, e.Path(), e.What());
+    } catch (const json_state::EntryError& e) {
+        RaiseMalformed(path, json_state::PointerTo(document, e.At()).value_or(DocumentPlace),
+                       e.What());
+    } catch (const ComError& e) {
+        // A check of the engine's that no reader tied to an entry.
+        RaiseMalformed(path, DocumentPlace, e.Description());
+    } catch (const nlohmann::json::exception& e) {
+        RaiseMalformed(path, DocumentPlace, QString::fromUtf8(e.what()));
     }
     Commit(host, std::move(loaded), file.absolutePath());
 }
@@ -181,13 +191,7 @@ void SaveDiagramFile(SimHost& host, const QString& path)
                        QStringLiteral("The diagram cannot be written to \"%1\": %2")
                            .arg(Shown(path), QString::fromUtf8(e.what())));
     }
-    // Until commit() the old file stays as it was; a failed save discards the temporary file.
-    QSaveFile file(path);
-    const auto size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit())
-        RaiseFileError(file_error::FileAccess,
-                       QStringLiteral("The diagram file \"%1\" cannot be written: %2")
-                           .arg(Shown(path), file.errorString()));
+    SaveAtomically(path, text);
 }
 
 } // namespace ct380::sim

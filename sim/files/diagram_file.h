@@ -18,9 +18,9 @@ class SimHost;
 // as it was); a missing file raises 53, one that cannot be read 75.
 void LoadDiagramFile(SimHost& host, const QString& path);
 
-// Saves the active drawing and its data; writes a temporary file and renames it (QSaveFile), so
-// a crash never leaves half a file. A file that cannot be written raises ComError 75 and leaves
-// what was there before.
+// Saves the active drawing and its data through SaveAtomically (atomic_save.h), so a crash or
+// a power cut never leaves half a file. A file that cannot be written raises ComError 75 and
+// leaves what was there before.
 void SaveDiagramFile(SimHost& host, const QString& path);
 
 } // namespace ct380::sim

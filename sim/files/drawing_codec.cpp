@@ -4,6 +4,7 @@
 #include "sim/engine/json_state.h"
 #include "sim/engine/object_codec.h"
 #include "sim/engine/sim_drawing.h"
+#include "sim/engine/unit_text.h"
 #include "sim/files/json_entry.h"
 
 #include <algorithm>
@@ -76,14 +77,28 @@ double Positive(const JsonEntry& entry)
     return value;
 }
 
+std::int32_t Precision(const JsonEntry& units, const char* key, std::int32_t fallback)
+{
+    const auto entry = units.OptionalMember(key);
+    if (!entry)
+        return fallback;
+    const std::int32_t decimals = entry->Int32();
+    if (decimals < 0 || decimals > MaxUnitPrecision)
+        entry->Fail(QStringLiteral("a precision is 0 to %1 decimals, not %2")
+                        .arg(MaxUnitPrecision)
+                        .arg(decimals));
+    return decimals;
+}
+
 void DecodeUnits(SimDrawing& drawing, const JsonEntry& units)
 {
     const JsonEntry distance = units.Member("distance");
     distance.Guard([&] { drawing.SetDistanceUnits(distance.Int32()); });
     const JsonEntry angle = units.Member("angle");
     angle.Guard([&] { drawing.SetAngleUnits(angle.Int32()); });
-    drawing.SetDistancePrecision(units.Int32Or("distancePrecision", drawing.DistancePrecision()));
-    drawing.SetAnglePrecision(units.Int32Or("anglePrecision", drawing.AnglePrecision()));
+    drawing.SetDistancePrecision(
+        Precision(units, "distancePrecision", drawing.DistancePrecision()));
+    drawing.SetAnglePrecision(Precision(units, "anglePrecision", drawing.AnglePrecision()));
 }
 
 void DecodeWindow(SimDrawing& drawing, const JsonEntry& window)
@@ -122,12 +137,14 @@ void DecodeStyles(SimDrawing& drawing, const JsonEntry& styles)
             patternEntry.Fail(
                 QStringLiteral("the drawing has no dash pattern \"%1\"").arg(patternName));
         const bool modifiable = entry.Member("modifiable").Flag();
-        if (const auto existing = drawing.FindLinearStyle(name)) {
-            existing->SetNameAndModifiable(name, modifiable);
-            existing->SetValues(color, width, pattern);
-        } else {
-            drawing.AddLinearStyle(name, color, width, patternName, modifiable);
-        }
+        entry.Guard([&] {
+            if (const auto existing = drawing.FindLinearStyle(name)) {
+                existing->SetNameAndModifiable(name, modifiable);
+                existing->SetValues(color, width, pattern);
+            } else {
+                drawing.AddLinearStyle(name, color, width, patternName, modifiable);
+            }
+        });
     }
 }
 
@@ -169,15 +186,11 @@ void DecodeSheet(SimDrawing& drawing, SimSheet& sheet, const JsonEntry& entry)
     const JsonEntry size = entry.Member("size");
     sheet.Setup().Assign(size.Member("code").Int32(), Positive(size.Member("width")),
                          Positive(size.Member("height")));
-    const JsonEntry objects = entry.Member("objects");
-    objects.Items();
     // Links are read once every sheet's objects exist, so a label may report an object of any
     // sheet.
-    const nlohmann::json list{{"objects", objects.Value()}};
-    objects.Guard([&] {
-        for (auto& object : DecodeObjects(drawing, list, ObjectIds::Keep))
-            sheet.Append(std::move(object));
-    });
+    const JsonEntry objects = entry.Member("objects");
+    for (auto& object : ReadObjects(drawing, objects.Value(), nullptr, ObjectIds::Keep))
+        sheet.Append(std::move(object));
 }
 
 } // namespace
@@ -225,7 +238,7 @@ std::shared_ptr<SimDrawing> DecodeDrawing(const JsonEntry& entry)
     drawing->SetName(entry.TextOr("name", QString()));
     DecodeUnits(*drawing, entry.Member("units"));
     if (const auto tolerance = entry.OptionalMember("healTolerance"))
-        drawing->SetHealTolerance(NotNegative(*tolerance));
+        tolerance->Guard([&] { drawing->SetHealTolerance(NotNegative(*tolerance)); });
     if (const auto window = entry.OptionalMember("window"))
         DecodeWindow(*drawing, *window);
     if (const auto patterns = entry.OptionalMember("dashPatterns"))

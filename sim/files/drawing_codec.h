@@ -14,8 +14,8 @@ class SimDrawing;
 // object codec) and the objects' references to each other by id.
 nlohmann::json EncodeDrawing(const SimDrawing& drawing);
 
-// A new drawing from a file's "drawing" entry, open in no engine. Raises MalformedEntry at the
-// bad entry; an object reference to an id that no object of the file has is malformed too.
+// A new drawing from a file's "drawing" entry, open in no engine. Raises json_state::EntryError at
+// the bad entry; an object reference to an id that no object of the file has is malformed too.
 std::shared_ptr<SimDrawing> DecodeDrawing(const JsonEntry& entry);
 
 } // namespace ct380::sim

@@ -50,7 +50,7 @@ nlohmann::json EncodeDiagram(const SimDiagram* diagram, const SimDrawing& drawin
 nlohmann::json EncodeCases(const std::vector<CaseRecord>& cases);
 
 // Reads the "diagram" entry (and the "cases" entry when there is one); represented objects
-// name their graphics by id in the drawing given. Raises MalformedEntry.
+// name their graphics by id in the drawing given. Raises json_state::EntryError.
 HostData DecodeHostData(const JsonEntry& diagram, const std::optional<JsonEntry>& cases,
                         const SimDrawing& drawing);
 

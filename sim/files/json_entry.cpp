@@ -1,42 +1,6 @@
 #include "sim/files/json_entry.h"
 
-#include "host/com_error.h"
-
-#include <cmath>
-#include <limits>
-
 namespace ct380::sim {
-namespace {
-
-// A key as a JSON pointer writes it.
-QString PointerToken(const std::string& key)
-{
-    QString token = QString::fromStdString(key);
-    token.replace(QLatin1Char('~'), QStringLiteral("~0"));
-    token.replace(QLatin1Char('/'), QStringLiteral("~1"));
-    return token;
-}
-
-const char* TypeName(const nlohmann::json& value)
-{
-    return value.type_name();
-}
-
-} // namespace
-
-MalformedEntry::MalformedEntry(QString path, QString what)
-    : path_(std::move(path)), what_(std::move(what)),
-      text_(QStringLiteral("%1: %2").arg(path_, what_).toStdString())
-{}
-
-JsonEntry::JsonEntry(const nlohmann::json& value, QString path)
-    : value_(&value), path_(std::move(path))
-{}
-
-QString JsonEntry::Path() const
-{
-    return path_.isEmpty() ? QStringLiteral("/") : path_;
-}
 
 bool JsonEntry::Has(const char* key) const
 {
@@ -45,79 +9,55 @@ bool JsonEntry::Has(const char* key) const
 
 JsonEntry JsonEntry::Member(const char* key) const
 {
-    Require(value_->is_object(), "an object");
-    const auto it = value_->find(key);
-    if (it == value_->end())
-        Fail(QStringLiteral("the member \"%1\" is missing").arg(QLatin1String(key)));
-    return Child(*it, key);
+    return JsonEntry(json_state::Member(*value_, key));
 }
 
 std::optional<JsonEntry> JsonEntry::OptionalMember(const char* key) const
 {
-    Require(value_->is_object(), "an object");
-    const auto it = value_->find(key);
-    if (it == value_->end() || it->is_null())
-        return std::nullopt;
-    return Child(*it, key);
+    const nlohmann::json* member = json_state::OptionalMember(*value_, key);
+    return member ? std::optional<JsonEntry>(JsonEntry(*member)) : std::nullopt;
 }
 
 std::vector<JsonEntry> JsonEntry::Items() const
 {
-    Require(value_->is_array(), "an array");
     std::vector<JsonEntry> items;
-    items.reserve(value_->size());
-    for (std::size_t i = 0; i < value_->size(); ++i)
-        items.push_back(Child((*value_)[i], std::to_string(i)));
+    items.reserve(json_state::Array(*value_).size());
+    for (const auto& item : *value_)
+        items.emplace_back(item);
     return items;
 }
 
 std::vector<std::pair<QString, JsonEntry>> JsonEntry::Members() const
 {
-    Require(value_->is_object(), "an object");
     std::vector<std::pair<QString, JsonEntry>> members;
-    for (const auto& [key, value] : value_->items())
-        members.emplace_back(QString::fromStdString(key), Child(value, key));
+    for (const auto& [key, value] : json_state::Object(*value_).items())
+        members.emplace_back(QString::fromStdString(key), JsonEntry(value));
     return members;
 }
 
 QString JsonEntry::Text() const
 {
-    Require(value_->is_string(), "a text");
-    return QString::fromStdString(value_->get<std::string>());
+    return json_state::ReadText(*value_);
 }
 
 std::int32_t JsonEntry::Int32() const
 {
-    const std::int64_t value = Int64();
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        Fail(QStringLiteral("%1 does not fit in 32 bits").arg(value));
-    return static_cast<std::int32_t>(value);
+    return json_state::Integer<std::int32_t>(*value_);
 }
 
 std::int64_t JsonEntry::Int64() const
 {
-    Require(value_->is_number_integer(), "a whole number");
-    if (value_->is_number_unsigned() &&
-        value_->get<std::uint64_t>() >
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        Fail(QStringLiteral("the number is too large"));
-    return value_->get<std::int64_t>();
+    return json_state::Integer<std::int64_t>(*value_);
 }
 
 double JsonEntry::Number() const
 {
-    Require(value_->is_number(), "a number");
-    const double value = value_->get<double>();
-    if (!std::isfinite(value))
-        Fail(QStringLiteral("the number is not finite"));
-    return value;
+    return json_state::Number(*value_);
 }
 
 bool JsonEntry::Flag() const
 {
-    Require(value_->is_boolean(), "true or false");
-    return value_->get<bool>();
+    return json_state::Flag(*value_);
 }
 
 QString JsonEntry::TextOr(const char* key, const QString& fallback) const
@@ -134,14 +74,12 @@ std::int32_t JsonEntry::Int32Or(const char* key, std::int32_t fallback) const
 
 double JsonEntry::NumberOr(const char* key, double fallback) const
 {
-    const auto member = OptionalMember(key);
-    return member ? member->Number() : fallback;
+    return json_state::NumberOr(*value_, key, fallback);
 }
 
 bool JsonEntry::FlagOr(const char* key, bool fallback) const
 {
-    const auto member = OptionalMember(key);
-    return member ? member->Flag() : fallback;
+    return json_state::FlagOr(*value_, key, fallback);
 }
 
 std::optional<QString> JsonEntry::OptionalText(const char* key) const
@@ -152,32 +90,7 @@ std::optional<QString> JsonEntry::OptionalText(const char* key) const
 
 void JsonEntry::Fail(const QString& what) const
 {
-    throw MalformedEntry(Path(), what);
-}
-
-void JsonEntry::Guard(const std::function<void()>& step) const
-{
-    try {
-        step();
-    } catch (const MalformedEntry&) {
-        throw;
-    } catch (const ComError& e) {
-        Fail(e.Description());
-    } catch (const nlohmann::json::exception& e) {
-        Fail(QString::fromUtf8(e.what()));
-    }
-}
-
-JsonEntry JsonEntry::Child(const nlohmann::json& value, const std::string& key) const
-{
-    return JsonEntry(value, path_ + QLatin1Char('/') + PointerToken(key));
-}
-
-void JsonEntry::Require(bool ok, const char* expected) const
-{
-    if (!ok)
-        Fail(QStringLiteral("expected %1, found %2")
-                 .arg(QLatin1String(expected), QLatin1String(TypeName(*value_))));
+    json_state::Fail(*value_, what);
 }
 
 } // namespace ct380::sim

@@ -1,46 +1,27 @@
 #pragma once
 
+#include "sim/engine/json_state.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <exception>
-#include <functional>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace ct380::sim {
 
-// A diagram file that is not what it should be, at one entry (a JSON pointer such as
-// "/diagram/representedObjects/3/graphic"). The loader turns it into the file's error; it never
-// leaves the files module.
-class MalformedEntry final : public std::exception {
-public:
-    MalformedEntry(QString path, QString what);
-
-    const QString& Path() const noexcept { return path_; }
-    const QString& What() const noexcept { return what_; }
-    const char* what() const noexcept override { return text_.c_str(); }
-
-private:
-    QString path_;
-    QString what_;
-    std::string text_;
-};
-
-// One value of a diagram file with the path that leads to it. The readers raise MalformedEntry
-// at that path for a missing member or a value of the wrong type, so every message names the
-// entry a person has to look at. The entry refers to the document; it must outlive the entry.
+// One value of a diagram file. The readers raise json_state::EntryError at the value for a
+// missing member or a value of the wrong type or range; the loader turns the value into its
+// JSON pointer ("/diagram/representedObjects/3/graphic"), so every message names the entry a
+// person has to look at. The entry refers to the document; it must outlive the entry.
 class JsonEntry {
 public:
-    JsonEntry(const nlohmann::json& value, QString path);
+    explicit JsonEntry(const nlohmann::json& value) : value_(&value) {}
 
     const nlohmann::json& Value() const noexcept { return *value_; }
-    // "/" for the document itself.
-    QString Path() const;
 
     bool Has(const char* key) const;
     // A member that must be there.
@@ -53,7 +34,7 @@ public:
     QString Text() const;
     std::int32_t Int32() const;
     std::int64_t Int64() const;
-    // A finite number.
+    // A finite number of a size a drawing can hold.
     double Number() const;
     bool Flag() const;
 
@@ -66,15 +47,14 @@ public:
 
     [[noreturn]] void Fail(const QString& what) const;
     // Runs a step that reads this entry through code of its own (the engine's readers), turning
-    // the errors it raises into MalformedEntry at this entry.
-    void Guard(const std::function<void()>& step) const;
+    // the errors it raises into EntryError at this entry.
+    template <class Step> void Guard(Step&& step) const
+    {
+        json_state::Located(*value_, std::forward<Step>(step));
+    }
 
 private:
-    JsonEntry Child(const nlohmann::json& value, const std::string& key) const;
-    void Require(bool ok, const char* expected) const;
-
     const nlohmann::json* value_;
-    QString path_;
 };
 
 } // namespace ct380::sim

@@ -21,7 +21,8 @@ class SimDrawing;
 nlohmann::json EncodePictureDrives(const PathMap& paths, const SimDrawing& drawing,
                                    const QDir& fileFolder);
 
-// Drive letters (upper case) and the absolute folders they stand for. Raises MalformedEntry.
+// Drive letters (upper case) and the absolute folders they stand for. Raises
+// json_state::EntryError.
 std::map<QChar, QString> DecodePictureDrives(const JsonEntry& entry, const QDir& fileFolder);
 
 } // namespace ct380::sim

@@ -107,7 +107,7 @@ TEST_F(ObjectCodecTest, RenumberedObjectsTakeNewIdsAndTheirLinksFollow)
     EXPECT_EQ(static_cast<SimArrow&>(*both[1]).ReportedObjects()[0], both[0]);
 }
 
-TEST_F(ObjectCodecTest, AMalformedListNamesTheObjectAndLoadsNothingOfIt)
+TEST_F(ObjectCodecTest, AMalformedListNamesTheBadMemberAndLoadsNothingOfIt)
 {
     BuildEveryKind(drawing());
     auto text = EncodeObjects(TopLevel(drawing()));
@@ -118,12 +118,24 @@ TEST_F(ObjectCodecTest, AMalformedListNamesTheObjectAndLoadsNothingOfIt)
         nlohmann::json list;
         const char* place;
     } cases[] = {
-        {"bad radius", {{"objects", {text["objects"][2]}}}, "object 1"},
-        {"missing field", {{"objects", {text["objects"][3], text["objects"][4]}}}, "object 2"},
+        {"bad radius", {{"objects", {text["objects"][2]}}}, "/objects/0/state/radius: "},
+        {"missing field",
+         {{"objects", {text["objects"][3], text["objects"][4]}}},
+         "/objects/1/state: the member \"centre\" is missing"},
         {"unknown kind",
          {{"objects", {{{"kind", "Spline"}, {"id", 1}, {"state", {}}}}}},
-         "object 1"},
-        {"not a list", nlohmann::json::array(), "object list"},
+         "/objects/0/kind: unknown kind \"Spline\""},
+        {"not a list", nlohmann::json::array(), "/: expected an object"},
+        {"an id of zero",
+         {{"objects", {{{"kind", "Group"}, {"id", 0}, {"state", {}}}}}},
+         "/objects/0/id: an id is a whole number above zero"},
+        {"a colour beyond 32 bits",
+         {{"objects", {[&] {
+               auto line = text["objects"][1];
+               line["state"]["style"]["color"] = 4294967551;
+               return line;
+           }()}}},
+         "/objects/0/state/style/color: 4294967551 is outside -2147483648 to 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +145,7 @@ TEST_F(ObjectCodecTest, AMalformedListNamesTheObjectAndLoadsNothingOfIt)
             ADD_FAILURE() << "no error";
         } catch (const ComError& e) {
             EXPECT_EQ(e.Number(), engine_error::InvalidFileFormat);
-            EXPECT_TRUE(e.Description().startsWith(QString::fromLatin1(c.place)))
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.place)))
                 << e.Description().toStdString();
         }
         EXPECT_TRUE(target->ActiveSimSheet().Objects().Empty());

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -104,6 +105,45 @@ TEST_F(AtomicSave, SuccessfulSaveReplacesTheOldFileWhole)
     const QStringList saved = HostSnapshot(host());
     sim::LoadDiagramFile(host(), target_);
     EXPECT_EQ(HostSnapshot(host()), saved);
+}
+
+// A save killed between writing its temporary and renaming it leaves the temporary; the next
+// save of the same file removes it, and nothing else.
+TEST_F(AtomicSave, NextSaveRemovesTemporariesAKilledSaveLeft)
+{
+    const QStringList kept{QStringLiteral("other.pfd.json.saving-Ab12Cd"),
+                           QStringLiteral("unit.pfd.json.backup"),
+                           QStringLiteral("unit.pfd.json.saving-Ab12Cd7")};
+    const QStringList left{QStringLiteral("unit.pfd.json.saving-Ab12Cd"),
+                           QStringLiteral("unit.pfd.json.saving-000000")};
+    for (const QString& name : kept + left)
+        WriteBytes(QDir(folder_).filePath(name), "{\n  \"format\": \"ct380-pfd-diagram\",");
+    sim::SaveDiagramFile(host(), target_);
+    QStringList expected = kept;
+    expected << QStringLiteral("unit.pfd.json");
+    expected.sort();
+    EXPECT_EQ(FolderEntries(), expected);
+}
+
+TEST_F(AtomicSave, SaveKeepsThePermissionsOfTheFileItReplaces)
+{
+    WriteBytes(target_, "{}\n");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(target_, permissions));
+    sim::SaveDiagramFile(host(), target_);
+    EXPECT_EQ(QFile::permissions(target_) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+}
+
+TEST_F(AtomicSave, SaveThroughALinkWritesTheFileItNames)
+{
+    const QString real = QDir(folder_).filePath(QStringLiteral("real.pfd.json"));
+    WriteBytes(real, "{}\n");
+    ASSERT_TRUE(QFile::link(real, target_));
+    sim::SaveDiagramFile(host(), target_);
+    EXPECT_TRUE(QFileInfo(target_).isSymLink());
+    EXPECT_NE(ReadBytes(real), QByteArray("{}\n"));
+    EXPECT_EQ(FolderEntries(),
+              (QStringList{QStringLiteral("real.pfd.json"), QStringLiteral("unit.pfd.json")}));
 }
 
 } // namespace

@@ -97,17 +97,17 @@ TEST_F(MalformedFile, EntriesThatAreWrongNameTheirPath)
          QStringLiteral("/diagram: the member \"identifier\" is missing")},
         {"a drawing object of no known kind",
          [](nlohmann::json& d) { d["drawing"]["sheets"][0]["objects"][1]["kind"] = "Hexagon"; },
-         QStringLiteral("/drawing/sheets/0/objects: object 2 (id 2, Hexagon): unknown kind")},
+         QStringLiteral("/drawing/sheets/0/objects/1/kind: unknown kind \"Hexagon\"")},
         {"a width that is not above zero",
          [](nlohmann::json& d) {
              for (auto& object : d["drawing"]["sheets"][0]["objects"])
                  if (object["kind"] == "Rectangle")
                      object["state"]["width"] = -1.0;
          },
-         QStringLiteral("/drawing/sheets/0/objects: object 1 (id 1, Rectangle)")},
+         QStringLiteral("/drawing/sheets/0/objects/0/state/width: ")},
         {"two objects with one id",
          [](nlohmann::json& d) { d["drawing"]["sheets"][0]["objects"][1]["id"] = 1; },
-         QStringLiteral("/drawing/sheets/0/objects: object 2 (id 1,")},
+         QStringLiteral("/drawing/sheets/0/objects/1/id: ")},
         {"a distance unit the engine does not have",
          [](nlohmann::json& d) { d["drawing"]["units"]["distance"] = 999; },
          QStringLiteral("/drawing/units/distance")},
@@ -137,6 +137,59 @@ TEST_F(MalformedFile, EntriesThatAreWrongNameTheirPath)
         c.spoil(document);
         ExpectRefused(Text(document), c.place);
     }
+}
+
+// Whole numbers are read through one checked conversion: a value that does not fit the member
+// is refused where it is, never cut to fit.
+TEST_F(MalformedFile, NumbersThatDoNotFitTheirMemberAreRefusedThere)
+{
+    struct Case {
+        const char* member;
+        nlohmann::json value;
+        const char* message;
+    };
+    const std::string box = "/drawing/sheets/0/objects/1";
+    const std::string stream = "/drawing/sheets/0/objects/6/members/0";
+    const std::vector<Case> cases{
+        {"/id", 1.5, "expected a whole number, found 1.5"},
+        {"/id", 0, "an id is a whole number above zero, not 0"},
+        {"/id", 1e19, "expected a whole number, found 1e+19"},
+        {"/id", 18446744073709551615u, "18446744073709551615 is outside"},
+        {"/state/edit/color", 4294967551, "4294967551 is outside -2147483648 to 2147483647"},
+        {"/state/fill/color", 1e10, "expected a whole number, found 10000000000.0"},
+        {"/state/edit/paragraphAlignment", 65536, "65536 is outside -32768 to 32767"},
+        {"/state/edit/paragraphAlignment", 3, "Invalid property value: paragraph alignment 3"},
+        {"/state/widthLock", 4294967296, "4294967296 is outside"},
+        {"/state/margins/2", -0.001, "Invalid property value: a margin cannot be negative"},
+        {"/state/origin/0", 1e300, "1e+300 is larger than any drawing holds"},
+        {"/state/width", 1e10, "10000000000.0 is larger than any drawing holds"},
+        {"/state/edit/bold", 1, "expected true or false, found 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member + c.value.dump());
+        nlohmann::json document = BaseDocument();
+        const nlohmann::json::json_pointer pointer(box + c.member);
+        ASSERT_TRUE(document.contains(pointer));
+        document[pointer] = c.value;
+        ExpectRefused(Text(document), QString::fromStdString(box + c.member + ": ") +
+                                          QString::fromLatin1(c.message));
+    }
+    nlohmann::json document = BaseDocument();
+    document[nlohmann::json::json_pointer(stream + "/state/style/color")] = -2147483649;
+    ExpectRefused(Text(document), QString::fromStdString(stream + "/state/style/color: "));
+    document = BaseDocument();
+    document[nlohmann::json::json_pointer(stream + "/state/segments/0/1/1")] = "0.1";
+    ExpectRefused(Text(document),
+                  QString::fromStdString(stream + "/state/segments/0/1/1: "
+                                                  "expected a number, found string"));
+}
+
+// The text is one JSON value before it is a diagram; a number beyond a double is refused by the
+// parser at its place, as a syntax error is.
+TEST_F(MalformedFile, NumberTooLargeForADoubleIsMalformedAtItsPlace)
+{
+    ExpectRefused("1e309", QStringLiteral("line 1, column 5: number overflow parsing '1e309'"));
+    ExpectRefused("{\n  \"format\": -1e400\n}\n", QStringLiteral("line 2, column "));
 }
 
 TEST_F(MalformedFile, TextNestedDeeperThanAnyDiagramIsRefusedWhereItGoesTooDeep)
