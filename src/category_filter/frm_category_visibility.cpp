@@ -1,12 +1,12 @@
 #include "category_filter/frm_category_visibility.h"
 
 #include "category_filter/category_filter_messages.h"
-#include "category_filter/dialog_window.h"
 #include "category_filter/filtered_categories_request.h"
 #include "commands/error_reporting.h"
 #include "commands/host_references.h"
 #include "commands/server_entry_points.h"
 #include "kit/command_button.h"
+#include "kit/dialog_window.h"
 #include "kit/list_view.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_style.h"

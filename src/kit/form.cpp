@@ -222,18 +222,29 @@ void Form::SetTop(double top)
     dialog_->move(dialog_->x(), TwipsToPixels(top));
 }
 
+namespace {
+// A fixed-size dialog keeps its fixed size when code gives it another.
+void ResizeDialog(QDialog& dialog, int width, int height)
+{
+    if (dialog.minimumSize() == dialog.maximumSize())
+        dialog.setFixedSize(width, height);
+    else
+        dialog.resize(width, height);
+}
+} // namespace
+
 void Form::SetWidth(double width)
 {
     if (width < 0)
         RaiseInvalidPropertyValue();
-    dialog_->resize(TwipsToPixels(width), dialog_->height());
+    ResizeDialog(*dialog_, TwipsToPixels(width), dialog_->height());
 }
 
 void Form::SetHeight(double height)
 {
     if (height < 0)
         RaiseInvalidPropertyValue();
-    dialog_->resize(dialog_->width(), TwipsToPixels(height));
+    ResizeDialog(*dialog_, dialog_->width(), TwipsToPixels(height));
 }
 
 void Form::SetMousePointer(std::int16_t pointer)

@@ -1,16 +1,454 @@
 #include "properties/frm_properties.h"
 
 #include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "host/document_proxy.h"
+#include "host/object_types.h"
+#include "kit/combo_box.h"
+#include "kit/command_button.h"
+#include "kit/dialog_window.h"
+#include "kit/label.h"
+#include "kit/msg_box_style.h"
+#include "kit/picture_box.h"
+#include "kit/tab_strip.h"
+#include "kit/text_box.h"
+#include "kit/ui_services.h"
+#include "properties/document_info.h"
+#include "properties/field_protocol.h"
+#include "properties/layout_tables.h"
+#include "properties/line_format.h"
+#include "properties/primitive_geometry_display.h"
+#include "properties/represented_object_info.h"
+#include "properties/sheet_size.h"
+#include "properties/text_box_font.h"
+#include "properties/text_box_layout.h"
+#include "properties/window_size.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/diagram_queries.h"
+#include "shared/mod_vudorev_orer.h"
+
+#include <QRegularExpression>
 
 namespace ct380 {
+namespace {
 
-frmProperties::frmProperties() : CommandFormBase(QStringLiteral("frmProperties")) {}
+// The dialog's size at start, and its tab strip's place (twips).
+constexpr double kFormHeight = 4575;
+constexpr double kFormWidth = 4725;
+constexpr TwipsRect kTabStrip{60, 120, 4515, 3555};
 
-// Until the command's own work is in place it starts and ends at once.
+constexpr double kMetricLineWidths[] = {0.00013, 0.00018, 0.00025, 0.00035, 0.0005,
+                                        0.0007,  0.001,   0.0014,  0.002};
+constexpr double kImperialLineWidths[] = {0.000254, 0.000381, 0.000508, 0.0007112, 0.000762,
+                                          0.001016, 0.00127,  0.001524, 0.001651,  0.001778,
+                                          0.002032, 0.002286, 0.00254,  0.00508,   0.00635};
+
+const QString kButtons = QStringLiteral("picButtons");
+const QString kCancel = QStringLiteral("cmdCancel");
+const QString kHelp = QStringLiteral("cmdHelp");
+const QString kOK = QStringLiteral("cmdOK");
+
+struct TabEntry {
+    std::int32_t index;
+    const char* key;
+    std::int32_t caption;
+};
+constexpr TabEntry kInfoTab{1, "Info", res::InformationTabCaption};
+constexpr TabEntry kSheetTab{2, "Sheet", res::SheetSizeTabCaption};
+constexpr TabEntry kWindowTab{3, "Window", res::WindowSizeTabCaption};
+
+void AddTab(TabStrip& strip, const TabEntry& tab)
+{
+    strip.Tabs().Add(tab.index, QString::fromLatin1(tab.key), LoadResString(tab.caption));
+}
+
+Ref<DocumentProxy> DocumentProxyOf(const Ref<EngineObject>& drawing)
+{
+    const Ref<ICTObject> proxy =
+        Shared().DBServer->ProxyService()->ProxyFor(QueryInterface<Drawing>(drawing));
+    const auto document = QueryInterface<DocumentProxy>(proxy);
+    if (proxy && !document)
+        RaiseTypeMismatch();
+    return document;
+}
+
+Ref<Drawing> ActiveDrawing()
+{
+    return Shared().OstraApplication->ActiveDrawing();
+}
+
+// "name(index)" names an element of a control array.
+Control& ControlByOrderName(const Form& form, const QString& entry)
+{
+    static const QRegularExpression element(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+    const auto match = element.match(entry);
+    if (match.hasMatch())
+        return form.Controls().Item(match.captured(1),
+                                    static_cast<std::int16_t>(match.captured(2).toInt()));
+    return form.Controls().Item(entry);
+}
+
+} // namespace
+
+frmProperties::frmProperties() : CommandFormBase(QStringLiteral("frmProperties"))
+{
+    Form_Initialize();
+    for (auto table : PropertiesLayout)
+        BuildLayout(*this, table());
+    tabMain_ = &Ctl<TabStrip>(QStringLiteral("tabMain"));
+    SetWidth(kFormWidth);
+    SetHeight(kFormHeight);
+    MakeFixedDialog(Widget());
+    ConnectHandlers();
+}
+
+void frmProperties::Form_Initialize()
+{
+    std::copy(std::begin(kMetricLineWidths), std::end(kMetricLineWidths),
+              state_.MetricLineWidths.begin() + 1);
+    std::copy(std::begin(kImperialLineWidths), std::end(kImperialLineWidths),
+              state_.ImperialLineWidths.begin() + 1);
+}
+
+void frmProperties::ConnectHandlers()
+{
+    tabMain_->Click.Connect([this] { tabMain_Click(); });
+    Ctl<CommandButton>(kOK).Click.Connect([this] { cmdOK_Click(); });
+    Ctl<CommandButton>(kCancel).Click.Connect([this] { cmdCancel_Click(); });
+    ConnectFieldHandlers(*this);
+    ConnectLineFormatHandlers(*this);
+    ConnectTextBoxFontHandlers(*this);
+    ConnectTextBoxLayoutHandlers(*this);
+    ConnectRepresentedObjectHandlers(*this);
+    ConnectSheetSizeHandlers(*this);
+    ConnectWindowSizeHandlers(*this);
+    ConnectDocumentInfoHandlers(*this);
+}
+
+void frmProperties::AddFieldHook(const QString& field, FieldHook hook)
+{
+    fieldHooks_[field].push_back(std::move(hook));
+}
+
+void frmProperties::RunFieldHooks(const QString& field)
+{
+    const auto hooks = fieldHooks_.find(field);
+    if (hooks == fieldHooks_.end())
+        return;
+    for (const FieldHook& hook : hooks->second)
+        hook();
+}
+
 void frmProperties::hvCommand1_Initialize()
 {
-    ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] { CaptureHostReferences(); });
-    EndCommand({.restoreInteractive = true});
+    TraceProcedure(QStringLiteral("hvCommand1_Initialize"));
+    bool ended = false;
+    const bool ran = ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] {
+        CaptureHostReferences();
+        auto& shared = Shared();
+        shared.LinkedDiagram = DocumentProxyOf(ActiveDrawing())->IsLinked();
+
+        HideAllFrames();
+        SetHeight(kFormHeight);
+        SetWidth(kFormWidth);
+        tabMain_->Move(kTabStrip.left, kTabStrip.top, kTabStrip.width, kTabStrip.height);
+        tabMain_->Tabs().Clear();
+        AddTab(*tabMain_, kInfoTab);
+
+        const bool setUp = shared.DocumentMode ? StartDocumentMode() : StartObjectMode();
+        if (!setUp) {
+            ended = true;
+            EndCommand();
+            return;
+        }
+        IgnoreErrors([&] { shared.RepresentedObject->SetEditMode(true); });
+        if (ActiveDrawing()->ReadOnly())
+            DisableAllFields();
+        if (shared.DocumentMode && DocumentProxyOf(ActiveDrawing())->IsReadOnly()) {
+            DisableAllFields();
+            DisableAllSheetSizeFields(*this);
+            Ctl<CommandButton>(QStringLiteral("cmdDocSetCase")).SetEnabled(false);
+        }
+        SetCaption(LoadResString(res::PropertiesDialogCaption));
+        ClearChangedFlags();
+        CentreOnOwner(Widget());
+        Ui().RunModal(*this);
+    });
+    // A start that failed half-way would leave the command running with no dialog to end it.
+    if (!ran && !ended)
+        EndCommand();
+}
+
+bool frmProperties::StartDocumentMode()
+{
+    auto& shared = Shared();
+    AddTab(*tabMain_, kSheetTab);
+    AddTab(*tabMain_, kWindowTab);
+    state_.EditObject = ActiveDrawing();
+    const Ref<DocumentProxy> document = DocumentProxyOf(state_.EditObject);
+    shared.RepresentedObject = document;
+    Ctl<TextBox>(QStringLiteral("txtName")).SetText(document->Name());
+    bool isNumber = false;
+    const std::int32_t status = document->RevisionStatus().trimmed().toInt(&isNumber);
+    if (!isNumber)
+        RaiseTypeMismatch();
+    Ctl<Label>(QStringLiteral("lblRevision")).SetCaption(DocumentStatusName(status));
+    auto& documentCase = Ctl<Label>(QStringLiteral("lblDocumentCase"));
+    documentCase.SetTag(QString::number(document->CaseId()));
+    documentCase.SetCaption(GetCaseName(documentCase.Tag(), shared.DBServer->DataService()));
+    PopulateSheetSizes(*this);
+    DisplayWindowSize(*this);
+    ShowFrame(QStringLiteral("picInfoDoc"));
+    return true;
+}
+
+bool frmProperties::StartObjectMode()
+{
+    auto& shared = Shared();
+    const Ref<SelectSet> selection = ActiveDrawing()->SelectSet();
+    if (selection->Count() != 1) {
+        Ui().MsgBox(LoadResString(res::SelectOneObject), msg_box::OkOnly | msg_box::Exclamation,
+                    LoadResString(res::PropertiesErrorTitle) + QLatin1Char(' ') +
+                        LoadResString(res::MultipleObjectsSelected));
+        return false;
+    }
+    const Ref<DrawingObject> object = selection->Item(1);
+    state_.EditObject = object;
+    if (object && shared.LinkedDiagram) {
+        const Ref<ProxyService> proxies = shared.DBServer->ProxyService();
+        shared.RepresentedObject = proxies->ProxyFor(object);
+        state_.FoundThroughMember = false;
+        if (!shared.RepresentedObject) {
+            for (const Ref<DrawingObject>& member : *object->DrawingObjects()) {
+                if ((shared.RepresentedObject = proxies->ProxyFor(member))) {
+                    state_.FoundThroughMember = true;
+                    break;
+                }
+            }
+        }
+        if (!shared.RepresentedObject) {
+            Ui().MsgBox(LoadResString(res::NoPropertiesAvailable), msg_box::OkOnly, {});
+            state_.EditObject.reset();
+            return false;
+        }
+    }
+    if (!state_.EditObject)
+        return false;
+    SetupFormatControls(*this);
+    SetupObjectDialog(*this);
+    return true;
+}
+
+void frmProperties::tabMain_Click()
+{
+    TraceProcedure(QStringLiteral("tabMain_Click"));
+    ReportErrorsPrefixed(QStringLiteral("tabMain_Click"), [&] {
+        HideAllFrames();
+        DisableTabStops();
+        const QString caption = tabMain_->SelectedItem().Caption();
+        const auto is = [&](std::int32_t id) { return caption == LoadResString(id); };
+        if (is(res::InformationTabCaption)) {
+            const Ref<ICTObject>& represented = Shared().RepresentedObject;
+            if (!represented || represented->Kind() != object_kind::Document) {
+                DisplayProperInfoFrame(*this);
+            } else {
+                ShowFrame(QStringLiteral("picInfoDoc"));
+                SetFocusOrder({});
+            }
+        } else if (is(res::SheetSizeTabCaption)) {
+            ShowFrame(QStringLiteral("picSheetSetup"));
+            SetFocusOrder({"optSheetSizeMode(0)", "cboSheetSize", "optSheetSizeMode(1)",
+                           "txtSheetWidth", "txtSheetHeight"});
+        } else if (is(res::WindowSizeTabCaption)) {
+            ShowFrame(QStringLiteral("picWindowSize"));
+            SetFocusOrder({"chkMaximize", "cmdWindowSize"});
+        } else if (is(res::FormatTabCaption)) {
+            ShowFrame(QStringLiteral("picFormat"));
+            SetFocusOrder({"cboStyle", "hvrColor", "cboFormatWidth", "icboFormatType"});
+        } else if (is(res::FontBorderFillTabCaption)) {
+            ShowFrame(QStringLiteral("picTextFontBorderFill"));
+            SetFocusOrder({"cboTextFontName", "txtTextFontSize", "cboTextFontStyle",
+                           "chkTextFontUnderline", "hvrTextFontColor", "chkTextShowBorder",
+                           "icboTextBorderStyle", "hvrTextBorderColor", "cboBorderWidth",
+                           "chkTextBorderShadow", "txtTextShadowOffset", "hvrTextFillColor"});
+        }
+    });
+}
+
+void frmProperties::SetFocusOrder(const QStringList& names, const QStringList& withoutTabStop)
+{
+    QStringList order = names;
+    order << kOK << kCancel << kHelp;
+    std::int16_t tabIndex = 0;
+    for (const QString& entry : order) {
+        Control& control = ControlByOrderName(*this, entry);
+        control.SetTabIndex(tabIndex++);
+        if (!withoutTabStop.contains(entry))
+            control.SetTabStop(true);
+    }
+}
+
+void frmProperties::cmdOK_Click()
+{
+    ApplyChanges();
+    EndCommand();
+}
+
+void frmProperties::cmdCancel_Click()
+{
+    EndCommand();
+}
+
+void frmProperties::Form_QueryUnload(bool& /*cancel*/, std::int16_t unloadMode)
+{
+    // The close box and Alt+F4 cancel the dialog, as Cancel and Esc do.
+    if (unloadMode == unload_mode::FormControlMenu)
+        EndCommand();
+}
+
+void frmProperties::ApplyChanges() noexcept
+{
+    Ref<ServerSwitch> serverSwitch;
+    bool previous = false;
+    bool switched = false;
+    const bool applied = ReportErrorsPrefixed(QStringLiteral("ApplyChanges"), [&] {
+        serverSwitch = Shared().DBServer->ServerSwitch();
+        previous = serverSwitch->Exchange(false);
+        switched = true;
+        if (state_.LastTextBox)
+            ResolveLastTextbox(*this, *state_.LastTextBox);
+        if (state_.LastComboBox)
+            CheckComboTextAgainstComboList(*this, *state_.LastComboBox);
+        if (state_.SheetSizeChanged)
+            ApplySheetSizeSettings(*this);
+        if (state_.FormatChanged)
+            ApplyFormatSettings(*this);
+        if (state_.ParagraphChanged)
+            ApplyParagraphSettings(*this);
+        if (state_.InfoChanged)
+            ApplyInfoSettings(*this);
+        if (Shared().LinkedDiagram)
+            UpdateObject();
+        ClearChangedFlags();
+        serverSwitch->Exchange(previous);
+    });
+    if (!applied && switched)
+        IgnoreErrors([&] { serverSwitch->Exchange(previous); });
+}
+
+void frmProperties::EndCommand() noexcept
+{
+    CommandFormBase::EndCommand({.restoreInteractive = true});
+}
+
+void frmProperties::ReleaseFormReferences() noexcept
+{
+    state_.EditObject.reset();
+    state_.LastTextBox = nullptr;
+    state_.LastComboBox = nullptr;
+}
+
+void frmProperties::hvCommand1_Terminate()
+{
+    auto& shared = Shared();
+    IgnoreErrors([&] { shared.RepresentedObject->SetEditMode(false); });
+    shared.RepresentedObject.reset();
+}
+
+void frmProperties::HideAllFrames() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("HideAllFrames"), [&] {
+        for (Control& control : Controls()) {
+            if (!dynamic_cast<PictureBox*>(&control) || control.Name() == kButtons)
+                continue;
+            control.SetVisible(false);
+            control.SetEnabled(false);
+            control.SetLeft(kHiddenFrameLeft);
+            control.SetTop(kFrameTop);
+        }
+    });
+}
+
+void frmProperties::ShowFrame(const QString& frameName) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("ShowFrame"), [&] {
+        for (Control& control : Controls()) {
+            if (!dynamic_cast<PictureBox*>(&control) || control.Name() != frameName)
+                continue;
+            control.SetLeft(kFrameLeft);
+            control.SetTop(kFrameTop);
+            control.SetVisible(true);
+            control.SetEnabled(true);
+            return;
+        }
+    });
+}
+
+void frmProperties::DisableTabStops() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("DisableTabStops"), [&] {
+        for (Control& control : Controls()) {
+            try {
+                control.SetTabStop(false);
+            } catch (const ComError& error) {
+                // Controls that take no focus have no tab stop to clear.
+                if (error.Number() != error_number::NotSupported)
+                    throw;
+            }
+        }
+    });
+}
+
+void frmProperties::DisableAllFields() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("DisableAllFields"), [&] {
+        for (Control& control : Controls()) {
+            const QString& name = control.Name();
+            if (name == kCancel || name == kHelp || name == kButtons)
+                continue;
+            IgnoreErrors([&] { control.SetEnabled(false); });
+            IgnoreErrors([&] { control.SetBackColor(ole_colour::ButtonFace); });
+        }
+    });
+}
+
+// The colour picker and the line-type combo join these once they exist.
+void frmProperties::DisableFormatFields() noexcept
+{
+    IgnoreErrors([&] {
+        auto& width = Ctl<ComboBox>(QStringLiteral("cboFormatWidth"));
+        width.SetEnabled(false);
+        width.SetBackColor(ole_colour::ButtonFace);
+    });
+}
+
+void frmProperties::EnableFormatFields() noexcept
+{
+    IgnoreErrors([&] {
+        auto& width = Ctl<ComboBox>(QStringLiteral("cboFormatWidth"));
+        width.SetEnabled(true);
+        width.SetBackColor(ole_colour::WindowBackground);
+    });
+}
+
+void frmProperties::ClearChangedFlags() noexcept
+{
+    for (bool PropertiesState::*flag :
+         {&PropertiesState::InfoChanged, &PropertiesState::CategoryChanged,
+          &PropertiesState::SheetSizeChanged, &PropertiesState::FormatChanged,
+          &PropertiesState::ParagraphChanged, &PropertiesState::StartPointChanged,
+          &PropertiesState::CenterPointChanged, &PropertiesState::EndPointChanged,
+          &PropertiesState::AngleChanged, &PropertiesState::LengthChanged,
+          &PropertiesState::RadiusChanged, &PropertiesState::StartAngleChanged,
+          &PropertiesState::SweepAngleChanged, &PropertiesState::PrimaryAxisChanged,
+          &PropertiesState::SecondaryAxisChanged})
+        state_.*flag = false;
+}
+
+void frmProperties::MarkFormatChanged(std::int32_t /*value*/) noexcept
+{
+    state_.FormatChanged = true;
 }
 
 } // namespace ct380

@@ -1,4 +1,4 @@
-#include "category_filter/dialog_window.h"
+#include "kit/dialog_window.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,0 +1,178 @@
+#include "kit/tab_strip.h"
+
+#include "host/com_error.h"
+#include "kit/kit_errors.h"
+#include "kit/list_view_errors.h"
+
+#include <QFrame>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ct380 {
+namespace {
+
+// The strip's widget: the tab row on top of the panel the pages are placed over. The tab row
+// takes the focus for the whole strip.
+QWidget* NewStripWidget(QWidget* parent)
+{
+    auto* strip = new QWidget(parent);
+    auto* layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QTabBar(strip);
+    bar->setDrawBase(false);
+    bar->setExpanding(false);
+    auto* panel = new QFrame(strip);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    layout->addWidget(bar);
+    layout->addWidget(panel, 1);
+    strip->setFocusPolicy(Qt::StrongFocus);
+    strip->setFocusProxy(bar);
+    return strip;
+}
+
+} // namespace
+
+Tab::Tab(TabStrip& strip, QString key, QString caption)
+    : strip_(strip), key_(std::move(key)), caption_(std::move(caption))
+{}
+
+std::int32_t Tab::Index() const
+{
+    return strip_.Tabs().IndexOf(*this);
+}
+
+void Tab::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    strip_.Bar().setTabText(Index() - 1, caption_);
+}
+
+bool Tab::Selected() const
+{
+    return strip_.Bar().currentIndex() == Index() - 1;
+}
+
+void Tab::SetSelected(bool selected)
+{
+    if (selected)
+        strip_.SetSelectedItem(*this);
+}
+
+Tab& Tabs::Add(std::int32_t index, const QString& key, const QString& caption)
+{
+    if (index < 1 || index > Count() + 1)
+        RaiseIndexOutOfBounds();
+    if (!key.isEmpty() && PositionOf(key) >= 0)
+        RaiseKeyNotUnique();
+    const auto position = static_cast<std::size_t>(index - 1);
+    auto tab = std::make_unique<Tab>(strip_, key, caption);
+    Tab& added = *tab;
+    tabs_.insert(tabs_.begin() + static_cast<std::ptrdiff_t>(position), std::move(tab));
+    const bool wasEmpty = strip_.Bar().count() == 0;
+    strip_.quiet_ = true;
+    strip_.Bar().insertTab(static_cast<int>(position), caption);
+    strip_.quiet_ = false;
+    if (wasEmpty)
+        strip_.SelectQuietly(0);
+    return added;
+}
+
+Tab& Tabs::Item(std::int32_t index) const
+{
+    if (index < 1 || index > Count())
+        RaiseIndexOutOfBounds();
+    return *tabs_[static_cast<std::size_t>(index - 1)];
+}
+
+Tab& Tabs::Item(const QString& key) const
+{
+    const std::int32_t position = PositionOf(key);
+    if (position < 0)
+        RaiseElementNotFound();
+    return *tabs_[static_cast<std::size_t>(position)];
+}
+
+void Tabs::Remove(std::int32_t index)
+{
+    if (index < 1 || index > Count())
+        RaiseIndexOutOfBounds();
+    strip_.quiet_ = true;
+    strip_.Bar().removeTab(index - 1);
+    strip_.quiet_ = false;
+    tabs_.erase(tabs_.begin() + (index - 1));
+}
+
+void Tabs::Remove(const QString& key)
+{
+    Remove(Item(key).Index());
+}
+
+void Tabs::Clear()
+{
+    strip_.quiet_ = true;
+    while (strip_.Bar().count() > 0)
+        strip_.Bar().removeTab(0);
+    strip_.quiet_ = false;
+    tabs_.clear();
+}
+
+std::int32_t Tabs::PositionOf(const QString& key) const
+{
+    const auto at = std::find_if(tabs_.begin(), tabs_.end(),
+                                 [&](const auto& tab) { return tab->Key() == key; });
+    return at == tabs_.end() ? -1 : static_cast<std::int32_t>(at - tabs_.begin());
+}
+
+std::int32_t Tabs::IndexOf(const Tab& tab) const
+{
+    const auto at = std::find_if(tabs_.begin(), tabs_.end(),
+                                 [&](const auto& held) { return held.get() == &tab; });
+    return static_cast<std::int32_t>(at - tabs_.begin()) + 1;
+}
+
+TabStrip::TabStrip(const ControlSite& site)
+    : Control(site, NewStripWidget(site.parent),
+              {.hasFont = true, .hasTabStop = true, .hasHelpContextId = true}),
+      bar_(Widget().findChild<QTabBar*>()), tabs_(*this)
+{
+    bar_->setObjectName(Name() + QStringLiteral("_tabs"));
+    QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this] {
+        if (!quiet_)
+            Click.Raise();
+    });
+}
+
+TabStrip::~TabStrip() = default;
+
+Tab& TabStrip::SelectedItem() const
+{
+    const int current = bar_->currentIndex();
+    if (current < 0 || current >= tabs_.Count())
+        RaiseObjectNotSet();
+    return tabs_.Item(current + 1);
+}
+
+void TabStrip::SetSelectedItem(Tab& tab)
+{
+    if (&tab.strip_ != this)
+        RaiseInvalidPropertyValue();
+    const int position = tab.Index() - 1;
+    if (position == bar_->currentIndex()) {
+        Click.Raise();
+        return;
+    }
+    // currentChanged raises Click.
+    bar_->setCurrentIndex(position);
+}
+
+void TabStrip::SelectQuietly(int position)
+{
+    quiet_ = true;
+    bar_->setCurrentIndex(position);
+    quiet_ = false;
+}
+
+} // namespace ct380

@@ -1,0 +1,29 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    {K::PictureBox, "picButtons", "", {0, 3720, 4725, 480}, "", -1, DockBottom},
+    {K::CommandButton, "cmdOK", "O&K", {1455, 60, 975, 345}, "picButtons", -1, DefaultButton},
+    {K::CommandButton,
+     "cmdCancel",
+     "&Cancel",
+     {2535, 60, 975, 345},
+     "picButtons",
+     -1,
+     CancelButton},
+    {K::CommandButton, "cmdHelp", "&Help", {3615, 60, 975, 345}, "picButtons", -1, Hidden},
+};
+
+} // namespace
+
+std::span<const LayoutRow> ButtonsLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

@@ -1,0 +1,24 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    {K::TabStrip, "tabMain", "", {60, 120, 4515, 3555}},
+    // Checks the width combos' texts; never shown, its Tag stays empty.
+    {K::TextBox, "txtHidden", "", {0, 0, 1215, 315}, "", -1, Hidden},
+    // The font test's drawing surface; never shown.
+    {K::PictureBox, "picTextTest", "", {0, 0, 300, 300}, "", -1, Hidden},
+};
+
+} // namespace
+
+std::span<const LayoutRow> FormLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

@@ -1,0 +1,97 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    // The Information page of a represented engineering object.
+    {K::PictureBox, "picInfoCorvane", "", {120, 480, 4275, 3075}},
+    {K::Label, "lblInfoCorvaneTypeCaption", "Type:", {120, 120, 1500, 255}, "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneType",
+     "lblInfoCorvaneType",
+     {1680, 120, 2475, 255},
+     "picInfoCorvane"},
+    // Hold clouds.
+    {K::Label,
+     "lblInfoCorvaneCreationDateCaption",
+     "Creation Date:",
+     {120, 420, 1500, 255},
+     "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneCreationDate",
+     "lblInfoCorvaneCreationDate",
+     {1680, 420, 2475, 255},
+     "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneCreatedByCaption",
+     "Created By:",
+     {120, 720, 1500, 255},
+     "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneCreatedBy",
+     "lblInfoCorvaneCreatedBy",
+     {1680, 720, 2475, 255},
+     "picInfoCorvane"},
+    {K::Label, "lblInfoCorvaneReasonCaption", "Reason:", {120, 1020, 1500, 255}, "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneReason",
+     "lblInfoCorvaneReason",
+     {1680, 1020, 2475, 255},
+     "picInfoCorvane"},
+    // Sheet connectors; the other-diagram label is a link.
+    {K::Label,
+     "lblInfoCorvaneOtherDiagramsCaption",
+     "Other Diagram(s):",
+     {120, 420, 1500, 255},
+     "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneOtherDiagrams",
+     "lblInfoCorvaneOtherDiagrams",
+     {1680, 420, 2475, 255},
+     "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneOtherConnectionCaption",
+     "Other Connection:",
+     {120, 720, 1500, 255},
+     "picInfoCorvane"},
+    {K::Label,
+     "lblInfoCorvaneOtherConnection",
+     "lblInfoCorvaneOtherConnection",
+     {1680, 720, 2475, 255},
+     "picInfoCorvane"},
+    {K::Frame, "fraCorvane", "Represented Object", {120, 120, 4035, 1095}, "picInfoCorvane"},
+    {K::Label, "lblRepObjNameCaption", "Name:", {120, 300, 900, 255}, "fraCorvane"},
+    // The name is shown by a label; the second one takes its place for a label's object.
+    {K::Label, "txtRepObjName", "txtRepObjName", {1080, 300, 2835, 255}, "fraCorvane"},
+    {K::Label, "lblRepObjName", "lblRepObjName", {1080, 300, 2835, 255}, "fraCorvane", -1, Hidden},
+    {K::Label, "lblRepObjTypeCaption", "Class:", {120, 660, 900, 255}, "fraCorvane"},
+    {K::Label, "lblRepObjType", "lblRepObjType", {1080, 660, 2835, 255}, "fraCorvane"},
+    {K::Label, "lblCorvaneCategory", "Ca&tegory:", {120, 1335, 1260, 255}, "picInfoCorvane"},
+    {K::ComboBox, "cboCorvaneCategory", "", {1440, 1290, 2715, 315}, "picInfoCorvane"},
+    {K::Label, "lblCorvaneX", "X", {1440, 1650, 1215, 255}, "picInfoCorvane"},
+    {K::Label, "lblCorvaneY", "Y", {2775, 1650, 1215, 255}, "picInfoCorvane"},
+    {K::Label, "lblCorvanePosition", "Position:", {120, 1935, 1260, 255}, "picInfoCorvane"},
+    {K::TextBox, "txtCorvaneX", "txtCorvaneX", {1440, 1890, 1215, 315}, "picInfoCorvane"},
+    {K::TextBox, "txtCorvaneY", "txtCorvaneY", {2775, 1890, 1215, 315}, "picInfoCorvane"},
+    {K::Label, "lblCorvaneAngle", "Angle:", {120, 2310, 1260, 255}, "picInfoCorvane"},
+    {K::TextBox, "txtCorvaneAngle", "txtCorvaneAngle", {1440, 2265, 1215, 315}, "picInfoCorvane"},
+    {K::Label, "lblCorvaneScaleFactor", "Scale Factor:", {120, 2685, 1260, 255}, "picInfoCorvane"},
+    {K::TextBox,
+     "txtCorvaneScaleFactor",
+     "txtCorvaneScaleFactor",
+     {1440, 2640, 1215, 315},
+     "picInfoCorvane"},
+};
+
+} // namespace
+
+std::span<const LayoutRow> InfoCorvaneLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

@@ -1,0 +1,28 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    // The Information page of the document.
+    {K::PictureBox, "picInfoDoc", "", {120, 480, 4275, 3075}},
+    {K::Label, "lblNameCaption", "Name:", {120, 165, 1500, 255}, "picInfoDoc"},
+    {K::TextBox, "txtName", "", {1680, 120, 2475, 615}, "picInfoDoc", -1, Locked | ButtonFace},
+    {K::Label, "lblRevisionCaption", "Revision Status:", {120, 885, 1500, 255}, "picInfoDoc"},
+    {K::Label, "lblRevision", "lblRevision", {1680, 885, 2475, 255}, "picInfoDoc"},
+    {K::Label, "lblDocumentCaseCaption", "Document Case:", {120, 1290, 1500, 255}, "picInfoDoc"},
+    {K::Label, "lblDocumentCase", "lblDocumentCase", {1680, 1290, 1455, 255}, "picInfoDoc"},
+    {K::CommandButton, "cmdDocSetCase", "Change", {3240, 1245, 915, 345}, "picInfoDoc"},
+};
+
+} // namespace
+
+std::span<const LayoutRow> InfoDocLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

@@ -1,0 +1,60 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    // The Information page of a text box: its layout.
+    {K::PictureBox, "picInfoText", "", {120, 480, 6675, 4635}},
+    {K::Label, "lblInfoTextType", "lblInfoTextType", {120, 120, 6435, 255}, "picInfoText"},
+    {K::Label, "lblTextCategory", "Ca&tegory:", {120, 510, 1380, 255}, "picInfoText"},
+    {K::ComboBox, "cboTextCategory", "", {1560, 465, 2490, 315}, "picInfoText"},
+    {K::Label, "lblTextOrigin", "Origin:", {120, 915, 1380, 255}, "picInfoText"},
+    {K::TextBox, "txtTextOriginX", "txtTextOriginX", {1560, 870, 1215, 315}, "picInfoText"},
+    {K::TextBox, "txtTextOriginY", "txtTextOriginY", {2835, 870, 1215, 315}, "picInfoText"},
+    {K::Label, "lblWidthLock", "Width:", {120, 1320, 1380, 255}, "picInfoText"},
+    {K::ComboBox, "cboWidthLock", "", {1560, 1275, 1215, 315}, "picInfoText"},
+    {K::TextBox, "txtTextW", "txtTextW", {2835, 1275, 1215, 315}, "picInfoText"},
+    {K::Label, "lblHeightLock", "Height:", {120, 1725, 1380, 255}, "picInfoText"},
+    {K::ComboBox, "cboHeightLock", "", {1560, 1680, 1215, 315}, "picInfoText"},
+    {K::TextBox, "txtTextH", "txtTextH", {2835, 1680, 1215, 315}, "picInfoText"},
+    {K::Label, "lblTextAngle", "Angle:", {120, 2130, 1380, 255}, "picInfoText"},
+    {K::TextBox, "txtTextAngle", "txtTextAngle", {1560, 2085, 1215, 315}, "picInfoText"},
+    {K::Label, "lblTextOrient", "Text Orientation:", {120, 2535, 1380, 255}, "picInfoText"},
+    {K::ComboBox, "cboTextOrient", "", {1560, 2490, 2490, 315}, "picInfoText"},
+    {K::Label, "lblTextUnits", "Units space:", {120, 2940, 1380, 255}, "picInfoText"},
+    {K::ComboBox, "cboTextUnits", "", {1560, 2895, 2490, 315}, "picInfoText"},
+    {K::Label, "lblTextFlow", "Text Flow:", {120, 3345, 1380, 255}, "picInfoText"},
+    {K::ComboBox, "cboTextFlow", "", {1560, 3300, 2490, 315}, "picInfoText"},
+    {K::Frame, "fraJustification", "Justification", {4200, 420, 2355, 1095}, "picInfoText"},
+    {K::Label, "lblTextJustH", "Horizontal:", {120, 330, 900, 255}, "fraJustification"},
+    {K::ComboBox, "cboTextJustH", "", {1020, 285, 1215, 315}, "fraJustification"},
+    {K::Label, "lblTextJustV", "Vertical:", {120, 735, 900, 255}, "fraJustification"},
+    {K::ComboBox, "cboTextJustV", "", {1020, 690, 1215, 315}, "fraJustification"},
+    {K::Frame, "fraAlignment", "Text Alignment", {4200, 1605, 2355, 1095}, "picInfoText"},
+    {K::Label, "lblTextAlignH", "Horizontal:", {120, 330, 900, 255}, "fraAlignment"},
+    {K::ComboBox, "cboTextAlignH", "", {1020, 285, 1215, 315}, "fraAlignment"},
+    {K::Label, "lblTextAlignV", "Vertical:", {120, 735, 900, 255}, "fraAlignment"},
+    {K::ComboBox, "cboTextAlignV", "", {1020, 690, 1215, 315}, "fraAlignment"},
+    {K::Frame, "fraMargins", "Margins", {4200, 2790, 2355, 1725}, "picInfoText"},
+    {K::Label, "lblMarginTop", "Top:", {120, 330, 900, 255}, "fraMargins"},
+    {K::TextBox, "txtMarginTop", "txtMarginTop", {1020, 285, 1215, 315}, "fraMargins"},
+    {K::Label, "lblMarginBottom", "Bottom:", {120, 675, 900, 255}, "fraMargins"},
+    {K::TextBox, "txtMarginBottom", "txtMarginBottom", {1020, 630, 1215, 315}, "fraMargins"},
+    {K::Label, "lblMarginLeft", "Left:", {120, 1020, 900, 255}, "fraMargins"},
+    {K::TextBox, "txtMarginLeft", "txtMarginLeft", {1020, 975, 1215, 315}, "fraMargins"},
+    {K::Label, "lblMarginRight", "Right:", {120, 1365, 900, 255}, "fraMargins"},
+    {K::TextBox, "txtMarginRight", "txtMarginRight", {1020, 1320, 1215, 315}, "fraMargins"},
+};
+
+} // namespace
+
+std::span<const LayoutRow> InfoTextLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

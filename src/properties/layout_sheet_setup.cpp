@@ -1,0 +1,39 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    // The size of the active sheet.
+    {K::PictureBox, "picSheetSetup", "", {120, 480, 4275, 3075}},
+    {K::Label,
+     "lblSheetSetupHeader",
+     "Please select the desired sheet size settings:",
+     {120, 120, 4035, 255},
+     "picSheetSetup"},
+    {K::OptionButton,
+     "optSheetSizeMode",
+     "S&tandard:",
+     {120, 480, 1215, 315},
+     "picSheetSetup",
+     0,
+     Selected},
+    {K::ComboBoxList, "cboSheetSize", "", {1440, 480, 2715, 315}, "picSheetSetup"},
+    {K::OptionButton, "optSheetSizeMode", "C&ustom:", {120, 960, 1215, 315}, "picSheetSetup", 1},
+    {K::Label, "lblSheetWidth", "&W:", {1440, 1005, 300, 255}, "picSheetSetup"},
+    {K::TextBox, "txtSheetWidth", "txtSheetWidth", {1740, 960, 1035, 315}, "picSheetSetup"},
+    {K::Label, "lblSheetHeight", "x   &H:", {2835, 1005, 465, 255}, "picSheetSetup"},
+    {K::TextBox, "txtSheetHeight", "txtSheetHeight", {3300, 960, 855, 315}, "picSheetSetup"},
+};
+
+} // namespace
+
+std::span<const LayoutRow> SheetSetupLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kit/layout_table.h"
+
+#include <span>
+
+namespace ct380 {
+
+// The design of frmProperties, one table per page, built in the order of PropertiesLayout.
+std::span<const LayoutRow> FormLayout();
+std::span<const LayoutRow> InfoAnnotationLayout();
+std::span<const LayoutRow> InfoTextLayout();
+std::span<const LayoutRow> InfoCorvaneLayout();
+std::span<const LayoutRow> InfoDocLayout();
+std::span<const LayoutRow> FormatLayout();
+std::span<const LayoutRow> TextFontBorderFillLayout();
+std::span<const LayoutRow> SheetSetupLayout();
+std::span<const LayoutRow> WindowSizeLayout();
+std::span<const LayoutRow> ButtonsLayout();
+
+// Every table above, the tab strip first so the pages lie over it.
+inline constexpr std::span<const LayoutRow> (*PropertiesLayout[])() = {
+    FormLayout,   InfoAnnotationLayout,     InfoTextLayout,   InfoCorvaneLayout, InfoDocLayout,
+    FormatLayout, TextFontBorderFillLayout, SheetSetupLayout, WindowSizeLayout,  ButtonsLayout,
+};
+
+} // namespace ct380

@@ -1,0 +1,48 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    // The text box's font, border and fill.
+    {K::PictureBox, "picTextFontBorderFill", "", {120, 480, 6675, 4635}},
+    {K::Frame, "fraTextFont", "Font", {120, 60, 6435, 1695}, "picTextFontBorderFill"},
+    {K::Label, "lblTextFontName", "Font:", {120, 330, 900, 255}, "fraTextFont"},
+    {K::ComboBox, "cboTextFontName", "", {1080, 285, 2535, 315}, "fraTextFont", -1, Sorted},
+    {K::Label, "lblTextFontSize", "Font Size:", {3780, 330, 1020, 255}, "fraTextFont"},
+    {K::TextBox, "txtTextFontSize", "txtTextFontSize", {4860, 285, 1335, 315}, "fraTextFont"},
+    {K::Label, "lblTextFontStyle", "Font Style:", {120, 735, 900, 255}, "fraTextFont"},
+    {K::ComboBox, "cboTextFontStyle", "", {1080, 690, 2535, 315}, "fraTextFont"},
+    {K::CheckBox, "chkTextFontUnderline", "Underline", {3780, 690, 1800, 315}, "fraTextFont"},
+    {K::Label, "lblTextFontColor", "Text Color:", {120, 1140, 900, 255}, "fraTextFont"},
+    // hvrTextFontColor (1080, 1095) joins once the colour picker exists.
+    {K::Frame, "fraTextBorder", "Border", {120, 1845, 6435, 1695}, "picTextFontBorderFill"},
+    {K::CheckBox, "chkTextShowBorder", "Show Border", {120, 285, 1800, 315}, "fraTextBorder"},
+    {K::Label, "lblTextBorderStyle", "Style:", {120, 735, 900, 255}, "fraTextBorder"},
+    // icboTextBorderStyle (1080, 690) joins once the image combo exists.
+    {K::Label, "lblTextBorderColor", "Color:", {3780, 735, 1020, 255}, "fraTextBorder"},
+    // hvrTextBorderColor (4860, 690) joins once the colour picker exists.
+    {K::Label, "lblBorderWidth", "Width:", {120, 1140, 900, 255}, "fraTextBorder"},
+    {K::ComboBox, "cboBorderWidth", "", {1080, 1095, 2535, 315}, "fraTextBorder"},
+    {K::CheckBox, "chkTextBorderShadow", "Shadow", {3780, 1095, 1035, 315}, "fraTextBorder"},
+    {K::TextBox,
+     "txtTextShadowOffset",
+     "txtTextShadowOffset",
+     {4860, 1095, 1335, 315},
+     "fraTextBorder"},
+    {K::Frame, "fraFill", "Fill", {120, 3630, 6435, 855}, "picTextFontBorderFill"},
+    {K::Label, "lblTextFillColor", "Color:", {120, 375, 900, 255}, "fraFill"},
+    // hvrTextFillColor (1080, 330) joins once the colour picker exists.
+};
+
+} // namespace
+
+std::span<const LayoutRow> TextFontBorderFillLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

@@ -1,0 +1,36 @@
+#include "properties/layout_tables.h"
+
+namespace ct380 {
+namespace {
+
+using K = ControlKind;
+using namespace layout_flag;
+
+constexpr LayoutRow kRows[] = {
+    // The default size of document windows.
+    {K::PictureBox, "picWindowSize", "", {120, 480, 4275, 3075}},
+    {K::Label,
+     "lblWindowSizeHeader",
+     "Document window size",
+     {120, 120, 4035, 255},
+     "picWindowSize"},
+    {K::Label, "lblWindowHeight", "Height:", {120, 525, 1260, 255}, "picWindowSize"},
+    {K::TextBox, "txtWindowHeight", "", {1440, 480, 1215, 315}, "picWindowSize", -1, Disabled},
+    {K::Label, "lblWindowWidth", "Width:", {120, 930, 1260, 255}, "picWindowSize"},
+    {K::TextBox, "txtWindowWidth", "", {1440, 885, 1215, 315}, "picWindowSize", -1, Disabled},
+    {K::CheckBox, "chkMaximize", "Maximize Window", {120, 1335, 2535, 315}, "picWindowSize"},
+    {K::CommandButton,
+     "cmdWindowSize",
+     "Save as the default window size",
+     {120, 1815, 3015, 345},
+     "picWindowSize"},
+};
+
+} // namespace
+
+std::span<const LayoutRow> WindowSizeLayout()
+{
+    return kRows;
+}
+
+} // namespace ct380

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/engine_object.h"
+#include "host/ref.h"
+
+#include <QString>
+
+namespace ct380 {
+
+class frmProperties;
+
+// Writing a drawing primitive's category and edited geometry back.
+
+void ApplyOstraInfoSettings(frmProperties& form) noexcept;
+void SetAnnotationCategory(frmProperties& form, const Ref<EngineObject>& object,
+                           const QString& text) noexcept;
+
+} // namespace ct380

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/engine_object.h"
+#include "host/ref.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace ct380 {
+
+class ComboBox;
+class TextBox;
+
+// What one properties dialog holds while it runs, under the names its procedures use.
+struct PropertiesState {
+    // The selected drawing object, or in document mode the active drawing.
+    Ref<EngineObject> EditObject;
+    // The field whose focus-loss check is still due.
+    TextBox* LastTextBox = nullptr;
+    ComboBox* LastComboBox = nullptr;
+
+    // Which areas OK has to write back.
+    bool InfoChanged = false;
+    bool SheetSizeChanged = false;
+    bool FormatChanged = false;
+    bool ParagraphChanged = false;
+    bool CategoryChanged = false;
+    // Which geometry values of a drawing primitive were edited.
+    bool StartPointChanged = false;
+    bool CenterPointChanged = false;
+    bool EndPointChanged = false;
+    bool AngleChanged = false;
+    bool LengthChanged = false;
+    bool RadiusChanged = false;
+    bool StartAngleChanged = false;
+    bool SweepAngleChanged = false;
+    bool PrimaryAxisChanged = false;
+    bool SecondaryAxisChanged = false;
+
+    // The represented object was found on a member of the selected object.
+    bool FoundThroughMember = false;
+
+    // Standard line widths in metres, indexed from 1 (element 0 is unused).
+    std::array<double, 10> MetricLineWidths{};
+    std::array<double, 16> ImperialLineWidths{};
+
+    // List positions as the areas set them up, which their change handlers compare with.
+    std::int16_t InitialStyleIndex = -1;
+    std::int16_t InitialWidthIndex = -1;
+    std::int16_t InitialLineTypeIndex = 0;
+    std::int16_t InitialSheetSizeIndex = 0;
+    // The diagram a sheet connector leads to.
+    QString OtherDiagramId;
+};
+
+} // namespace ct380

@@ -1,0 +1,22 @@
+#include "properties/text_box_font.h"
+
+#include "properties/frm_properties.h"
+
+namespace ct380 {
+
+// Not built yet: the font, border and fill lists stay empty.
+void PopulateFontBorderFillLists(frmProperties&) noexcept {}
+
+// Not built yet: no font is taken for TrueType.
+bool IsTrueTypeFont(const QString&) noexcept
+{
+    return false;
+}
+
+// Not built yet: OK writes no font, border or fill.
+void ApplyParagraphSettings(frmProperties&) noexcept {}
+
+// Not built yet: the border and shadow boxes enable nothing.
+void ConnectTextBoxFontHandlers(frmProperties&) {}
+
+} // namespace ct380
