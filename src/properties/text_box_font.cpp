@@ -7,12 +7,6 @@ namespace ct380 {
 // Not built yet: the font, border and fill lists stay empty.
 void PopulateFontBorderFillLists(frmProperties&) noexcept {}
 
-// Not built yet: no font is taken for TrueType.
-bool IsTrueTypeFont(const QString&) noexcept
-{
-    return false;
-}
-
 // Not built yet: OK writes no font, border or fill.
 void ApplyParagraphSettings(frmProperties&) noexcept {}
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace ct380 {
 
 class frmProperties;
@@ -11,7 +9,6 @@ class frmProperties;
 // The font names, border widths, font styles and border styles; the second half of
 // PopulateTextBoxCombos.
 void PopulateFontBorderFillLists(frmProperties& form) noexcept;
-bool IsTrueTypeFont(const QString& faceName) noexcept;
 // Writes the tab back to the edited text box.
 void ApplyParagraphSettings(frmProperties& form) noexcept;
 // Adds the border and shadow enabling rules to their check boxes.
