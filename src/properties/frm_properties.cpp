@@ -143,6 +143,7 @@ void frmProperties::RunFieldHooks(const QString& field)
 void frmProperties::hvCommand1_Initialize()
 {
     TraceProcedure(QStringLiteral("hvCommand1_Initialize"));
+    ended_ = false;
     bool ended = false;
     const bool ran = ReportErrorsPrefixed(QStringLiteral("hvCommand1_Initialize"), [&] {
         CaptureHostReferences();
@@ -173,7 +174,13 @@ void frmProperties::hvCommand1_Initialize()
         SetCaption(LoadResString(res::PropertiesDialogCaption));
         ClearChangedFlags();
         CentreOnOwner(Widget());
+        const std::weak_ptr<const void> alive = AliveToken();
         Ui().RunModal(*this);
+        // Hidden by anything but the dialog's own end (the host, say), nothing else would end
+        // the command: it ends as if cancelled.
+        if (!alive.expired() && !ended_)
+            EndCommand();
+        ended = true;
     });
     // A start that failed half-way would leave the command running with no dialog to end it.
     if (!ran && !ended)
@@ -339,6 +346,7 @@ void frmProperties::ApplyChanges() noexcept
 
 void frmProperties::EndCommand() noexcept
 {
+    ended_ = true;
     CommandFormBase::EndCommand({.restoreInteractive = true});
 }
 

@@ -90,6 +90,7 @@ private:
 
     PropertiesState state_;
     TabStrip* tabMain_ = nullptr;
+    bool ended_ = false;
     std::map<QString, std::vector<FieldHook>> fieldHooks_;
 };
 
