@@ -31,6 +31,7 @@ public:
     SimHost& operator=(const SimHost&) = delete;
 
     SimHostApplication& Host() { return *host_; }
+    const std::shared_ptr<SimHostApplication>& HostPtr() const noexcept { return host_; }
     SimOstraApplication& Engine() { return *engine_; }
     SimDBServer& DBServer() { return *dbServer_; }
     SimDatabase& Database() { return *database_; }

@@ -8,6 +8,9 @@ inline constexpr char OrganisationName[] = "Halvorn";
 inline constexpr char ApplicationName[] = "pfd-host";
 inline constexpr char DisplayName[] = "PFD Host";
 inline constexpr char IconResource[] = ":/pfd-host/pfd-host.svg";
+// The name the program's application object is registered under while it runs, the real
+// editor's, so library code that attaches to a running host finds it.
+inline constexpr char HostClassName[] = "CorvaneTevloPFD.Application";
 // What diagram files are called in file dialogs.
 inline constexpr char DiagramFileFilter[] = "PFD diagrams (*.pfd.json);;All files (*)";
 

@@ -9,10 +9,12 @@
 #include "pfd-host/host_dialogs.h"
 #include "pfd-host/library_commands.h"
 #include "pfd-host/report_log_dock.h"
+#include "pfd-host/sample_pictures.h"
 #include "shared/project_name.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/files/diagram_folder.h"
 #include "sim/sim_host.h"
+#include "watermark/frm_watermark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +51,7 @@ QString Procedure(const char* name)
 
 MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
     : QMainWindow(parent), host_(host),
+      runningHost_(QString::fromLatin1(HostClassName), Ref<HostApplication>(host.HostPtr())),
       unsavedChangesPrompt_([this](const QString& title) { return AskToSave(title); }),
       document_(host), canvas_(new DiagramCanvas(host)), reportLog_(new ReportLogDock(this)),
       lastReport_(new QLabel), selectionStatus_(new QLabel)
@@ -209,13 +212,11 @@ void MainWindow::BuildDiagramMenu()
 
 void MainWindow::BuildToolsMenu()
 {
-    // The Watermark service and its test form get their entries here once the library offers
-    // them; until then the place is shown, but cannot be chosen.
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    QAction* watermark = tools->addAction(tr("&Watermark..."));
+    QAction* watermark =
+        tools->addAction(tr("&Watermark..."), this, &MainWindow::OpenWatermarkTestForm);
     watermark->setObjectName(QStringLiteral("WatermarkAction"));
-    watermark->setEnabled(false);
-    watermark->setStatusTip(tr("The watermark test form is not available yet."));
+    watermark->setStatusTip(tr("Tries the watermark service on the active sheet."));
 }
 
 void MainWindow::BuildHelpMenu()
@@ -269,6 +270,13 @@ void MainWindow::InstallDiagramOpener()
         QTimer::singleShot(0, this, [this, file] { OpenFile(file); });
         return true;
     });
+}
+
+void MainWindow::OpenWatermarkTestForm()
+{
+    ShowWatermarkTestForm(SampleWatermarkPicture());
+    canvas_->update();
+    UpdateTitle();
 }
 
 void MainWindow::NewEmpty()

@@ -2,6 +2,7 @@
 
 #include "pfd-host/diagram_document.h"
 #include "pfd-host/recent_files.h"
+#include "runtime/running_objects.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -69,6 +70,7 @@ private:
                               const QKeySequence& shortcut = {});
     void ListenToReports();
     void InstallDiagramOpener();
+    void OpenWatermarkTestForm();
 
     void NewEmpty();
     void OpenWithDialog();
@@ -88,6 +90,7 @@ private:
     QString DiagramFileFor(const QString& identifier) const;
 
     sim::SimHost& host_;
+    RunningObjectRegistration runningHost_;
     UnsavedChangesPrompt unsavedChangesPrompt_;
     DiagramDocument document_;
     RecentFiles recent_;

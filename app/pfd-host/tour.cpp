@@ -9,6 +9,7 @@
 #include "pfd-host/tour_recorder.h"
 #include "pfd-host/tour_selections.h"
 #include "pfd-host/tour_ui_services.h"
+#include "pfd-host/tour_watermark.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/fault_injection.h"
 #include "sim/host/sim_proxy.h"
@@ -144,6 +145,7 @@ int RunTour(const QString& folder, const QString& file)
             recorder.Picture(window.grab().toImage(), QStringLiteral("The window"),
                              QStringLiteral("window.png"));
             TourRun(recorder, host, window).Run(RepresentativeSelections(host));
+            TourWatermark(recorder, *ui, window);
         } else {
             recorder.BeginStep(QStringLiteral("-"), QStringLiteral("open the diagram"));
             recorder.Note(window.LastReport());

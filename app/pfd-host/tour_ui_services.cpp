@@ -47,12 +47,25 @@ int TourUiServices::MsgBox(const QString& prompt, std::int32_t style, const QStr
     return QtUiServices().MsgBox(prompt, style, title);
 }
 
+void TourUiServices::QueueFormScript(ScriptedUiServices::Script script)
+{
+    formScripts_.push_back(std::move(script));
+}
+
 void TourUiServices::RunModal(Form& form)
 {
-    scripted_.QueueScript([this](Form& shown) {
+    ScriptedUiServices::Script then;
+    if (!formScripts_.empty()) {
+        then = std::move(formScripts_.front());
+        formScripts_.pop_front();
+    }
+    scripted_.QueueScript([this, then = std::move(then)](Form& shown) {
         recorder_.Picture(shown.Widget(),
                           QStringLiteral("%1 \"%2\"").arg(shown.Name(), shown.Caption()));
-        shown.Widget().close();
+        if (then)
+            then(shown);
+        if (shown.Visible())
+            shown.Widget().close();
     });
     scripted_.RunModal(form);
 }

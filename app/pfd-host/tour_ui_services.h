@@ -2,6 +2,7 @@
 
 #include "kit/scripted_ui_services.h"
 
+#include <deque>
 #include <memory>
 
 namespace ct380::pfd {
@@ -18,6 +19,9 @@ public:
     explicit TourUiServices(TourRecorder& recorder);
 
     const ScriptedUiServices& Scripted() const noexcept { return scripted_; }
+    // What the user does in the next form shown, once it has been pictured and before it is
+    // closed.
+    void QueueFormScript(ScriptedUiServices::Script script);
 
     int MsgBox(const QString& prompt, std::int32_t style, const QString& title) override;
     void RunModal(Form& form) override;
@@ -35,6 +39,7 @@ public:
 private:
     TourRecorder& recorder_;
     ScriptedUiServices scripted_;
+    std::deque<ScriptedUiServices::Script> formScripts_;
 };
 
 } // namespace ct380::pfd

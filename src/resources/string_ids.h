@@ -168,6 +168,11 @@ inline constexpr std::int32_t CannotHideDefaultTitle = 931;
 // Context menu: the message shown before the flow-direction command.
 inline constexpr std::int32_t SetFlowDirection = 940;
 
+// Watermark test form: the first line of the Current Watermark message, and the message shown
+// when no host is running to attach to (the host's name follows it)
+inline constexpr std::int32_t CurrentWatermarkIs = 950;
+inline constexpr std::int32_t NoRunningHost = 951;
+
 // Colour picker: the name of palette index i is FirstPaletteColourName + i - 1, then the
 // name of the palette itself.
 inline constexpr std::int32_t FirstPaletteColourName = 980;

@@ -263,6 +263,12 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     // Context menu: the message shown before the flow-direction command
     {940, u"set flow direction"},
 
+    // Watermark test form: the Current Watermark message's first line, and the message shown
+    // when no host is running (the host's name follows)
+    {950, u"Current Watermark is:"},
+    {951, u"The watermark test form works on the active sheet of a running host, and no host is "
+          u"running under the name"},
+
     // Colour picker: the palette's colours in palette order, then the palette's own name
     {980, u"Black"},
     {981, u"White"},
