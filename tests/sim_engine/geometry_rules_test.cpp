@@ -339,6 +339,13 @@ const Refusal Refusals[] = {
          return d.Add<SimRectangle>(geometry::Point2{1e308, 0}, 1.0, 1.0, 0.0);
      },
      [](DrawingObject& o) { o.SetWidth(1.7e308); }},
+    {"TextBoxOriginPastTheLargestCoordinate",
+     [](SimDrawing& d) {
+         auto box = d.Add<SimTextBox>(geometry::Point2{}, QStringLiteral("Feed"));
+         box->SetWidth(1e308);
+         return box;
+     },
+     [](DrawingObject& o) { o.SetOrigin(1e308, 0, text_origin_mode::KeepZ); }},
 };
 
 TEST_F(GeometryRulesTest, ImpossibleValuesAreRefusedAndChangeNothing)
