@@ -1,7 +1,7 @@
 #include "pfd-host/example_diagram.h"
 
 #include "host/object_types.h"
-#include "shared/colours.h"
+#include "resources/colours.h"
 #include "sim/engine/sim_arc.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_circle.h"

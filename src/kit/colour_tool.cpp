@@ -1,9 +1,9 @@
 #include "kit/colour_tool.h"
 
 #include "kit/kit_errors.h"
+#include "resources/colours.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "shared/colours.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -28,12 +28,12 @@ constexpr int kFocusFrameWidth = 2;
 
 bool InPalette(std::int16_t index)
 {
-    return index >= FirstColourToolIndex && index <= NoColourToolIndex;
+    return index >= FirstPaletteIndex && index <= NoColourPaletteIndex;
 }
 
 QColor SwatchColour(std::int16_t index)
 {
-    const std::int32_t colour = PaletteColours[static_cast<std::size_t>(index - 1)];
+    const std::int32_t colour = PaletteColours[static_cast<std::size_t>(index - FirstPaletteIndex)];
     // Engine colours keep red in the lowest byte.
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
@@ -50,12 +50,12 @@ void PaintSwatch(QPainter& painter, const QRect& area, std::int16_t index, const
     painter.setPen(QPen(frame, 1.0));
     if (!enabled)
         painter.setBrush(colours.color(QPalette::Disabled, QPalette::Button));
-    else if (index == NoColourToolIndex)
+    else if (index == NoColourPaletteIndex)
         painter.setBrush(colours.color(QPalette::Base));
     else
         painter.setBrush(SwatchColour(index));
     painter.drawRect(box);
-    if (enabled && index == NoColourToolIndex) {
+    if (enabled && index == NoColourPaletteIndex) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawLine(box.bottomLeft(), box.topRight());
     }
@@ -102,7 +102,7 @@ protected:
     }
 
 private:
-    std::int16_t index_ = FirstColourToolIndex;
+    std::int16_t index_ = FirstPaletteIndex;
 };
 
 // One entry of the open palette; its tool tip and accessible name are the colour's name.
@@ -128,7 +128,7 @@ public:
 
     QSize sizeHint() const override
     {
-        if (index_ != NoColourToolIndex)
+        if (index_ != NoColourPaletteIndex)
             return {kCellSize, kCellSize};
         return {kCellSize * kPaletteColumns, fontMetrics().height() + 2 * kSwatchInset};
     }
@@ -142,7 +142,7 @@ protected:
         if (current_ || underMouse()) {
             painter.fillRect(rect(), palette().color(QPalette::Highlight));
         }
-        if (index_ != NoColourToolIndex) {
+        if (index_ != NoColourPaletteIndex) {
             PaintSwatch(painter, inner, index_, palette(), true);
             return;
         }
@@ -181,10 +181,10 @@ public:
         auto* grid = new QGridLayout(this);
         grid->setSpacing(kCellSpacing);
         grid->setContentsMargins(kCellSpacing, kCellSpacing, kCellSpacing, kCellSpacing);
-        for (std::int16_t index = FirstColourToolIndex; index <= NoColourToolIndex; ++index) {
+        for (std::int16_t index = FirstPaletteIndex; index <= NoColourPaletteIndex; ++index) {
             auto* cell = new PaletteCell(index, this);
-            const int position = index - FirstColourToolIndex;
-            if (index == NoColourToolIndex)
+            const int position = index - FirstPaletteIndex;
+            if (index == NoColourPaletteIndex)
                 grid->addWidget(cell, position / kPaletteColumns, 0, 1, kPaletteColumns);
             else
                 grid->addWidget(cell, position / kPaletteColumns, position % kPaletteColumns);
@@ -195,7 +195,7 @@ public:
 
     void Open(std::int16_t current, const QPoint& at)
     {
-        column_ = (current - FirstColourToolIndex) % kPaletteColumns;
+        column_ = (current - FirstPaletteIndex) % kPaletteColumns;
         SetCurrent(current);
         move(at);
         show();
@@ -213,7 +213,7 @@ protected:
 private:
     bool HandleKey(int key)
     {
-        const int bottomRow = NoColourToolIndex - kPaletteColumns;
+        const int bottomRow = NoColourPaletteIndex - kPaletteColumns;
         switch (key) {
         case Qt::Key_Left:
             MoveTo(current_ - 1);
@@ -222,19 +222,20 @@ private:
             MoveTo(current_ + 1);
             return true;
         case Qt::Key_Up:
-            if (current_ == NoColourToolIndex)
+            if (current_ == NoColourPaletteIndex)
                 MoveTo(bottomRow + column_);
             else
                 MoveTo(current_ - kPaletteColumns);
             return true;
         case Qt::Key_Down:
-            MoveTo(current_ >= bottomRow ? NoColourToolIndex : current_ + kPaletteColumns, false);
+            MoveTo(current_ >= bottomRow ? NoColourPaletteIndex : current_ + kPaletteColumns,
+                   false);
             return true;
         case Qt::Key_Home:
-            MoveTo(FirstColourToolIndex);
+            MoveTo(FirstPaletteIndex);
             return true;
         case Qt::Key_End:
-            MoveTo(NoColourToolIndex);
+            MoveTo(NoColourPaletteIndex);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -258,8 +259,8 @@ private:
     {
         if (!InPalette(static_cast<std::int16_t>(index)))
             return;
-        if (keepColumn && index != NoColourToolIndex)
-            column_ = (index - FirstColourToolIndex) % kPaletteColumns;
+        if (keepColumn && index != NoColourPaletteIndex)
+            column_ = (index - FirstPaletteIndex) % kPaletteColumns;
         SetCurrent(static_cast<std::int16_t>(index));
     }
 
@@ -285,8 +286,8 @@ private:
     }
 
     ColourTool& tool_;
-    std::array<PaletteCell*, NoColourToolIndex> cells_{};
-    std::int16_t current_ = FirstColourToolIndex;
+    std::array<PaletteCell*, NoColourPaletteIndex> cells_{};
+    std::int16_t current_ = FirstPaletteIndex;
     // The column Up returns to from "no colour".
     int column_ = 0;
 };
@@ -295,7 +296,7 @@ QString PaletteColourName(std::int16_t index)
 {
     if (!InPalette(index))
         RaiseInvalidPropertyValue();
-    return LoadResString(res::FirstPaletteColourName + index - FirstColourToolIndex);
+    return LoadResString(res::FirstPaletteColourName + index - FirstPaletteIndex);
 }
 
 ColourTool::ColourTool(const ControlSite& site)
@@ -331,9 +332,9 @@ void ColourTool::SetSelectedIndex(std::int16_t index)
 
 std::int32_t ColourTool::SelectedColor() const noexcept
 {
-    if (selectedIndex_ == NoColourToolIndex)
+    if (selectedIndex_ == NoColourPaletteIndex)
         return ColourToolNoColour;
-    return PaletteColours[static_cast<std::size_t>(selectedIndex_ - FirstColourToolIndex)];
+    return PaletteColours[static_cast<std::size_t>(selectedIndex_ - FirstPaletteIndex)];
 }
 
 void ColourTool::SetToolEnabled(bool enabled)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/control.h"
+#include "resources/colours.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,9 +14,6 @@ namespace ct380 {
 
 class ColourPalette;
 
-// The palette's first and last index; the last one is the "no colour" choice.
-inline constexpr std::int16_t FirstColourToolIndex = 1;
-inline constexpr std::int16_t NoColourToolIndex = 17;
 // What SelectedColor gives for the "no colour" choice.
 inline constexpr std::int32_t ColourToolNoColour = -1;
 
@@ -59,7 +57,7 @@ private:
     // A popup over the button, so a modal form lets it take input; it goes with the button
     // or with this tool, whichever goes first.
     QPointer<ColourPalette> palette_;
-    std::int16_t selectedIndex_ = FirstColourToolIndex;
+    std::int16_t selectedIndex_ = FirstPaletteIndex;
 };
 
 } // namespace ct380

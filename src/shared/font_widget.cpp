@@ -1,6 +1,6 @@
 #include "shared/font_widget.h"
 
-#include "shared/colours.h"
+#include "resources/colours.h"
 
 #include <algorithm>
 

@@ -4,8 +4,6 @@
 
 namespace ct380 {
 
-inline constexpr std::int16_t FirstPaletteIndex = 1;
-
 // The colour picker's palette index (1 to 17) of an engine colour. A colour outside the
 // palette shows as index 1, black.
 std::int16_t ColourIndex(std::int32_t colour) noexcept;

@@ -1,4 +1,4 @@
-#include "shared/colours.h"
+#include "resources/colours.h"
 #include "shared/font_widget.h"
 
 #include <gtest/gtest.h>

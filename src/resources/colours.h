@@ -28,12 +28,17 @@ inline constexpr std::int32_t ColourGrey = 0x808080;
 // The colour picker reports its "no colour" choice as this, not as NoColour.
 inline constexpr std::int32_t PickerNoColour = -1;
 
-// The colour picker's palette; palette index i (from 1) shows PaletteColours[i - 1].
+// The colour picker's palette; palette index i (from 1) shows PaletteColours[i - 1], and the
+// last index is the "no colour" choice.
+inline constexpr std::int16_t FirstPaletteIndex = 1;
+inline constexpr std::int16_t NoColourPaletteIndex = 17;
 inline constexpr std::array<std::int32_t, 17> PaletteColours{
     ColourBlack,    ColourWhite,    ColourRed,         ColourGreen,      ColourBlue,
     ColourCyan,     ColourMagenta,  ColourYellow,      ColourDarkRed,    ColourDarkGreen,
     ColourDarkBlue, ColourDarkCyan, ColourDarkMagenta, ColourDarkYellow, ColourLightGrey,
     ColourGrey,     NoColour,
 };
+
+static_assert(PaletteColours.size() == NoColourPaletteIndex - FirstPaletteIndex + 1);
 
 } // namespace ct380
