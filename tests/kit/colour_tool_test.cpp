@@ -111,6 +111,28 @@ TEST_F(ColourToolTest, KeysInTheOpenPalettePickAndOnlyAChangedPickIsReported)
     }
 }
 
+TEST_F(ColourToolTest, DownAltDownF4AndSpaceOpenThePaletteAndOtherKeysDoNot)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, Qt::NoModifier, true}, {Qt::Key_Down, Qt::AltModifier, true},
+        {Qt::Key_F4, Qt::NoModifier, true},   {Qt::Key_Space, Qt::NoModifier, true},
+        {Qt::Key_Up, Qt::NoModifier, false},  {Qt::Key_Down, Qt::ControlModifier, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers);
+        QTest::keyClick(&tool_->Widget(), c.key, c.modifiers);
+        EXPECT_EQ(tool_->PaletteOpen(), c.opens);
+        if (QWidget* palette = QApplication::activePopupWidget())
+            QTest::keyClick(palette, Qt::Key_Escape);
+    }
+    EXPECT_EQ(tool_->SelectedIndex(), 1);
+    EXPECT_EQ(changes_, 0);
+}
+
 TEST_F(ColourToolTest, ClickingACellPicksItsColour)
 {
     QTest::mouseClick(&tool_->Widget(), Qt::LeftButton);
