@@ -1,10 +1,13 @@
 #include "kit/layout_table.h"
 
 #include "kit/check_box.h"
+#include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
 #include "kit/form.h"
 #include "kit/frame.h"
+#include "kit/image_combo.h"
+#include "kit/image_list.h"
 #include "kit/label.h"
 #include "kit/option_button.h"
 #include "kit/picture_box.h"
@@ -44,6 +47,12 @@ Control* AddControl(Form& form, const LayoutRow& row, Control* container)
     }
     case ControlKind::TabStrip:
         return form.Add<TabStrip>(name, container, row.index);
+    case ControlKind::ColourTool:
+        return form.Add<ColourTool>(name, container, row.index);
+    case ControlKind::ImageCombo:
+        return form.Add<ImageCombo>(name, container, row.index);
+    case ControlKind::ImageList:
+        return form.Add<ImageList>(name, container, row.index);
     }
     return nullptr;
 }
@@ -68,6 +77,9 @@ void ApplyCaption(Control& control, const LayoutRow& row)
     case ControlKind::ComboBoxList:
     case ControlKind::PictureBox:
     case ControlKind::TabStrip:
+    case ControlKind::ColourTool:
+    case ControlKind::ImageCombo:
+    case ControlKind::ImageList:
         break;
     }
 }

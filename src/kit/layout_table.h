@@ -21,6 +21,9 @@ enum class ControlKind {
     Frame,
     PictureBox, // borderless: the pages of a form
     TabStrip,
+    ColourTool,
+    ImageCombo, // list only
+    ImageList,
 };
 
 // Design-time settings a row may carry beyond its place.

@@ -4,7 +4,9 @@
 #include "commands/host_references.h"
 #include "host/object_types.h"
 #include "kit/check_box.h"
+#include "kit/colour_tool.h"
 #include "kit/combo_box.h"
+#include "kit/image_combo.h"
 #include "kit/msg_box_style.h"
 #include "kit/text_box.h"
 #include "kit/ui_services.h"
@@ -112,6 +114,29 @@ void ConnectCheckBox(frmProperties& form, const FieldRow& row, CheckBox& box)
 {
     box.Click.Connect(
         [&form, &row, &box] { FieldChanged(form, row, box.Click.HandlerName(), {}); });
+}
+
+void ConnectColourTool(frmProperties& form, const FieldRow& row, ColourTool& tool)
+{
+    tool.ColourChanged.Connect(
+        [&form, &row, &tool] { FieldChanged(form, row, tool.ColourChanged.HandlerName(), {}); });
+}
+
+// The set-up position of an image combo is the 1-based index of its selected item.
+void ConnectImageCombo(frmProperties& form, const FieldRow& row, ImageCombo& combo)
+{
+    const auto position = [&combo] {
+        const ComboItem* item = combo.SelectedItem();
+        return static_cast<std::int16_t>(item ? item->Index() : -1);
+    };
+    // A typed text that is no item's leaves nothing to compare.
+    combo.Change.Connect([&form, &row, &combo, position] {
+        if (combo.SelectedItem())
+            FieldChanged(form, row, combo.Change.HandlerName(), position);
+    });
+    combo.Click.Connect([&form, &row, &combo, position] {
+        FieldChanged(form, row, combo.Click.HandlerName(), position);
+    });
 }
 
 } // namespace
@@ -225,6 +250,10 @@ void ConnectFieldHandlers(frmProperties& form)
             ConnectComboBox(form, row, *combo);
         else if (auto* check = dynamic_cast<CheckBox*>(&control))
             ConnectCheckBox(form, row, *check);
+        else if (auto* tool = dynamic_cast<ColourTool*>(&control))
+            ConnectColourTool(form, row, *tool);
+        else if (auto* images = dynamic_cast<ImageCombo*>(&control))
+            ConnectImageCombo(form, row, *images);
         else
             RaiseTypeMismatch();
     }

@@ -75,20 +75,21 @@ constexpr FieldRow kFields[] = {
     {"txtCorvaneAngle", "picInfoCorvane", C::Angle, Info},
     {"txtCorvaneScaleFactor", "picInfoCorvane", C::Fixed, Info},
     {"cboStyle", "picFormat", C::List, Format, &PropertiesState::InitialStyleIndex},
-    // hvrColor and icboFormatType join once the colour picker and image combo exist.
+    {"hvrColor", "picFormat", C::None, Format},
     {"cboFormatWidth", "picFormat", C::Width, Format, &PropertiesState::InitialWidthIndex},
+    {"icboFormatType", "picFormat", C::None, Format, &PropertiesState::InitialLineTypeIndex},
     {"cboTextFontName", "fraTextFont", C::List, Paragraph},
     {"cboTextFontStyle", "fraTextFont", C::List, Paragraph},
     {"txtTextFontSize", "fraTextFont", C::Distance, Paragraph},
     {"chkTextFontUnderline", "fraTextFont", C::None, Paragraph},
-    // hvrTextFontColor joins once the colour picker exists.
+    {"hvrTextFontColor", "fraTextFont", C::None, Paragraph},
     {"chkTextShowBorder", "fraTextBorder", C::None, Paragraph},
-    // icboTextBorderStyle and hvrTextBorderColor join once the image combo and the colour
-    // picker exist.
+    {"icboTextBorderStyle", "fraTextBorder", C::None, Paragraph},
+    {"hvrTextBorderColor", "fraTextBorder", C::None, Paragraph},
     {"cboBorderWidth", "fraTextBorder", C::Width, Paragraph},
     {"chkTextBorderShadow", "fraTextBorder", C::None, Paragraph},
     {"txtTextShadowOffset", "fraTextBorder", C::Distance, Paragraph},
-    // hvrTextFillColor joins once the colour picker exists.
+    {"hvrTextFillColor", "fraFill", C::None, Paragraph},
     {"cboSheetSize", "picSheetSetup", C::None, Sheet, &PropertiesState::InitialSheetSizeIndex},
     {"txtSheetWidth", "picSheetSetup", C::Distance, Sheet},
     {"txtSheetHeight", "picSheetSetup", C::Distance, Sheet},

@@ -4,10 +4,14 @@
 #include "commands/host_references.h"
 #include "host/document_proxy.h"
 #include "host/object_types.h"
+#include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
 #include "kit/dialog_window.h"
+#include "kit/image_combo.h"
+#include "kit/image_list.h"
 #include "kit/label.h"
+#include "kit/line_type_picture.h"
 #include "kit/msg_box_style.h"
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
@@ -97,6 +101,10 @@ frmProperties::frmProperties() : CommandFormBase(QStringLiteral("frmProperties")
     for (auto table : PropertiesLayout)
         BuildLayout(*this, table());
     tabMain_ = &Ctl<TabStrip>(QStringLiteral("tabMain"));
+    auto& lineTypes = Ctl<ImageList>(QStringLiteral("imlLinearStyles"));
+    LoadLineTypePictures(lineTypes);
+    Ctl<ImageCombo>(QStringLiteral("icboFormatType")).SetImageList(&lineTypes);
+    Ctl<ImageCombo>(QStringLiteral("icboTextBorderStyle")).SetImageList(&lineTypes);
     SetWidth(kFormWidth);
     SetHeight(kFormHeight);
     MakeFixedDialog(Widget());
@@ -421,23 +429,25 @@ void frmProperties::DisableAllFields() noexcept
     });
 }
 
-// The colour picker and the line-type combo join these once they exist.
 void frmProperties::DisableFormatFields() noexcept
 {
-    IgnoreErrors([&] {
-        auto& width = Ctl<ComboBox>(QStringLiteral("cboFormatWidth"));
-        width.SetEnabled(false);
-        width.SetBackColor(ole_colour::ButtonFace);
-    });
+    SwitchFormatFields(false);
 }
 
 void frmProperties::EnableFormatFields() noexcept
 {
-    IgnoreErrors([&] {
-        auto& width = Ctl<ComboBox>(QStringLiteral("cboFormatWidth"));
-        width.SetEnabled(true);
-        width.SetBackColor(ole_colour::WindowBackground);
-    });
+    SwitchFormatFields(true);
+}
+
+void frmProperties::SwitchFormatFields(bool enabled) noexcept
+{
+    const std::int32_t background = enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace;
+    IgnoreErrors([&] { Ctl<ColourTool>(QStringLiteral("hvrColor")).SetToolEnabled(enabled); });
+    for (const QString& name :
+         {QStringLiteral("cboFormatWidth"), QStringLiteral("icboFormatType")}) {
+        IgnoreErrors([&] { Controls().Item(name).SetEnabled(enabled); });
+        IgnoreErrors([&] { Controls().Item(name).SetBackColor(background); });
+    }
 }
 
 void frmProperties::ClearChangedFlags() noexcept

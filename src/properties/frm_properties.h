@@ -84,6 +84,7 @@ private:
     void ConnectHandlers();
     bool StartDocumentMode();
     bool StartObjectMode();
+    void SwitchFormatFields(bool enabled) noexcept;
     void tabMain_Click();
     void cmdOK_Click();
     void cmdCancel_Click();

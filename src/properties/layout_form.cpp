@@ -12,6 +12,8 @@ constexpr LayoutRow kRows[] = {
     {K::TextBox, "txtHidden", "", {0, 0, 1215, 315}, "", -1, Hidden},
     // The font test's drawing surface; never shown.
     {K::PictureBox, "picTextTest", "", {0, 0, 300, 300}, "", -1, Hidden},
+    // The line-type pictures of the two image combos.
+    {K::ImageList, "imlLinearStyles", "", {0, 0, 0, 0}},
 };
 
 } // namespace

@@ -12,11 +12,11 @@ constexpr LayoutRow kRows[] = {
     {K::Label, "lblStyle", "Style:", {120, 270, 1260, 255}, "picFormat"},
     {K::ComboBox, "cboStyle", "", {1440, 225, 2715, 315}, "picFormat"},
     {K::Label, "lblColor", "Colour:", {120, 675, 1260, 255}, "picFormat"},
-    // hvrColor (1440, 630) joins once the colour picker exists.
+    {K::ColourTool, "hvrColor", "", {1440, 630, 1215, 315}, "picFormat"},
     {K::Label, "lblFormatWidth", "Width:", {120, 1080, 1260, 255}, "picFormat"},
     {K::ComboBox, "cboFormatWidth", "", {1440, 1035, 2715, 315}, "picFormat"},
     {K::Label, "lblFormatType", "Type:", {120, 1485, 1260, 255}, "picFormat"},
-    // icboFormatType (1440, 1440) joins once the image combo exists.
+    {K::ImageCombo, "icboFormatType", "", {1440, 1440, 2715, 330}, "picFormat"},
 };
 
 } // namespace

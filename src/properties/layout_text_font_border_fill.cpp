@@ -18,13 +18,13 @@ constexpr LayoutRow kRows[] = {
     {K::ComboBox, "cboTextFontStyle", "", {1080, 690, 2535, 315}, "fraTextFont"},
     {K::CheckBox, "chkTextFontUnderline", "Underline", {3780, 690, 1800, 315}, "fraTextFont"},
     {K::Label, "lblTextFontColor", "Text Color:", {120, 1140, 900, 255}, "fraTextFont"},
-    // hvrTextFontColor (1080, 1095) joins once the colour picker exists.
+    {K::ColourTool, "hvrTextFontColor", "", {1080, 1095, 1215, 315}, "fraTextFont"},
     {K::Frame, "fraTextBorder", "Border", {120, 1845, 6435, 1695}, "picTextFontBorderFill"},
     {K::CheckBox, "chkTextShowBorder", "Show Border", {120, 285, 1800, 315}, "fraTextBorder"},
     {K::Label, "lblTextBorderStyle", "Style:", {120, 735, 900, 255}, "fraTextBorder"},
-    // icboTextBorderStyle (1080, 690) joins once the image combo exists.
+    {K::ImageCombo, "icboTextBorderStyle", "", {1080, 690, 2535, 330}, "fraTextBorder"},
     {K::Label, "lblTextBorderColor", "Color:", {3780, 735, 1020, 255}, "fraTextBorder"},
-    // hvrTextBorderColor (4860, 690) joins once the colour picker exists.
+    {K::ColourTool, "hvrTextBorderColor", "", {4860, 690, 1215, 315}, "fraTextBorder"},
     {K::Label, "lblBorderWidth", "Width:", {120, 1140, 900, 255}, "fraTextBorder"},
     {K::ComboBox, "cboBorderWidth", "", {1080, 1095, 2535, 315}, "fraTextBorder"},
     {K::CheckBox, "chkTextBorderShadow", "Shadow", {3780, 1095, 1035, 315}, "fraTextBorder"},
@@ -35,7 +35,7 @@ constexpr LayoutRow kRows[] = {
      "fraTextBorder"},
     {K::Frame, "fraFill", "Fill", {120, 3630, 6435, 855}, "picTextFontBorderFill"},
     {K::Label, "lblTextFillColor", "Color:", {120, 375, 900, 255}, "fraFill"},
-    // hvrTextFillColor (1080, 330) joins once the colour picker exists.
+    {K::ColourTool, "hvrTextFillColor", "", {1080, 330, 1215, 315}, "fraFill"},
 };
 
 } // namespace
