@@ -1,0 +1,209 @@
+#include "properties_fixture.h"
+
+#include "kit/command_button.h"
+#include "kit/msg_box_style.h"
+#include "kit/text_box.h"
+#include "sim/engine/sim_symbol.h"
+#include "sim/host/sim_proxy.h"
+#include "sim/host/sim_server_switch.h"
+
+#include <QTest>
+
+namespace ct380 {
+namespace {
+
+using testing::kDocProperties;
+using testing::kProperties;
+using testing::ShownFrames;
+
+struct TabCase {
+    const char* caption;
+    QStringList frames;
+    QStringList focusOrder; // before OK, Cancel and Help
+};
+
+// The focus order of the controls, as TabIndex gives it, from the first one listed.
+QStringList FocusOrderFrom(frmProperties& form, const QStringList& expected)
+{
+    QStringList order;
+    for (const QString& entry : expected) {
+        const bool element = entry.endsWith(')');
+        const QString name = element ? entry.section('(', 0, 0) : entry;
+        const std::int16_t index =
+            element ? static_cast<std::int16_t>(entry.section('(', 1).chopped(1).toInt()) : -1;
+        const Control& control = form.Controls().Item(name, index);
+        if (control.TabIndex() == order.size() && control.TabStop())
+            order << entry;
+    }
+    return order;
+}
+
+class PropertiesShell : public testing::PropertiesTest {
+protected:
+    // A symbol on the active sheet that represents an equipment item, selected.
+    std::shared_ptr<sim::SimProxy> SelectRepresentedSymbol()
+    {
+        auto symbol = drawing().Add<sim::SimSymbol>("Pump", sim::geometry::Point2{0.1, 0.1});
+        drawing().Selection().Select({symbol});
+        return host().AddProxy(Ref<DrawingObject>(symbol), {.itemTag = "P-101"});
+    }
+    static void Cancel(frmProperties& form) { form.Ctl<CommandButton>("cmdCancel").Press(); }
+};
+
+TEST_F(PropertiesShell, ATabShowsExactlyItsPageInPlaceAndGivesItsFocusOrder)
+{
+    const TabCase cases[] = {
+        {"&Sheet Size",
+         {"picSheetSetup"},
+         {"optSheetSizeMode(0)", "cboSheetSize", "optSheetSizeMode(1)", "txtSheetWidth",
+          "txtSheetHeight"}},
+        {"&Window Size", {"picWindowSize"}, {"chkMaximize", "cmdWindowSize"}},
+        {"&Information", {"picInfoDoc"}, {}},
+        {"&Format", {"picFormat"}, {"cboStyle", "hvrColor", "cboFormatWidth", "icboFormatType"}},
+        {"Font, &Border and Fill",
+         {"picTextFontBorderFill"},
+         {"cboTextFontName", "txtTextFontSize", "cboTextFontStyle", "chkTextFontUnderline",
+          "hvrTextFontColor", "chkTextShowBorder", "icboTextBorderStyle", "hvrTextBorderColor",
+          "cboBorderWidth", "chkTextBorderShadow", "txtTextShadowOffset", "hvrTextFillColor"}},
+        {"Information", {}, {}},
+    };
+    Start(kDocProperties, [&](frmProperties& form) {
+        auto& tabs = form.Ctl<TabStrip>("tabMain").Tabs();
+        for (const TabCase& c : cases) {
+            SCOPED_TRACE(c.caption);
+            // The object-mode tabs, and one no branch knows, are added as their setup would.
+            Tab* tab = nullptr;
+            for (std::int32_t i = 1; i <= tabs.Count() && !tab; ++i) {
+                if (tabs.Item(i).Caption() == c.caption)
+                    tab = &tabs.Item(i);
+            }
+            if (!tab)
+                tab = &tabs.Add(tabs.Count() + 1, {}, c.caption);
+            form.Ctl<TabStrip>("tabMain").SetSelectedItem(*tab);
+            EXPECT_EQ(ShownFrames(form), c.frames);
+            for (const QString& frame : c.frames) {
+                EXPECT_EQ(form.Controls().Item(frame).Left(), 120);
+                EXPECT_EQ(form.Controls().Item(frame).Top(), 480);
+            }
+            QStringList order = c.focusOrder;
+            if (!c.frames.isEmpty())
+                order << "cmdOK"
+                      << "cmdCancel"
+                      << "cmdHelp";
+            EXPECT_EQ(FocusOrderFrom(form, order), order);
+        }
+        Cancel(form);
+    });
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(PropertiesShell, AReadOnlyDrawingOrDocumentLeavesOnlyCancelUsable)
+{
+    struct Case {
+        const char* what;
+        bool drawingReadOnly;
+        bool documentReadOnly;
+        QString progId;
+    };
+    const Case cases[] = {
+        {"read-only drawing, document", true, false, kDocProperties},
+        {"read-only drawing, object", true, false, kProperties},
+        {"read-only document", false, true, kDocProperties},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host().LinkActiveDrawing({.readOnly = c.documentReadOnly});
+        drawing().SetReadOnly(c.drawingReadOnly);
+        SelectRepresentedSymbol();
+        QStringList enabled;
+        bool pendingAfterEnter = false;
+        Start(c.progId, [&](frmProperties& form) {
+            for (const Control& control : form.Controls()) {
+                if (control.Enabled() && control.Container() == nullptr)
+                    enabled << control.Name();
+            }
+            EXPECT_FALSE(form.Ctl<CommandButton>("cmdOK").Enabled());
+            EXPECT_FALSE(form.Ctl<TabStrip>("tabMain").Enabled());
+            EXPECT_FALSE(form.Ctl<CommandButton>("cmdDocSetCase").Enabled());
+            QTest::keyClick(&form.Widget(), Qt::Key_Return);
+            pendingAfterEnter = host().Commands().PendingCount() == 1;
+            QTest::keyClick(&form.Widget(), Qt::Key_Escape);
+        });
+        EXPECT_EQ(enabled, QStringList{"picButtons"});
+        EXPECT_TRUE(pendingAfterEnter);
+        EXPECT_TRUE(Ended());
+    }
+}
+
+TEST_F(PropertiesShell, TheCloseBoxAndEscEndTheCommandAsCancelDoes)
+{
+    const std::function<void(frmProperties&)> closers[] = {
+        [](frmProperties& form) { form.Widget().close(); },
+        [](frmProperties& form) { QTest::keyClick(&form.Widget(), Qt::Key_Escape); },
+        [](frmProperties& form) { Cancel(form); },
+    };
+    const auto proxy = SelectRepresentedSymbol();
+    for (const auto& close : closers) {
+        Start(kProperties, [&](frmProperties& form) {
+            EXPECT_TRUE(proxy->IsInEditMode());
+            form.State().InfoChanged = true;
+            close(form);
+        });
+        EXPECT_TRUE(Ended());
+        EXPECT_FALSE(proxy->IsInEditMode());
+        EXPECT_EQ(host().ActiveDiagram().UndoDepth(), 0);
+    }
+    EXPECT_EQ(ui().ModalRuns().size(), 3u);
+}
+
+TEST_F(PropertiesShell, OkWithNothingChangedStillWritesTheObjectBackAndRestoresTheSwitch)
+{
+    const auto proxy = SelectRepresentedSymbol();
+    for (const bool switchBefore : {true, false}) {
+        SCOPED_TRACE(switchBefore);
+        host().DBServer().Switch().Exchange(switchBefore);
+        const std::int32_t depth = host().ActiveDiagram().UndoDepth();
+        Start(kProperties,
+              [&](frmProperties& form) { QTest::keyClick(&form.Widget(), Qt::Key_Return); });
+        EXPECT_EQ(host().ActiveDiagram().UndoDepth(), depth + 1);
+        EXPECT_EQ(host().DBServer().Switch().State(), switchBefore);
+        EXPECT_TRUE(Ended());
+    }
+    EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(PropertiesShell, EnterOnOkChecksTheFieldStillBeingEditedFirst)
+{
+    QStringList texts;
+    const QString width = drawing().FormatUnit(UnitKindDistance, 0.297);
+    Start(kDocProperties, [&](frmProperties& form) {
+        auto& strip = form.Ctl<TabStrip>("tabMain");
+        strip.SetSelectedItem(strip.Tabs().Item("Sheet"));
+        auto& box = form.Ctl<TextBox>("txtSheetWidth");
+        box.SetText(width);
+        box.SetFocus();
+        form.AddFieldHook("txtSheetWidth", [&] { texts << box.Text(); });
+        box.SetText("wide");
+        QTest::keyClick(&form.Widget(), Qt::Key_Return);
+    });
+    ASSERT_EQ(ui().Messages().size(), 1u);
+    EXPECT_EQ(ui().Messages()[0].prompt, "Invalid Unit Value!\r\nPlease enter a valid unit value.");
+    EXPECT_EQ(texts, QStringList({"wide", width}));
+    EXPECT_TRUE(Ended());
+}
+
+TEST_F(PropertiesShell, AnUnlinkedDiagramOpensAnObjectWithoutLookingForItsEngineeringObject)
+{
+    host().UnlinkedActiveDrawing();
+    drawing().Selection().Select(
+        {drawing().Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02)});
+    Start(kProperties, [](frmProperties& form) { Cancel(form); });
+    EXPECT_TRUE(ui().Messages().empty());
+    ASSERT_EQ(ui().ModalRuns().size(), 1u);
+    EXPECT_EQ(ui().ModalRuns()[0].caption, "Properties");
+    EXPECT_TRUE(Ended());
+}
+
+} // namespace
+} // namespace ct380
