@@ -155,7 +155,8 @@ void DiagramCanvas::mousePressEvent(QMouseEvent* event)
             return;
         }
         const bool toggle = event->modifiers().testFlag(Qt::ShiftModifier);
-        const auto hit = HitTester(host_, ViewTransform(ShownView(), size())).ObjectAt(position);
+        const auto hit =
+            HitTester(host_, ViewTransform(ShownView(), size()), index_).ObjectAt(position);
         if (hit) {
             PickAt(position, toggle);
             return;
@@ -187,8 +188,8 @@ void DiagramCanvas::mouseDoubleClickEvent(QMouseEvent* event)
     ReportErrors(QStringLiteral("pfd-host:Canvas.DoubleClick"), [&] {
         if (event->button() != Qt::LeftButton)
             return;
-        const auto hit =
-            HitTester(host_, ViewTransform(ShownView(), size())).ObjectAt(event->position());
+        const auto hit = HitTester(host_, ViewTransform(ShownView(), size()), index_)
+                             .ObjectAt(event->position());
         if (!hit)
             return;
         Select({hit});
@@ -369,7 +370,8 @@ void DiagramCanvas::PanBy(QPointF pixels)
 
 void DiagramCanvas::PickAt(QPointF position, bool toggle)
 {
-    const auto hit = HitTester(host_, ViewTransform(ShownView(), size())).ObjectAt(position);
+    const auto hit =
+        HitTester(host_, ViewTransform(ShownView(), size()), index_).ObjectAt(position);
     auto& selection = Drawing().Selection();
     if (!toggle) {
         Select(hit ? std::vector{hit} : std::vector<std::shared_ptr<sim::SimDrawingObject>>{});
@@ -389,7 +391,8 @@ void DiagramCanvas::RequestContextMenuAt(QPointF position)
 {
     // A right-click on something not yet selected selects just that; on empty paper it clears
     // the selection, so the menu is the document's.
-    const auto hit = HitTester(host_, ViewTransform(ShownView(), size())).ObjectAt(position);
+    const auto hit =
+        HitTester(host_, ViewTransform(ShownView(), size()), index_).ObjectAt(position);
     if (!hit)
         Select({});
     else if (!Drawing().Selection().Contains(hit.get()))
@@ -430,7 +433,8 @@ void DiagramCanvas::FinishDrag(QPointF position)
         break;
     case Drag::Select:
         if (!isClick) {
-            auto chosen = HitTester(host_, ViewTransform(ShownView(), size())).ObjectsInside(band);
+            auto chosen =
+                HitTester(host_, ViewTransform(ShownView(), size()), index_).ObjectsInside(band);
             if (dragAdds_) {
                 for (const auto& object : chosen)
                     Drawing().Selection().Add(Ref<DrawingObject>(object));

@@ -1,6 +1,8 @@
 #include "pfd-host/hit_tester.h"
 
+#include "pfd-host/clipping.h"
 #include "pfd-host/object_outline.h"
+#include "pfd-host/sheet_index.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_point.h"
@@ -40,8 +42,9 @@ bool InsidePolygon(const std::array<Point2, 4>& corners, Point2 p)
 
 } // namespace
 
-HitTester::HitTester(sim::SimHost& host, const ViewTransform& view)
-    : drawing_(host.Engine().ActiveSimDrawing()), view_(view), facts_(host.Database())
+HitTester::HitTester(sim::SimHost& host, const ViewTransform& view, SheetIndex& index)
+    : drawing_(host.Engine().ActiveSimDrawing()), view_(view), facts_(host.Database()),
+      index_(index)
 {}
 
 std::shared_ptr<sim::SimDrawingObject> HitTester::ObjectAt(QPointF screen) const
@@ -49,10 +52,13 @@ std::shared_ptr<sim::SimDrawingObject> HitTester::ObjectAt(QPointF screen) const
     const sim::FaultInjectionPause pause;
     const Point2 point = view_.ToWorld(screen);
     const double tolerance = view_.ToMetres(PickPixels);
-    const auto& objects = drawing_.ActiveSimSheet().Objects().Items();
+    index_.Update(drawing_, facts_);
+    sim::geometry::Box near;
+    near.Add(point);
+    const auto objects = index_.ObjectsMeeting(Grown(near, tolerance));
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         if (IsPickable(**it) && Hits(**it, point, tolerance))
-            return *it;
+            return (*it)->shared_from_this();
     }
     return nullptr;
 }
@@ -63,13 +69,13 @@ HitTester::ObjectsInside(const QRectF& screen) const
     const sim::FaultInjectionPause pause;
     const sim::geometry::Box area = view_.ToWorld(screen);
     std::vector<std::shared_ptr<sim::SimDrawingObject>> inside;
-    for (const auto& object : drawing_.ActiveSimSheet().Objects().Items()) {
+    index_.Update(drawing_, facts_);
+    for (auto* object : index_.ObjectsMeeting(area)) {
         if (!IsPickable(*object))
             continue;
-        const auto box = facts_.DrawnExtent(*object);
-        if (!box.empty && box.x1 >= area.x1 && box.x2 <= area.x2 && box.y1 >= area.y1 &&
-            box.y2 <= area.y2)
-            inside.push_back(object);
+        const auto box = index_.BoxOf(*object);
+        if (box.x1 >= area.x1 && box.x2 <= area.x2 && box.y1 >= area.y1 && box.y2 <= area.y2)
+            inside.push_back(object->shared_from_this());
     }
     return inside;
 }

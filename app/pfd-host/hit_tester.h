@@ -17,11 +17,14 @@ class SimHost;
 
 namespace ct380::pfd {
 
+class SheetIndex;
+
 // Finds the objects of the active sheet that the user points at. Only what the canvas shows
 // can be picked: no hidden or invisible objects, no watermark, no frame that lets clicks pass.
+// The canvas's index of the sheet gives the few objects near the point or in the rectangle.
 class HitTester {
 public:
-    HitTester(sim::SimHost& host, const ViewTransform& view);
+    HitTester(sim::SimHost& host, const ViewTransform& view, SheetIndex& index);
 
     // The front-most object drawn within a few pixels of the point; nullptr when none is.
     std::shared_ptr<sim::SimDrawingObject> ObjectAt(QPointF screen) const;
@@ -36,6 +39,7 @@ private:
     const sim::SimDrawing& drawing_;
     const ViewTransform& view_;
     SceneFacts facts_;
+    SheetIndex& index_;
 };
 
 } // namespace ct380::pfd
