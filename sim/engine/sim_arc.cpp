@@ -89,7 +89,6 @@ void SimArc::SetCenterPoint(double x, double y)
 {
     FaultInjector::Touch("Arc.SetCenterPoint");
     const auto p = value_checks::FinitePoint(x, y, "a centre point");
-    value_checks::WithinReach(p, radius_);
     BeginWrite();
     centre_ = p;
 }
@@ -149,7 +148,6 @@ void SimArc::SetRadius(double radius)
 {
     FaultInjector::Touch("Arc.Radius");
     value_checks::Positive(radius, "a radius");
-    value_checks::WithinReach(centre_, radius);
     BeginWrite();
     radius_ = radius;
 }

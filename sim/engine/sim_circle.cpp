@@ -52,7 +52,6 @@ void SimCircle::SetCenterPoint(double x, double y)
 {
     FaultInjector::Touch("Circle.SetCenterPoint");
     const auto p = value_checks::FinitePoint(x, y, "a centre point");
-    value_checks::WithinReach(p, radius_);
     BeginWrite();
     centre_ = p;
 }
@@ -67,7 +66,6 @@ void SimCircle::SetRadius(double radius)
 {
     FaultInjector::Touch("Circle.Radius");
     value_checks::Positive(radius, "a radius");
-    value_checks::WithinReach(centre_, radius);
     BeginWrite();
     radius_ = radius;
 }

@@ -4,8 +4,6 @@
 #include "sim/engine/value_checks.h"
 #include "sim/fault_injection.h"
 
-#include <algorithm>
-
 namespace ct380::sim {
 
 SimEllipseBase::SimEllipseBase(geometry::Point2 centre, double primary, double secondary,
@@ -54,7 +52,6 @@ void SimEllipseBase::SetCenterPoint(double x, double y)
 {
     FaultInjector::Touch("Ellipse.SetCenterPoint");
     const auto p = value_checks::FinitePoint(x, y, "a centre point");
-    value_checks::WithinReach(p, std::max(primary_, secondary_));
     BeginWrite();
     centre_ = p;
 }
@@ -69,7 +66,6 @@ void SimEllipseBase::SetMajorRadius(double radius)
 {
     FaultInjector::Touch("Ellipse.MajorRadius");
     value_checks::Positive(radius, "a semi-axis");
-    value_checks::WithinReach(centre_, std::max(radius, secondary_));
     BeginWrite();
     primary_ = radius;
 }
@@ -84,7 +80,6 @@ void SimEllipseBase::SetMinorRadius(double radius)
 {
     FaultInjector::Touch("Ellipse.MinorRadius");
     value_checks::Positive(radius, "a semi-axis");
-    value_checks::WithinReach(centre_, std::max(primary_, radius));
     BeginWrite();
     secondary_ = radius;
 }

@@ -58,7 +58,6 @@ void SimLine::SetStartPoint(double x, double y)
 {
     FaultInjector::Touch("Line.SetStartPoint");
     const auto p = value_checks::FinitePoint(x, y, "a start point");
-    value_checks::Span(p, end_);
     BeginWrite();
     start_ = p;
     RememberDirection();
@@ -75,7 +74,6 @@ void SimLine::SetEndPoint(double x, double y)
 {
     FaultInjector::Touch("Line.SetEndPoint");
     const auto p = value_checks::FinitePoint(x, y, "an end point");
-    value_checks::Span(start_, p);
     BeginWrite();
     end_ = p;
     RememberDirection();
@@ -93,7 +91,7 @@ void SimLine::SetAngle(double angle)
     value_checks::Finite(angle, "an angle");
     const double turned = geometry::NormalizeAngle(angle);
     const auto end = geometry::Polar(start_, geometry::Distance(start_, end_), turned);
-    value_checks::Span(start_, end);
+    value_checks::FinitePoint(end.x, end.y, "the end point");
     BeginWrite();
     angle_ = turned;
     end_ = end;
@@ -110,7 +108,7 @@ void SimLine::SetLength(double length)
     FaultInjector::Touch("Line.Length");
     value_checks::NotNegative(length, "a length");
     const auto end = geometry::Polar(start_, length, angle_);
-    value_checks::Span(start_, end);
+    value_checks::FinitePoint(end.x, end.y, "the end point");
     BeginWrite();
     end_ = end;
 }

@@ -5,18 +5,7 @@
 #include "sim/engine/value_checks.h"
 #include "sim/fault_injection.h"
 
-#include <cmath>
-
 namespace ct380::sim {
-namespace {
-
-// How far the corners lie from the centre, whatever the angle.
-double HalfDiagonal(double width, double height)
-{
-    return std::hypot(width, height) / 2;
-}
-
-} // namespace
 
 SimRectangle::SimRectangle(geometry::Point2 centre, double width, double height, double angle)
     : centre_(centre), width_(width), height_(height), angle_(geometry::NormalizeAngle(angle))
@@ -78,7 +67,6 @@ void SimRectangle::SetCenterPoint(double x, double y)
 {
     FaultInjector::Touch("Rectangle.SetCenterPoint");
     const auto p = value_checks::FinitePoint(x, y, "a centre point");
-    value_checks::WithinReach(p, HalfDiagonal(width_, height_));
     BeginWrite();
     centre_ = p;
 }
@@ -93,7 +81,6 @@ void SimRectangle::SetWidth(double width)
 {
     FaultInjector::Touch("Rectangle.Width");
     value_checks::Positive(width, "a width");
-    value_checks::WithinReach(centre_, HalfDiagonal(width, height_));
     BeginWrite();
     width_ = width;
 }
@@ -108,7 +95,6 @@ void SimRectangle::SetHeight(double height)
 {
     FaultInjector::Touch("Rectangle.Height");
     value_checks::Positive(height, "a height");
-    value_checks::WithinReach(centre_, HalfDiagonal(width_, height));
     BeginWrite();
     height_ = height;
 }

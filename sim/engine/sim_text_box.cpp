@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ct380::sim {
 namespace {
@@ -237,7 +236,6 @@ void SimTextBox::SetOrigin(double x, double y)
 {
     FaultInjector::Touch("TextBox.SetOrigin");
     const auto p = value_checks::FinitePoint(x, y, "an origin");
-    value_checks::WithinReach(p, std::hypot(width_, height_));
     BeginWrite();
     origin_ = p;
 }
@@ -248,7 +246,6 @@ void SimTextBox::SetOrigin(double x, double y, std::int16_t mode)
     if (mode != text_origin_mode::KeepZ && mode != text_origin_mode::ZeroZ)
         RaiseInvalidCall(QStringLiteral("origin mode %1").arg(mode));
     const auto p = value_checks::FinitePoint(x, y, "an origin");
-    value_checks::WithinReach(p, std::hypot(width_, height_));
     BeginWrite();
     origin_ = p;
     if (mode == text_origin_mode::ZeroZ)
@@ -279,7 +276,6 @@ void SimTextBox::SetWidth(double width)
 {
     FaultInjector::Touch("TextBox.Width");
     value_checks::Positive(width, "a width");
-    value_checks::WithinReach(origin_, std::hypot(width, height_));
     BeginWrite();
     width_ = width;
 }
@@ -294,7 +290,6 @@ void SimTextBox::SetHeight(double height)
 {
     FaultInjector::Touch("TextBox.Height");
     value_checks::Positive(height, "a height");
-    value_checks::WithinReach(origin_, std::hypot(width_, height));
     BeginWrite();
     height_ = height;
 }

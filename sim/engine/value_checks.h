@@ -2,16 +2,32 @@
 
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/geometry.h"
+#include "sim/engine/json_state.h"
 
 #include <cmath>
 
 // Checks of the values the engine's members take; each raises error 380 with what was wrong.
 namespace ct380::sim::value_checks {
 
+// The engine holds no number a diagram file could not carry back: a value past that bound would
+// make a drawing that saves but never loads again.
+inline constexpr double LargestValue = json_state::LargestMagnitude;
+
+inline bool Holdable(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= LargestValue;
+}
+
+inline QString Bound()
+{
+    return QString::number(LargestValue, 'f', 0);
+}
+
 inline double Finite(double value, const char* what)
 {
-    if (!std::isfinite(value))
-        RaiseInvalidValue(QStringLiteral("%1 must be a finite number").arg(QLatin1String(what)));
+    if (!Holdable(value))
+        RaiseInvalidValue(QStringLiteral("%1 must be a finite number of at most %2 either way")
+                              .arg(QLatin1String(what), Bound()));
     return value;
 }
 
@@ -22,15 +38,17 @@ inline geometry::Point2 FinitePoint(double x, double y, const char* what)
 
 inline double Positive(double value, const char* what)
 {
-    if (!std::isfinite(value) || value <= 0.0)
-        RaiseInvalidValue(QStringLiteral("%1 must be above zero").arg(QLatin1String(what)));
+    if (!Holdable(value) || value <= 0.0)
+        RaiseInvalidValue(QStringLiteral("%1 must be above zero and at most %2")
+                              .arg(QLatin1String(what), Bound()));
     return value;
 }
 
 inline double NotNegative(double value, const char* what)
 {
-    if (!std::isfinite(value) || value < 0.0)
-        RaiseInvalidValue(QStringLiteral("%1 cannot be negative").arg(QLatin1String(what)));
+    if (!Holdable(value) || value < 0.0)
+        RaiseInvalidValue(
+            QStringLiteral("%1 cannot be negative or above %2").arg(QLatin1String(what), Bound()));
     return value;
 }
 
@@ -40,22 +58,6 @@ inline double Sweep(double value)
     if (!std::isfinite(value) || value == 0.0 || std::fabs(value) > geometry::TwoPi)
         RaiseInvalidValue(QStringLiteral("a sweep angle must be non-zero and at most a full turn"));
     return value;
-}
-
-// An object that reaches `reach` from `centre` every way must keep every coordinate it reaches
-// a finite number, so that its points, its extent and its size can all be read back.
-inline void WithinReach(geometry::Point2 centre, double reach)
-{
-    if (!std::isfinite(std::fabs(centre.x) + reach) || !std::isfinite(std::fabs(centre.y) + reach))
-        RaiseInvalidValue(QStringLiteral("the object would reach past the largest coordinate"));
-}
-
-// A segment between two points must have a length the engine can hold.
-inline void Span(geometry::Point2 a, geometry::Point2 b)
-{
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y) ||
-        !std::isfinite(geometry::Distance(a, b)))
-        RaiseInvalidValue(QStringLiteral("the line would reach past the largest coordinate"));
 }
 
 // A point through which a ray from the centre is taken must not be the centre.

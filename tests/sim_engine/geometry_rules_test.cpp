@@ -304,48 +304,23 @@ const Refusal Refusals[] = {
     {"ZeroRectangleWidth",
      [](SimDrawing& d) { return d.Add<SimRectangle>(geometry::Point2{}, 1.0, 1.0, 0.0); },
      [](DrawingObject& o) { o.SetWidth(0); }},
-    // Finite values whose result the engine cannot hold: a coordinate or a length past the
-    // largest double.
-    {"LineLengthPastTheLargestCoordinate",
+    // Values a diagram file could not carry back (at most 1e9 either way), written or reached.
+    {"CoordinatePastTheLargestValue", Line345, [](DrawingObject& o) { o.SetEndPoint(2e9, 0); }},
+    {"LineLengthReachingPastTheLargestValue",
      [](SimDrawing& d) {
-         return d.Add<SimLine>(geometry::Point2{1e308, 0}, geometry::Point2{1.1e308, 0});
+         return d.Add<SimLine>(geometry::Point2{9e8, 0}, geometry::Point2{9e8 + 1, 0});
      },
-     [](DrawingObject& o) { o.SetLength(1e308); }},
-    {"LineEndsTooFarApart",
+     [](DrawingObject& o) { o.SetLength(2e8); }},
+    {"LineTurnedPastTheLargestValue",
      [](SimDrawing& d) {
-         return d.Add<SimLine>(geometry::Point2{1.5e308, 0}, geometry::Point2{0, 0});
-     },
-     [](DrawingObject& o) { o.SetEndPoint(-1.5e308, 0); }},
-    {"LineTurnedPastTheLargestCoordinate",
-     [](SimDrawing& d) {
-         return d.Add<SimLine>(geometry::Point2{1.5e308, 0}, geometry::Point2{0, 0});
+         return d.Add<SimLine>(geometry::Point2{9e8, 0}, geometry::Point2{0, 0});
      },
      [](DrawingObject& o) { o.SetAngle(0); }},
-    {"CircleRadiusPastTheLargestCoordinate",
-     [](SimDrawing& d) {
-         return d.Add<SimCircle>(geometry::Point2{1e308, 0}, 1.0);
-     },
-     [](DrawingObject& o) { o.SetRadius(1e308); }},
-    {"ArcCentrePastTheLargestCoordinate",
-     [](SimDrawing& d) { return d.Add<SimArc>(geometry::Point2{}, 1e308, 0.0, Pi / 2); },
-     [](DrawingObject& o) { o.SetCenterPoint(0, -1e308); }},
-    {"EllipseAxisPastTheLargestCoordinate",
-     [](SimDrawing& d) {
-         return d.Add<SimEllipse>(geometry::Point2{1e308, 0}, 4.0, 2.0, 0.0);
-     },
-     [](DrawingObject& o) { o.SetMajorRadius(1e308); }},
-    {"RectangleWidthPastTheLargestCoordinate",
-     [](SimDrawing& d) {
-         return d.Add<SimRectangle>(geometry::Point2{1e308, 0}, 1.0, 1.0, 0.0);
-     },
-     [](DrawingObject& o) { o.SetWidth(1.7e308); }},
-    {"TextBoxOriginPastTheLargestCoordinate",
-     [](SimDrawing& d) {
-         auto box = d.Add<SimTextBox>(geometry::Point2{}, QStringLiteral("Feed"));
-         box->SetWidth(1e308);
-         return box;
-     },
-     [](DrawingObject& o) { o.SetOrigin(1e308, 0, text_origin_mode::KeepZ); }},
+    {"RadiusPastTheLargestValue", QuarterArc, [](DrawingObject& o) { o.SetRadius(1e10); }},
+    {"SemiAxisPastTheLargestValue", EllipseArc, [](DrawingObject& o) { o.SetMajorRadius(1e308); }},
+    {"TextBoxOriginPastTheLargestValue",
+     [](SimDrawing& d) { return d.Add<SimTextBox>(geometry::Point2{}, QStringLiteral("Feed")); },
+     [](DrawingObject& o) { o.SetOrigin(-1e10, 0, text_origin_mode::KeepZ); }},
 };
 
 TEST_F(GeometryRulesTest, ImpossibleValuesAreRefusedAndChangeNothing)
