@@ -1,7 +1,9 @@
 #include "pfd-host/tour_ui_services.h"
 
+#include "kit/access_key.h"
 #include "kit/form.h"
 #include "kit/qt_ui_services.h"
+#include "kit/tab_strip.h"
 #include "pfd-host/tour_recorder.h"
 
 #include <QApplication>
@@ -18,6 +20,15 @@ QMessageBox* ShownMessageBox()
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
             return box;
+    }
+    return nullptr;
+}
+
+TabStrip* TabStripOf(Form& form)
+{
+    for (Control& control : form.Controls()) {
+        if (auto* strip = dynamic_cast<TabStrip*>(&control))
+            return strip;
     }
     return nullptr;
 }
@@ -60,14 +71,32 @@ void TourUiServices::RunModal(Form& form)
         formScripts_.pop_front();
     }
     scripted_.QueueScript([this, then = std::move(then)](Form& shown) {
-        recorder_.Picture(shown.Widget(),
-                          QStringLiteral("%1 \"%2\"").arg(shown.Name(), shown.Caption()));
+        PictureForm(shown);
         if (then)
             then(shown);
         if (shown.Visible())
             shown.Widget().close();
     });
     scripted_.RunModal(form);
+}
+
+// A tabbed dialog is pictured once per tab, named by the tab.
+void TourUiServices::PictureForm(Form& form)
+{
+    const QString title = QStringLiteral("%1 \"%2\"").arg(form.Name(), form.Caption());
+    TabStrip* strip = TabStripOf(form);
+    if (!strip || strip->Tabs().Count() == 0) {
+        recorder_.Picture(form.Widget(), title);
+        return;
+    }
+    for (std::int32_t i = 1; i <= strip->Tabs().Count(); ++i) {
+        Tab& tab = strip->Tabs().Item(i);
+        strip->SetSelectedItem(tab);
+        QApplication::processEvents();
+        recorder_.Picture(
+            form.Widget(),
+            QStringLiteral("tab \"%1\" of %2").arg(StripAccessKeys(tab.Caption()), title));
+    }
 }
 
 void TourUiServices::SetMousePointer(std::int16_t pointer)

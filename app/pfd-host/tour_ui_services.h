@@ -37,6 +37,8 @@ public:
     QString ApplicationHelpFile() const override;
 
 private:
+    void PictureForm(Form& form);
+
     TourRecorder& recorder_;
     ScriptedUiServices scripted_;
     std::deque<ScriptedUiServices::Script> formScripts_;

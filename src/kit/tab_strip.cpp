@@ -5,32 +5,55 @@
 #include "kit/list_view_errors.h"
 
 #include <QFrame>
+#include <QResizeEvent>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace ct380 {
 namespace {
 
 // The strip's widget: the tab row on top of the panel the pages are placed over. The tab row
 // takes the focus for the whole strip.
-QWidget* NewStripWidget(QWidget* parent)
+class StripWidget final : public QWidget {
+public:
+    explicit StripWidget(QWidget* parent)
+        : QWidget(parent), bar_(new QTabBar(this)), panel_(new QFrame(this))
+    {
+        bar_->setDrawBase(false);
+        bar_->setExpanding(false);
+        panel_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        panel_->lower();
+        setFocusPolicy(Qt::StrongFocus);
+        setFocusProxy(bar_);
+    }
+
+    QTabBar& Bar() const noexcept { return *bar_; }
+
+    // The tab row is as tall as its tabs want; the panel starts just under it.
+    void Arrange()
+    {
+        const int barHeight = bar_->count() > 0 ? bar_->sizeHint().height() : 0;
+        bar_->setGeometry(0, 0, width(), barHeight);
+        panel_->setGeometry(0, barHeight, width(), std::max(0, height() - barHeight));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        Arrange();
+    }
+
+private:
+    QTabBar* bar_;
+    QFrame* panel_;
+};
+
+StripWidget& StripOf(QWidget& widget)
 {
-    auto* strip = new QWidget(parent);
-    auto* layout = new QVBoxLayout(strip);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* bar = new QTabBar(strip);
-    bar->setDrawBase(false);
-    bar->setExpanding(false);
-    auto* panel = new QFrame(strip);
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    layout->addWidget(bar);
-    layout->addWidget(panel, 1);
-    strip->setFocusPolicy(Qt::StrongFocus);
-    strip->setFocusProxy(bar);
-    return strip;
+    return static_cast<StripWidget&>(widget);
 }
 
 } // namespace
@@ -48,6 +71,7 @@ void Tab::SetCaption(const QString& caption)
 {
     caption_ = caption;
     strip_.Bar().setTabText(Index() - 1, caption_);
+    strip_.Arrange();
 }
 
 bool Tab::Selected() const
@@ -75,6 +99,7 @@ Tab& Tabs::Add(std::int32_t index, const QString& key, const QString& caption)
     strip_.quiet_ = true;
     strip_.Bar().insertTab(static_cast<int>(position), caption);
     strip_.quiet_ = false;
+    strip_.Arrange();
     if (wasEmpty)
         strip_.SelectQuietly(0);
     return added;
@@ -102,6 +127,7 @@ void Tabs::Remove(std::int32_t index)
     strip_.quiet_ = true;
     strip_.Bar().removeTab(index - 1);
     strip_.quiet_ = false;
+    strip_.Arrange();
     tabs_.erase(tabs_.begin() + (index - 1));
 }
 
@@ -116,6 +142,7 @@ void Tabs::Clear()
     while (strip_.Bar().count() > 0)
         strip_.Bar().removeTab(0);
     strip_.quiet_ = false;
+    strip_.Arrange();
     tabs_.clear();
 }
 
@@ -134,9 +161,9 @@ std::int32_t Tabs::IndexOf(const Tab& tab) const
 }
 
 TabStrip::TabStrip(const ControlSite& site)
-    : Control(site, NewStripWidget(site.parent),
+    : Control(site, new StripWidget(site.parent),
               {.hasFont = true, .hasTabStop = true, .hasHelpContextId = true}),
-      bar_(Widget().findChild<QTabBar*>()), tabs_(*this)
+      bar_(&StripOf(Widget()).Bar()), tabs_(*this)
 {
     bar_->setObjectName(Name() + QStringLiteral("_tabs"));
     QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this] {
@@ -166,6 +193,11 @@ void TabStrip::SetSelectedItem(Tab& tab)
     }
     // currentChanged raises Click.
     bar_->setCurrentIndex(position);
+}
+
+void TabStrip::Arrange()
+{
+    StripOf(Widget()).Arrange();
 }
 
 void TabStrip::SelectQuietly(int position)

@@ -89,6 +89,7 @@ private:
 
     QTabBar& Bar() const noexcept { return *bar_; }
     void SelectQuietly(int position);
+    void Arrange();
 
     QTabBar* bar_;
     ct380::Tabs tabs_;

@@ -57,6 +57,22 @@ TEST_F(TourTest, PicturesTheDiagramAndEveryCommandAndListsThemAll)
         EXPECT_TRUE(folder.exists(match.captured(1))) << match.captured(1).toStdString();
 }
 
+TEST_F(TourTest, PicturesEveryTabOfTheDocumentPropertiesUnderItsCaption)
+{
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_EQ(pfd::RunTour(folder_.path(), {}), 0);
+    const QString index = Index();
+    const QStringList pictures =
+        QDir(folder_.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const char* caption : {"Information", "Sheet Size", "Window Size"}) {
+        SCOPED_TRACE(caption);
+        EXPECT_TRUE(index.contains(QStringLiteral("tab \"%1\" of frmProperties").arg(caption)));
+        const QString slug =
+            QStringLiteral("tab-") + QString::fromLatin1(caption).toLower().replace(' ', '-');
+        EXPECT_FALSE(pictures.filter(slug).isEmpty());
+    }
+}
+
 TEST_F(TourTest, AFileThatCannotBeOpenedFailsWithAnIndexThatSaysSo)
 {
     ASSERT_TRUE(folder_.isValid());
