@@ -252,8 +252,14 @@ void SheetPainter::PaintSymbol(const sim::SimSymbol& symbol, const Placement& pl
         for (const auto& member : symbol.Members()->Items())
             PaintObject(*member, inner, style);
     }
-    if (const QString tag = facts_.TagOf(symbol); !tag.isEmpty())
-        PaintTag(tag, facts_.DrawnExtent(symbol, placement));
+    // Measuring the symbol for its tag costs more than drawing it: only for a tag that shows.
+    if (view_.ToPixels(TagTextSize) < SmallestTextPixels)
+        return;
+    if (const QString tag = facts_.TagOf(symbol); !tag.isEmpty()) {
+        // The index holds the box of a symbol on the sheet; one inside another is measured.
+        const auto packed = index_.BoxOf(symbol);
+        PaintTag(tag, packed.empty ? facts_.DrawnExtent(symbol, placement) : packed);
+    }
 }
 
 void SheetPainter::PaintLabel(const sim::SimArrow& label, const Placement& placement,
@@ -398,7 +404,7 @@ void SheetPainter::PaintFrame(const sim::SimSmartFrame& frame, const Placement& 
 void SheetPainter::PaintTag(const QString& tag, const sim::geometry::Box& under)
 {
     const double sizePixels = view_.ToPixels(TagTextSize);
-    if (sizePixels < SmallestTextPixels || under.empty)
+    if (under.empty)
         return;
     QFont font(QString::fromLatin1(sim::SimTextEdit::DefaultFont));
     font.setPixelSize(ReferencePixelSize);
