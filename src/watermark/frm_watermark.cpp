@@ -1,6 +1,5 @@
 #include "watermark/frm_watermark.h"
 
-#include "commands/create_object.h"
 #include "host/ostra_application.h"
 #include "kit/check_box.h"
 #include "kit/command_button.h"
@@ -13,7 +12,7 @@
 #include "resources/string_table.h"
 #include "runtime/running_objects.h"
 #include "shared/char_set_utils.h"
-#include "shared/watermark_service.h"
+#include "watermark/new_watermark.h"
 
 namespace ct380 {
 namespace {
@@ -38,12 +37,6 @@ constexpr double kRowPitch = 480;
 constexpr double RowTop(int row)
 {
     return kFirstRowTop + row * kRowPitch;
-}
-
-Ref<WatermarkService> NewWatermark()
-{
-    return CastInterface<WatermarkService>(
-        CreateObject(QStringLiteral("CT380") + QString::fromUtf16(WatermarkProgIdSuffix)));
 }
 
 } // namespace

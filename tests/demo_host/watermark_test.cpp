@@ -1,15 +1,14 @@
 #include "demo_host_fixture.h"
 
-#include "commands/create_object.h"
 #include "kit/command_button.h"
 #include "kit/form.h"
 #include "kit/text_box.h"
 #include "pfd-host/main_window.h"
 #include "runtime/running_objects.h"
-#include "shared/watermark_service.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_sheet.h"
+#include "watermark/new_watermark.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -20,12 +19,6 @@ namespace ct380::testing {
 namespace {
 
 const QString kHostName = QStringLiteral("CorvaneTevloPFD.Application");
-
-Ref<WatermarkService> NewWatermark()
-{
-    return QueryInterface<WatermarkService>(
-        CreateObject(QStringLiteral("CT380") + QString::fromUtf16(WatermarkProgIdSuffix)));
-}
 
 Ref<Sheet> ActiveSheetOf(sim::SimHost& host)
 {

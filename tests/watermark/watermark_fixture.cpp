@@ -1,10 +1,10 @@
 #include "watermark_fixture.h"
 
-#include "commands/create_object.h"
 #include "sim/engine/sim_attribute_sets.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_sheet.h"
 #include "sim/engine/sim_window.h"
+#include "watermark/new_watermark.h"
 
 #include <QImage>
 
@@ -16,7 +16,7 @@ WatermarkFixture::WatermarkFixture()
     picture.fill(Qt::gray);
     picture_ = folder_.filePath(QStringLiteral("mark.png"));
     EXPECT_TRUE(picture.save(picture_));
-    service = CreateWatermarkService();
+    service = NewWatermark();
 }
 
 bool WatermarkFixture::IsMarked(const sim::SimSmartFrame& frame)
@@ -61,12 +61,6 @@ QStringList WatermarkFixture::ReportedProcedures()
     for (const auto& report : reports())
         procedures << report.procedure;
     return procedures;
-}
-
-Ref<WatermarkService> CreateWatermarkService()
-{
-    return QueryInterface<WatermarkService>(
-        CreateObject(QStringLiteral("CT380") + QString::fromUtf16(WatermarkProgIdSuffix)));
 }
 
 } // namespace ct380::testing

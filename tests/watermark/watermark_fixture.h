@@ -48,7 +48,4 @@ private:
     QString picture_;
 };
 
-// A fresh watermark service by its ProgID, as library code and the test form create it.
-Ref<WatermarkService> CreateWatermarkService();
-
 } // namespace ct380::testing

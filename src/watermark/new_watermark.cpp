@@ -1,0 +1,13 @@
+#include "watermark/new_watermark.h"
+
+#include "commands/create_object.h"
+
+namespace ct380 {
+
+Ref<WatermarkService> NewWatermark()
+{
+    return CastInterface<WatermarkService>(
+        CreateObject(QStringLiteral("CT380") + QString::fromUtf16(WatermarkProgIdSuffix)));
+}
+
+} // namespace ct380

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "host/ref.h"
+#include "shared/watermark_service.h"
+
+namespace ct380 {
+
+// A new Watermark object, created by its ProgID as any client creates it. Raises error 429
+// when the class is not registered.
+Ref<WatermarkService> NewWatermark();
+
+} // namespace ct380
