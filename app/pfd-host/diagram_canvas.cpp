@@ -87,8 +87,9 @@ QImage DiagramCanvas::Snapshot()
 
 void DiagramCanvas::Select(const std::vector<std::shared_ptr<sim::SimDrawingObject>>& objects)
 {
+    const QRegion before = SelectionMarks();
     Drawing().Selection().Select({objects.begin(), objects.end()});
-    update();
+    update(before + SelectionMarks());
     emit selectionChanged();
 }
 
@@ -173,8 +174,14 @@ void DiagramCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     if (drag_ == Drag::None)
         return;
+    if (drag_ == Drag::Pan) {
+        dragNow_ = event->position();
+        update();
+        return;
+    }
+    const QRect before = BandArea();
     dragNow_ = event->position();
-    update();
+    update(QRegion(before) + BandArea());
 }
 
 void DiagramCanvas::mouseReleaseEvent(QMouseEvent* event)
@@ -379,11 +386,12 @@ void DiagramCanvas::PickAt(QPointF position, bool toggle)
     }
     if (!hit)
         return;
+    const QRegion before = SelectionMarks();
     if (selection.Contains(hit.get()))
         selection.Remove(hit.get());
     else
         selection.Add(Ref<DrawingObject>(hit));
-    update();
+    update(before + SelectionMarks());
     emit selectionChanged();
 }
 
@@ -415,6 +423,7 @@ void DiagramCanvas::FinishDrag(QPointF position)
         update();
         return;
     }
+    const QRect bandArea = BandArea();
     const Drag drag = std::exchange(drag_, Drag::None);
     const QRectF band = QRectF(dragStart_, position).normalized();
     const bool isClick = band.width() < ClickSlopPixels && band.height() < ClickSlopPixels;
@@ -436,19 +445,62 @@ void DiagramCanvas::FinishDrag(QPointF position)
             auto chosen =
                 HitTester(host_, ViewTransform(ShownView(), size()), index_).ObjectsInside(band);
             if (dragAdds_) {
+                const QRegion before = SelectionMarks();
                 for (const auto& object : chosen)
                     Drawing().Selection().Add(Ref<DrawingObject>(object));
+                update(before + SelectionMarks());
                 emit selectionChanged();
             } else {
                 Select(chosen);
             }
         }
-        break;
+        update(bandArea);
+        return;
     case Drag::Pan:
-    case Drag::None:
         break;
+    case Drag::None:
+        // A click's release: the press did what there was to do.
+        return;
     }
     update();
+}
+
+QRegion DiagramCanvas::SelectionMarks() const
+{
+    // Listing the marks of more objects than this costs more than painting the whole canvas.
+    constexpr std::size_t MostMarks = 256;
+    const auto& selected = Drawing().Selection().Objects();
+    if (selected.size() > MostMarks)
+        return QRegion(rect());
+    const sim::FaultInjectionPause pause;
+    const ViewTransform view(ShownView(), size());
+    const SceneFacts facts(host_.Database());
+    const QRectF canvas(rect());
+    QRegion marks;
+    for (const auto& item : selected) {
+        const auto* object = dynamic_cast<const sim::SimDrawingObject*>(item.get());
+        if (!object || !object->IsOnSheet())
+            continue;
+        const auto extent = facts.DrawnExtent(*object);
+        if (extent.empty)
+            continue;
+        // Cut to the canvas before rounding: a box far off it does not fit an int.
+        const QRectF mark = SelectionMarkAround(view.ToScreen(extent)) & canvas;
+        if (!std::isfinite(mark.width()) || !std::isfinite(mark.height()))
+            return QRegion(rect());
+        if (!mark.isEmpty())
+            marks += mark.toAlignedRect();
+    }
+    return marks;
+}
+
+QRect DiagramCanvas::BandArea() const
+{
+    // The band's outline and a pixel around it for antialiasing.
+    constexpr double Reach = 2.0;
+    return (QRectF(dragStart_, dragNow_).normalized().adjusted(-Reach, -Reach, Reach, Reach) &
+            QRectF(rect()))
+        .toAlignedRect();
 }
 
 } // namespace ct380::pfd

@@ -85,6 +85,10 @@ private:
     void PickAt(QPointF position, bool toggle);
     void RequestContextMenuAt(QPointF position);
     void FinishDrag(QPointF position);
+    // The canvas area the selection's highlights cover now (all of it for a large selection).
+    QRegion SelectionMarks() const;
+    // The canvas area the rubber band covers now.
+    QRect BandArea() const;
 
     sim::SimHost& host_;
     std::weak_ptr<sim::SimDrawing> followed_;

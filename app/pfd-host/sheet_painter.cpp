@@ -481,4 +481,11 @@ sim::geometry::Box SheetPainter::ScreenArea(double margin) const
                  margin);
 }
 
+QRectF SelectionMarkAround(const QRectF& box)
+{
+    // The highlight's margin, half a handle, and a pixel for antialiasing.
+    constexpr double Reach = SelectionMarginPixels + HandlePixels / 2.0 + 1.0;
+    return box.adjusted(-Reach, -Reach, Reach, Reach);
+}
+
 } // namespace ct380::pfd

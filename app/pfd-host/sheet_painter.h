@@ -86,4 +86,7 @@ private:
     SheetIndex& index_;
 };
 
+// The canvas rectangle the highlight of an object drawn in `box` covers, handles included.
+QRectF SelectionMarkAround(const QRectF& box);
+
 } // namespace ct380::pfd

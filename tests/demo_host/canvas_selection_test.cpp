@@ -7,8 +7,11 @@
 #include "sim/engine/sim_drawing.h"
 #include "sim/host/sim_proxy.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace ct380::testing {
 namespace {
@@ -142,6 +145,61 @@ TEST_F(CanvasSelectionTest, KeysAndTheWheelChangeTheEnginesView)
     EXPECT_GT(drawing().Window().View().pixelsPerMetre, scale);
     EXPECT_NEAR(At(QStringLiteral("V-101")).x(), pointer.x(), 2);
     EXPECT_NEAR(At(QStringLiteral("V-101")).y(), pointer.y(), 2);
+}
+
+// Collects the area of every paint a widget gets.
+class PaintedArea final : public QObject {
+public:
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A selection change or a rubber band repaints only part of the canvas, and that part holds
+// every pixel the change alters.
+TEST_F(CanvasSelectionTest, PickingRepaintsEveryPixelItChangesAndNoMore)
+{
+    const QPoint vessel = At(QStringLiteral("V-101"));
+    const QPoint pump = At(QStringLiteral("P-101"));
+    const QPoint from(vessel.x() - 40, vessel.y() - 40);
+    const QPoint to(pump.x() + 30, pump.y() + 30);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"click", [&] { QTest::mouseClick(&canvas(), Qt::LeftButton, {}, pump); }},
+        {"click another", [&] { QTest::mouseClick(&canvas(), Qt::LeftButton, {}, vessel); }},
+        {"shift-click",
+         [&] { QTest::mouseClick(&canvas(), Qt::LeftButton, Qt::ShiftModifier, pump); }},
+        {"band pressed", [&] { QTest::mousePress(&canvas(), Qt::LeftButton, {}, from); }},
+        {"band drawn", [&] { QTest::mouseMove(&canvas(), (from + to) / 2); }},
+        {"band grown", [&] { QTest::mouseMove(&canvas(), to); }},
+        {"band released", [&] { QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, to); }},
+        {"cleared", [&] { canvas().Select({}); }},
+    };
+    PaintedArea painted;
+    canvas().installEventFilter(&painted);
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        QApplication::processEvents();
+        const QImage before = Draw();
+        painted.area = {};
+        step();
+        QApplication::processEvents();
+        const QRegion repainted = painted.area;
+        const QImage after = Draw();
+        int outside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y) && !repainted.contains({x, y}))
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+        EXPECT_NE(repainted.boundingRect(), canvas().rect());
+    }
+    canvas().removeEventFilter(&painted);
 }
 
 TEST_F(CanvasSelectionTest, TheEnginesWindowIsAsLargeAsTheCanvas)
