@@ -85,10 +85,11 @@ public:
             return it != renumbered_.end() ? it->second : drawing_.ObjectById(id);
         };
         json_state::Object(links);
-        for (const auto& [oldId, object] : decoded_) {
-            const auto it = links.find(std::to_string(oldId));
+        // No structured binding: clang 14, which builds the fuzz targets, cannot capture one.
+        for (const auto& decoded : decoded_) {
+            const auto it = links.find(std::to_string(decoded.first));
             if (it != links.end())
-                json_state::Located(*it, [&] { object->ReadLinks(*it, lookup); });
+                json_state::Located(*it, [&] { decoded.second->ReadLinks(*it, lookup); });
         }
     }
 

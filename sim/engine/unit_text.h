@@ -24,7 +24,8 @@ inline constexpr int MaxUnitPrecision = 9;
 // value that gives the same text). Never in exponent form; a value that rounds to zero has no
 // sign. Raises UnitTextError for an infinite or undefined value, or one too large for the unit.
 std::string FormatDistance(double metres, const DistanceUnit& unit, int precision);
-// The text of an angle in radians, in the angle unit (angle_unit).
+// The text of an angle in radians, in the angle unit (angle_unit), by the same rules; raises
+// UnitTextError for a value too large in degrees.
 std::string FormatAngle(double radians, std::int32_t angleUnit, int precision);
 
 // The metres a text stands for. A number without a unit is in `documentUnit`; any distance unit
