@@ -56,6 +56,9 @@ ClassFactory* ClassObjectFor(const ClassInfo& info)
     return nullptr;
 }
 
+// Any refused call of a registration stops its batch, which then keeps none of its calls.
+constexpr std::int32_t RegistrationRefused = settings_result::InvalidParameter;
+
 bool Succeeded(std::int32_t result)
 {
     return result == settings_result::Success;
@@ -120,24 +123,29 @@ using namespace ct380;
 std::int32_t DllRegisterServer()
 {
     try {
-        auto& store = CurrentUserStore();
         const QString library = LibraryPath();
         const QString typeLibrary =
             TypeLibraryKey() + QLatin1Char('\\') + QString::fromUtf16(TypeLibraryVersion);
-        if (!Succeeded(store.SetValue(typeLibrary, {},
-                                      SettingValue::Text(QString::fromUtf16(ProjectName)))) ||
-            !Succeeded(store.SetValue(typeLibrary + QStringLiteral("\\0\\linux64"), {},
-                                      SettingValue::Text(library))))
-            return hresult::RegisterClassFailed;
-        for (const auto& info : RegisteredClasses()) {
-            if (!RegisterClass(store, info, library))
-                return hresult::RegisterClassFailed;
-            if (!info.helpString.isEmpty() &&
-                !Succeeded(store.SetValue(ClassIdKey(info.classId), QStringLiteral("HelpString"),
-                                          SettingValue::Text(info.helpString))))
-                return hresult::RegisterClassFailed;
-        }
-        return hresult::Ok;
+        // One batch: the file store locks, reads and writes its file once, and not at all
+        // when the classes are registered already.
+        const auto registered = CurrentUserStore().Batch([&](SettingsStore& store) {
+            if (!Succeeded(store.SetValue(typeLibrary, {},
+                                          SettingValue::Text(QString::fromUtf16(ProjectName)))) ||
+                !Succeeded(store.SetValue(typeLibrary + QStringLiteral("\\0\\linux64"), {},
+                                          SettingValue::Text(library))))
+                return RegistrationRefused;
+            for (const auto& info : RegisteredClasses()) {
+                if (!RegisterClass(store, info, library))
+                    return RegistrationRefused;
+                if (!info.helpString.isEmpty() &&
+                    !Succeeded(store.SetValue(ClassIdKey(info.classId),
+                                              QStringLiteral("HelpString"),
+                                              SettingValue::Text(info.helpString))))
+                    return RegistrationRefused;
+            }
+            return settings_result::Success;
+        });
+        return Succeeded(registered) ? hresult::Ok : hresult::RegisterClassFailed;
     } catch (...) {
         return hresult::RegisterClassFailed;
     }
@@ -146,12 +154,14 @@ std::int32_t DllRegisterServer()
 std::int32_t DllUnregisterServer()
 {
     try {
-        auto& store = CurrentUserStore();
-        for (const auto& info : RegisteredClasses()) {
-            store.DeleteKey(ProgIdKey(info.ProgId()));
-            store.DeleteKey(ClassIdKey(info.classId));
-        }
-        store.DeleteKey(TypeLibraryKey());
+        CurrentUserStore().Batch([](SettingsStore& store) {
+            for (const auto& info : RegisteredClasses()) {
+                store.DeleteKey(ProgIdKey(info.ProgId()));
+                store.DeleteKey(ClassIdKey(info.classId));
+            }
+            store.DeleteKey(TypeLibraryKey());
+            return settings_result::Success;
+        });
         return hresult::Ok;
     } catch (...) {
         return hresult::Fail;

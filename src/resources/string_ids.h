@@ -181,4 +181,29 @@ inline constexpr std::int32_t ColourPaletteName = 997;
 // The system's font list could not be read.
 inline constexpr std::int32_t FontListUnavailable = 998;
 
+// Settings store: lines of the settings file kept as they stand, and writes that failed.
+inline constexpr std::int32_t SettingsLinesKept = 1000;
+inline constexpr std::int32_t SettingsLineProblem = 1001;
+inline constexpr std::int32_t NotARegistryLine = 1002;
+inline constexpr std::int32_t NoClosingBracket = 1003;
+inline constexpr std::int32_t KeyOfAnotherHive = 1004;
+inline constexpr std::int32_t UnstorableKeyPath = 1005;
+inline constexpr std::int32_t UnstorableValueName = 1006;
+inline constexpr std::int32_t ValueOutsideAnyKey = 1007;
+inline constexpr std::int32_t UnterminatedText = 1008;
+inline constexpr std::int32_t NoAssignment = 1009;
+inline constexpr std::int32_t BadNumber = 1010;
+inline constexpr std::int32_t BadByteList = 1011;
+inline constexpr std::int32_t UnknownValueType = 1012;
+inline constexpr std::int32_t BadNumberSize = 1013;
+inline constexpr std::int32_t TextAfterValue = 1014;
+inline constexpr std::int32_t MissingHeader = 1015;
+inline constexpr std::int32_t SettingsNotSaved = 1020;
+inline constexpr std::int32_t SettingsFolderNotCreated = 1021;
+inline constexpr std::int32_t SettingsFileReadOnly = 1022;
+inline constexpr std::int32_t SettingsFileUnreadable = 1023;
+inline constexpr std::int32_t SettingsNotLocked = 1024;
+inline constexpr std::int32_t SettingsNotWritten = 1025;
+inline constexpr std::int32_t NoConfigurationFolder = 1026;
+
 } // namespace ct380::res

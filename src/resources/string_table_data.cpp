@@ -291,6 +291,33 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
 
     // Font list: the error when the system cannot give it
     {998, u"The list of the system's fonts cannot be read."},
+
+    // Settings store: the report of lines kept as they stand, one line each, and why
+    {1000, u"The settings file %1 has lines that cannot be read; they are kept as they stand:"},
+    {1001, u"line %1: %2"},
+    {1002, u"it is no line of a registry export"},
+    {1003, u"the key has no closing bracket"},
+    {1004, u"the key is not one of HKEY_CURRENT_USER; its values are not read"},
+    {1005, u"the key path has an empty part, a NUL character or an unpaired surrogate"},
+    {1006, u"the value name holds a NUL character or an unpaired surrogate"},
+    {1007, u"the value belongs to no key"},
+    {1008, u"a name or text has no closing quote, or holds \\0"},
+    {1009, u"there is no = after the value name"},
+    {1010, u"the number is not one to eight hex digits"},
+    {1011, u"the bytes are not hex pairs separated by commas"},
+    {1012, u"the value type is not one of \"text\", dword:, hex: or hex(type):"},
+    {1013, u"a number must have one to four bytes"},
+    {1014, u"the value is followed by more than a comment"},
+    {1015, u"the file does not begin with Windows Registry Editor Version 5.00"},
+
+    // Settings store: a write that failed (the file, then why)
+    {1020, u"The settings could not be saved in %1: %2"},
+    {1021, u"the folder cannot be created (%1)."},
+    {1022, u"the file is read-only."},
+    {1023, u"the file cannot be read (%1)."},
+    {1024, u"the lock file cannot be used (%1)."},
+    {1025, u"the file cannot be written (%1)."},
+    {1026, u"there is no configuration folder, as neither XDG_CONFIG_HOME nor HOME names one."},
 });
 
 constexpr bool AscendingWithoutRepeats()

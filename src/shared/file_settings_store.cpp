@@ -1,265 +1,432 @@
 #include "shared/file_settings_store.h"
 
 #include "commands/error_reporting.h"
-#include "shared/registry_file_format.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/registry_document.h"
 #include "shared/registry_tools.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace ct380 {
 namespace {
 
-// Long enough for another process's write to finish, short enough not to hang the host when
-// the lock cannot be had.
-constexpr int kLockTimeoutMs = 10000;
 constexpr QLatin1String kLockSuffix(".lock");
-constexpr QLatin1String kAsideSuffix(".corrupt-");
-constexpr QLatin1String kAsideTimeFormat("yyyyMMdd-HHmmss");
+constexpr QLatin1String kTemporaryInfix(".tmp-");
+constexpr char kTemporaryPattern[] = "XXXXXX";
+constexpr char kConfigHomeVariable[] = "XDG_CONFIG_HOME";
+constexpr char kHomeVariable[] = "HOME";
+constexpr QLatin1String kDefaultConfigFolder("/.config");
+// Per-user settings are the user's alone.
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
 constexpr qint64 kNanosecondsPerSecond = 1000000000;
-constexpr int kFirstAsideCounter = 2;
+constexpr std::size_t kPasswordBufferSize = 16384;
 
 qint64 Nanoseconds(const timespec& time)
 {
     return static_cast<qint64>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
 }
 
-std::int32_t LockFailure(const QLockFile& lock)
+// Identifies one content of the file: a replaced file has a new inode, an edited one a new size
+// or time.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp StampOf(const struct stat& info)
 {
-    return lock.error() == QLockFile::PermissionError ? settings_result::AccessDenied
-                                                      : settings_result::LockViolation;
+    return {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim),
+            Nanoseconds(info.st_ctim)};
 }
 
-std::int32_t WriteFailure(QFileDevice::FileError error)
+QString SystemError(int error)
 {
-    return error == QFileDevice::OpenError || error == QFileDevice::PermissionsError
-               ? settings_result::AccessDenied
-               : settings_result::WriteFault;
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A name beside the file that no other file has yet.
-QString AsideName(const QString& filePath)
+// Why a step failed: the result code and the text of the report.
+struct Failure {
+    std::int32_t code;
+    QString reason;
+};
+
+Failure FailureOf(std::int32_t code, std::int32_t reason, int error)
 {
-    const QString base =
-        filePath + kAsideSuffix + QDateTime::currentDateTime().toString(kAsideTimeFormat);
-    QString name = base;
-    for (int counter = kFirstAsideCounter; QFile::exists(name); ++counter)
-        name = base + QLatin1Char('-') + QString::number(counter);
-    return name;
+    return {code, LoadResString(reason).arg(SystemError(error))};
+}
+
+int RetryInterrupted(const std::function<int()>& call)
+{
+    int result = 0;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+// Creates the folder and any missing folder above it, each for the user alone.
+std::optional<Failure> MakeFolder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path[end] != '/')
+            continue;
+        if (::mkdir(path.left(end).constData(), kFolderMode) != 0 && errno != EEXIST)
+            return FailureOf(settings_result::AccessDenied, res::SettingsFolderNotCreated, errno);
+    }
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return FailureOf(settings_result::AccessDenied, res::SettingsFolderNotCreated, errno);
+    if (!S_ISDIR(info.st_mode))
+        return FailureOf(settings_result::AccessDenied, res::SettingsFolderNotCreated, ENOTDIR);
+    return std::nullopt;
+}
+
+// The lock every writer of the file takes. The kernel queues the waiters and drops the lock
+// of a process that dies, so a writer neither gives up after a time nor meets a stale lock.
+class WriterLock {
+public:
+    explicit WriterLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode))
+    {
+        if (fd_ < 0 || RetryInterrupted([this] { return ::flock(fd_, LOCK_EX); }) != 0)
+            error_ = errno;
+    }
+    ~WriterLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    // The system's error when the lock is not held, else 0.
+    int Error() const { return error_; }
+
+private:
+    int fd_;
+    int error_ = 0;
+};
+
+std::optional<Failure> WriteAll(int fd, const QByteArray& content)
+{
+    for (qsizetype done = 0; done < content.size();) {
+        const auto written = ::write(fd, content.constData() + done,
+                                     static_cast<std::size_t>(content.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return FailureOf(settings_result::WriteFault, res::SettingsNotWritten, errno);
+        done += written;
+    }
+    if (::fsync(fd) != 0)
+        return FailureOf(settings_result::WriteFault, res::SettingsNotWritten, errno);
+    return std::nullopt;
+}
+
+// Temporary files of writers killed before their rename; only a writer holding the lock
+// calls this, so none of them is still being written.
+void RemoveLeftTemporaries(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    QDir folder = file.dir();
+    const QStringList left =
+        folder.entryList({file.fileName() + kTemporaryInfix + QLatin1Char('*')}, QDir::Files);
+    for (const QString& name : left)
+        folder.remove(name);
+}
+
+// Written to a temporary file, synced and renamed over the old one, and the folder synced, so
+// a reader never sees half a file and a written file survives a power cut.
+std::optional<Failure> ReplaceFile(const QString& filePath, const QByteArray& content)
+{
+    RemoveLeftTemporaries(filePath);
+    QByteArray temporary =
+        QFile::encodeName(filePath + kTemporaryInfix) + QByteArray(kTemporaryPattern);
+    // mkostemp creates the file 0600, whatever the umask.
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return FailureOf(settings_result::AccessDenied, res::SettingsNotWritten, errno);
+    auto failure = WriteAll(fd, content);
+    if (::close(fd) != 0 && !failure)
+        failure = FailureOf(settings_result::WriteFault, res::SettingsNotWritten, errno);
+    if (!failure && ::rename(temporary.constData(), QFile::encodeName(filePath).constData()) != 0)
+        failure = FailureOf(settings_result::AccessDenied, res::SettingsNotWritten, errno);
+    if (failure) {
+        ::unlink(temporary.constData());
+        return failure;
+    }
+    const int folder = ::open(QFile::encodeName(QFileInfo(filePath).path()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return std::nullopt;
+}
+
+QString UserDatabaseHome()
+{
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(kPasswordBufferSize);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return {};
+    return QFile::decodeName(found->pw_dir);
 }
 
 } // namespace
 
-FileSettingsStore::FileSettingsStore(const QString& folder)
-    : folder_(folder), filePath_(QDir(folder).filePath(QString::fromUtf16(SettingsFileName)))
-{}
+class FileSettingsStore::State {
+public:
+    explicit State(const QString& folder)
+        : folder_(folder),
+          filePath_(folder.isEmpty() ? QString()
+                                     : QDir(folder).filePath(QString::fromUtf16(SettingsFileName)))
+    {}
+
+    const QString& FilePath() const { return filePath_; }
+
+    // Runs body on the content brought up to the file. Reports are made only once mutex_ is
+    // released, so a reporter that shows a message holds up nobody.
+    template <class Body> auto Read(Body&& body)
+    {
+        const auto result = [&] {
+            const std::lock_guard guard(mutex_);
+            Refresh();
+            return body(document_.Model());
+        }();
+        DeliverReports();
+        return result;
+    }
+
+    std::int32_t Modify(const SettingsChange& change)
+    {
+        const std::int32_t result = [&] {
+            const std::lock_guard guard(mutex_);
+            return ModifyLocked(change);
+        }();
+        DeliverReports();
+        return result;
+    }
+
+private:
+    std::int32_t ModifyLocked(const SettingsChange& change)
+    {
+        if (folder_.isEmpty())
+            return Fail({settings_result::AccessDenied, LoadResString(res::NoConfigurationFolder)});
+        if (const auto failure = MakeFolder(folder_))
+            return Fail(*failure);
+        const WriterLock lock(filePath_ + kLockSuffix);
+        if (lock.Error() != 0)
+            return Fail(
+                FailureOf(settings_result::AccessDenied, res::SettingsNotLocked, lock.Error()));
+        // Another process may have written since the last read: change what is there now.
+        if (const auto read = Refresh(); read != settings_result::Success)
+            return read;
+        InMemorySettingsStore changed = document_.Model();
+        if (const auto result = change(changed); result != settings_result::Success)
+            return result;
+        if (changed == document_.Model())
+            return settings_result::Success;
+        struct stat info {};
+        const QByteArray path = QFile::encodeName(filePath_);
+        if (::stat(path.constData(), &info) == 0 && (info.st_mode & S_IWUSR) == 0)
+            return Fail({settings_result::AccessDenied, LoadResString(res::SettingsFileReadOnly)});
+        RegistryDocument next = document_.WithModel(changed);
+        if (const auto failure = ReplaceFile(filePath_, next.Bytes()))
+            return Fail(*failure);
+        document_ = std::move(next);
+        stamp_.reset();
+        if (::stat(path.constData(), &info) == 0)
+            stamp_ = StampOf(info);
+        reportedFailure_.reset();
+        return settings_result::Success;
+    }
+
+    // Brings document_ up to the file's content. Called with mutex_ held.
+    std::int32_t Refresh()
+    {
+        if (filePath_.isEmpty())
+            return settings_result::Success;
+        const QByteArray path = QFile::encodeName(filePath_);
+        struct stat info {};
+        if (::stat(path.constData(), &info) != 0 && errno == ENOENT) {
+            document_ = {};
+            stamp_.reset();
+            return settings_result::Success;
+        }
+        if (stamp_ == StampOf(info))
+            return settings_result::Success;
+        QFile file(filePath_);
+        if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0) {
+            // What was read before stays, but the next call reads again.
+            stamp_.reset();
+            return Fail(
+                FailureOf(settings_result::AccessDenied, res::SettingsFileUnreadable, errno));
+        }
+        const QByteArray content = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            stamp_.reset();
+            return Fail({settings_result::AccessDenied,
+                         LoadResString(res::SettingsFileUnreadable).arg(file.errorString())});
+        }
+        document_ = RegistryDocument::Read(content);
+        stamp_ = StampOf(info);
+        NoteProblems();
+        return settings_result::Success;
+    }
+
+    // Queues one report of the lines that cannot be read and were not reported before.
+    void NoteProblems()
+    {
+        QString text;
+        for (const RegistryProblem& problem : document_.Problems()) {
+            const QString seen = QString::number(problem.problem) + QLatin1Char(':') + problem.text;
+            if (reportedLines_.contains(seen))
+                continue;
+            reportedLines_.insert(seen);
+            text += QLatin1Char('\n') + LoadResString(res::SettingsLineProblem)
+                                            .arg(problem.line)
+                                            .arg(LoadResString(problem.problem));
+        }
+        if (!text.isEmpty())
+            pending_.emplace_back(settings_result::BadDatabase,
+                                  LoadResString(res::SettingsLinesKept).arg(filePath_) + text);
+    }
+
+    // Queues the report of a failure unless it was the last one reported, and answers its code.
+    std::int32_t Fail(const Failure& failure)
+    {
+        const QString text = LoadResString(res::SettingsNotSaved).arg(filePath_, failure.reason);
+        if (reportedFailure_ != text) {
+            reportedFailure_ = text;
+            pending_.emplace_back(failure.code, text);
+        }
+        return failure.code;
+    }
+
+    void DeliverReports()
+    {
+        std::vector<ComError> reports;
+        {
+            const std::lock_guard guard(mutex_);
+            reports.swap(pending_);
+        }
+        for (const ComError& report : reports)
+            ReportError(report, QString::fromUtf16(RegistryToolsModule));
+    }
+
+    const QString folder_;
+    const QString filePath_;
+    std::mutex mutex_;
+    RegistryDocument document_;
+    // The content document_ holds; empty when there was no file or it must be read again.
+    std::optional<FileStamp> stamp_;
+    // Lines reported already, so a line that stays is reported once.
+    QSet<QString> reportedLines_;
+    // The failure last reported, until a write succeeds.
+    std::optional<QString> reportedFailure_;
+    std::vector<ComError> pending_;
+};
+
+FileSettingsStore::FileSettingsStore(const QString& folder) : d_(std::make_unique<State>(folder)) {}
+
+FileSettingsStore::~FileSettingsStore() = default;
 
 QString FileSettingsStore::DefaultFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QString::fromUtf16(VendorFolderName));
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say; so is a relative HOME,
+    // which would put the settings wherever the process happens to run.
+    QString config = qEnvironmentVariable(kConfigHomeVariable);
+    if (!QDir::isAbsolutePath(config)) {
+        QString home = qEnvironmentVariable(kHomeVariable);
+        if (!QDir::isAbsolutePath(home))
+            home = UserDatabaseHome();
+        if (!QDir::isAbsolutePath(home))
+            return {};
+        config = home + kDefaultConfigFolder;
+    }
+    return QDir::cleanPath(config + QLatin1Char('/') + QString::fromUtf16(VendorFolderName));
+}
+
+const QString& FileSettingsStore::FilePath() const
+{
+    return d_->FilePath();
 }
 
 std::int32_t FileSettingsStore::CreateKey(const QString& path)
 {
-    if (!FitsOnOneLine(path))
+    if (!IsStorableKeyPath(path))
         return settings_result::InvalidParameter;
-    return Modify([&](InMemorySettingsStore& store) { return store.CreateKey(path); });
+    return Batch([&](SettingsStore& store) { return store.CreateKey(path); });
 }
 
 std::int32_t FileSettingsStore::DeleteKey(const QString& path)
 {
-    return Modify([&](InMemorySettingsStore& store) { return store.DeleteKey(path); });
-}
-
-template <class Body> auto FileSettingsStore::Read(Body&& body) const
-{
-    const auto result = [&] {
-        const std::lock_guard guard(mutex_);
-        Refresh(Reading::IfChanged);
-        return body();
-    }();
-    DeliverReport();
-    return result;
+    return Batch([&](SettingsStore& store) { return store.DeleteKey(path); });
 }
 
 bool FileSettingsStore::KeyExists(const QString& path) const
 {
-    return Read([&] { return model_.KeyExists(path); });
+    return d_->Read([&](const SettingsStore& store) { return store.KeyExists(path); });
 }
 
 QStringList FileSettingsStore::SubKeys(const QString& path) const
 {
-    return Read([&] { return model_.SubKeys(path); });
+    return d_->Read([&](const SettingsStore& store) { return store.SubKeys(path); });
 }
 
 QStringList FileSettingsStore::ValueNames(const QString& path) const
 {
-    return Read([&] { return model_.ValueNames(path); });
+    return d_->Read([&](const SettingsStore& store) { return store.ValueNames(path); });
 }
 
 std::int32_t FileSettingsStore::SetValue(const QString& path, const QString& name,
                                          const SettingValue& value)
 {
-    if (!FitsOnOneLine(path) || !FitsOnOneLine(name))
+    // Refused before the folder or the lock is touched.
+    if (!IsStorableKeyPath(path) || !IsStorableName(name))
         return settings_result::InvalidParameter;
-    return Modify([&](InMemorySettingsStore& store) { return store.SetValue(path, name, value); });
+    return Batch([&](SettingsStore& store) { return store.SetValue(path, name, value); });
 }
 
 std::int32_t FileSettingsStore::QueryValue(const QString& path, const QString& name,
                                            SettingValue& value) const
 {
-    return Read([&] { return model_.QueryValue(path, name, value); });
+    return d_->Read(
+        [&](const SettingsStore& store) { return store.QueryValue(path, name, value); });
 }
 
 std::int32_t FileSettingsStore::DeleteValue(const QString& path, const QString& name)
 {
-    return Modify([&](InMemorySettingsStore& store) { return store.DeleteValue(path, name); });
+    return Batch([&](SettingsStore& store) { return store.DeleteValue(path, name); });
 }
 
-std::int32_t FileSettingsStore::Modify(const Change& change)
+std::int32_t FileSettingsStore::Batch(const SettingsChange& change)
 {
-    const std::int32_t result = [&] {
-        const std::lock_guard guard(mutex_);
-        return ModifyLocked(change);
-    }();
-    DeliverReport();
-    return result;
-}
-
-std::int32_t FileSettingsStore::ModifyLocked(const Change& change)
-{
-    if (!QDir().mkpath(folder_))
-        return settings_result::AccessDenied;
-    QLockFile lock(LockFilePath());
-    if (!lock.tryLock(kLockTimeoutMs))
-        return LockFailure(lock);
-    // Another process may have written since the last read: change what is there now.
-    if (const auto read = Refresh(Reading::Locked); read != settings_result::Success)
-        return read;
-    InMemorySettingsStore changed = model_;
-    if (const auto result = change(changed); result != settings_result::Success)
-        return result;
-    const QByteArray content = FormatRegistryFile(changed);
-    // A change that changes nothing leaves the file as it is, with a person's comments.
-    if (content == FormatRegistryFile(model_))
-        return settings_result::Success;
-    if (const auto written = WriteFile(content); written != settings_result::Success)
-        return written;
-    model_ = std::move(changed);
-    struct stat info {};
-    if (::stat(QFile::encodeName(filePath_).constData(), &info) == 0)
-        stamp_ = StampOf(info);
-    else
-        stamp_.reset();
-    return settings_result::Success;
-}
-
-std::int32_t FileSettingsStore::Refresh(Reading reading) const
-{
-    QFile file(filePath_);
-    struct stat info {};
-    if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0) {
-        model_ = {};
-        stamp_.reset();
-        return file.exists() ? settings_result::AccessDenied : settings_result::Success;
-    }
-    const FileStamp stamp = StampOf(info);
-    if (reading == Reading::IfChanged && stamp_ == stamp)
-        return settings_result::Success;
-    const QByteArray content = file.readAll();
-    const bool complete = file.error() == QFileDevice::NoError;
-    file.close();
-    InMemorySettingsStore parsed;
-    int errorLine = 0;
-    if (complete && ParseRegistryFile(content, parsed, errorLine)) {
-        model_ = std::move(parsed);
-        stamp_ = stamp;
-        return settings_result::Success;
-    }
-    model_ = {};
-    stamp_.reset();
-    if (!complete)
-        return settings_result::AccessDenied;
-    if (reading == Reading::Locked)
-        return SetAside(stamp, errorLine);
-    // Moving the file needs the lock, and by the time it is ours the file may be replaced.
-    QLockFile lock(LockFilePath());
-    if (!lock.tryLock(kLockTimeoutMs)) {
-        NoteUnreadable(stamp, errorLine, QString());
-        return LockFailure(lock);
-    }
-    return Refresh(Reading::Locked);
-}
-
-std::int32_t FileSettingsStore::SetAside(const FileStamp& stamp, int errorLine) const
-{
-    const QString aside = AsideName(filePath_);
-    if (!QFile::rename(filePath_, aside)) {
-        NoteUnreadable(stamp, errorLine, QString());
-        return settings_result::AccessDenied;
-    }
-    NoteUnreadable(stamp, errorLine, aside);
-    return settings_result::Success;
-}
-
-void FileSettingsStore::NoteUnreadable(const FileStamp& stamp, int errorLine,
-                                       const QString& aside) const
-{
-    // A file moved aside is gone, so it cannot come up again; one left in place would be
-    // met by every call.
-    if (aside.isEmpty() && reported_ == stamp)
-        return;
-    reported_ = stamp;
-    const QString text =
-        aside.isEmpty()
-            ? QStringLiteral("The settings file %1 could not be read (line %2) nor moved aside. "
-                             "Settings cannot be saved until it is repaired.")
-                  .arg(filePath_)
-                  .arg(errorLine)
-            : QStringLiteral("The settings file %1 could not be read (line %2). It was kept as %3 "
-                             "and the settings start empty.")
-                  .arg(filePath_)
-                  .arg(errorLine)
-                  .arg(aside);
-    pendingReport_ = ComError(settings_result::BadDatabase, text);
-}
-
-void FileSettingsStore::DeliverReport() const
-{
-    std::optional<ComError> report;
-    {
-        const std::lock_guard guard(mutex_);
-        report.swap(pendingReport_);
-    }
-    if (report)
-        ReportError(*report, QString::fromUtf16(RegistryToolsModule));
-}
-
-std::int32_t FileSettingsStore::WriteFile(const QByteArray& content) const
-{
-    // Written to a temporary file and renamed over the old one, so a reader never sees half.
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteFailure(file.error());
-    if (file.write(content) != content.size() || !file.commit())
-        return WriteFailure(file.error());
-    return settings_result::Success;
-}
-
-QString FileSettingsStore::LockFilePath() const
-{
-    return filePath_ + kLockSuffix;
-}
-
-FileSettingsStore::FileStamp FileSettingsStore::StampOf(const struct stat& info)
-{
-    return {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim),
-            Nanoseconds(info.st_ctim)};
+    return d_->Modify(change);
 }
 
 } // namespace ct380

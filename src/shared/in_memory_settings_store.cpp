@@ -31,19 +31,18 @@ QString FoldKeyPath(const QString& path)
 
 std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
 {
-    const QString trimmed = TrimmedPath(path);
-    if (trimmed.isEmpty())
+    if (!IsStorableKeyPath(path))
         return settings_result::InvalidParameter;
-    // Every ancestor exists too, as in a real hive.
-    const QStringList parts = trimmed.split(kSeparator);
+    // Every ancestor exists too, as in a real hive; a key keeps the spelling of its first
+    // creation, and its sub-keys are spelled below it.
+    QString folded;
     QString spelling;
-    for (const QString& part : parts) {
-        if (part.isEmpty())
-            return settings_result::InvalidParameter;
-        spelling = spelling.isEmpty() ? part : spelling + kSeparator + part;
-        auto& key = keys_[spelling.toCaseFolded()];
+    for (const QString& part : TrimmedPath(path).split(kSeparator)) {
+        folded = folded.isEmpty() ? part.toCaseFolded() : folded + kSeparator + part.toCaseFolded();
+        auto& key = keys_[folded];
         if (key.spelling.isEmpty())
-            key.spelling = spelling;
+            key.spelling = spelling.isEmpty() ? part : spelling + kSeparator + part;
+        spelling = key.spelling;
     }
     return settings_result::Success;
 }
@@ -92,6 +91,8 @@ QStringList InMemorySettingsStore::ValueNames(const QString& path) const
 std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString& name,
                                              const SettingValue& value)
 {
+    if (!IsStorableName(name))
+        return settings_result::InvalidParameter;
     if (const auto created = CreateKey(path); created != settings_result::Success)
         return created;
     auto& values = keys_[FoldKeyPath(path)].values;
@@ -123,6 +124,16 @@ std::int32_t InMemorySettingsStore::DeleteValue(const QString& path, const QStri
     if (key == keys_.end() || key->values.remove(name.toCaseFolded()) == 0)
         return settings_result::FileNotFound;
     return settings_result::Success;
+}
+
+std::int32_t InMemorySettingsStore::Batch(const SettingsChange& change)
+{
+    // The keys are shared with the copy until it changes, so a batch costs what it changes.
+    InMemorySettingsStore changed = *this;
+    const std::int32_t result = change(changed);
+    if (result == settings_result::Success)
+        *this = std::move(changed);
+    return result;
 }
 
 } // namespace ct380

@@ -19,12 +19,21 @@ public:
     std::int32_t QueryValue(const QString& path, const QString& name,
                             SettingValue& value) const override;
     std::int32_t DeleteValue(const QString& path, const QString& name) override;
+    std::int32_t Batch(const SettingsChange& change) override;
+
+    // The same keys, spelled alike, holding the same values.
+    friend bool operator==(const InMemorySettingsStore& a, const InMemorySettingsStore& b)
+    {
+        return a.keys_ == b.keys_;
+    }
 
 private:
     struct Key {
+        // The whole path, each part spelled as when that key was first created.
         QString spelling;
         // Folded value name -> (spelling, value).
         QMap<QString, std::pair<QString, SettingValue>> values;
+        friend bool operator==(const Key&, const Key&) = default;
     };
     // Folded full path -> key; a map keeps all keys below one path in one run.
     QMap<QString, Key> keys_;

@@ -1,6 +1,8 @@
 #include "shared/registry_file_format.h"
 
-#include <QStringConverter>
+#include "resources/string_ids.h"
+
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -16,96 +18,58 @@ const QChar kContinuation = QLatin1Char('\\');
 const QChar kAssign = QLatin1Char('=');
 const QChar kSectionOpen = QLatin1Char('[');
 const QChar kSectionClose = QLatin1Char(']');
+const QChar kDeletion = QLatin1Char('-');
 const QChar kComment = QLatin1Char(';');
 const QChar kDefaultValueName = QLatin1Char('@');
-const QChar kLineEnd = QLatin1Char('\n');
 const QChar kByteSeparator = QLatin1Char(',');
 const QChar kTypeOpen = QLatin1Char('(');
 const QChar kTypeSeparator = QLatin1Char(':');
+const QChar kCarriageReturn = QLatin1Char('\r');
+const QChar kLineFeed = QLatin1Char('\n');
 constexpr QLatin1String kDwordPrefix("dword:");
 constexpr QLatin1String kHexPrefix("hex");
 constexpr QLatin1String kTypeClose("):");
+constexpr QLatin1String kHiveRootPrefix("HKEY_");
+constexpr QLatin1String kContinuedLineIndent("  ");
 constexpr int kHexBase = 16;
 constexpr int kDwordDigits = 8;
 constexpr int kByteDigits = 2;
 constexpr int kTypeDigits = 8;
 constexpr qsizetype kDwordBytes = sizeof(std::uint32_t);
+// regedit breaks a byte list once the line reaches this many characters.
+constexpr qsizetype kHexLineLength = 77;
+constexpr qsizetype kByteWidth = 3;
 
-QString RootName()
+constexpr char kUtf16LeMark[] = "\xff\xfe";
+constexpr char kUtf16BeMark[] = "\xfe\xff";
+constexpr char kUtf8Mark[] = "\xef\xbb\xbf";
+constexpr qsizetype kUtf16MarkSize = 2;
+constexpr qsizetype kUtf8MarkSize = 3;
+
+bool IsBlank(QChar c)
 {
-    return QString::fromUtf16(CurrentUserRootName);
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
-
-// ---- writing
-
-QString Quoted(QString text)
-{
-    text.replace(kEscape, QStringLiteral("\\\\"));
-    text.replace(kQuote, QStringLiteral("\\\""));
-    return kQuote + text + kQuote;
-}
-
-QString HexData(SettingType type, const QByteArray& bytes)
-{
-    QString data = kHexPrefix;
-    if (type == SettingType::Binary)
-        data += kTypeSeparator;
-    else
-        data +=
-            kTypeOpen + QString::number(static_cast<std::uint32_t>(type), kHexBase) + kTypeClose;
-    return data + QString::fromLatin1(bytes.toHex(kByteSeparator.toLatin1()));
-}
-
-// Little-endian UTF-16 with the terminating zero, as the registry keeps a text.
-QByteArray Utf16Bytes(const QString& text)
-{
-    QStringEncoder encoder(QStringConverter::Utf16LE);
-    QByteArray bytes = encoder.encode(text);
-    return bytes.append(QByteArray(sizeof(char16_t), '\0'));
-}
-
-QString FormattedData(const SettingValue& value)
-{
-    switch (value.type) {
-    case SettingType::String:
-        if (FitsOnOneLine(value.text))
-            return Quoted(value.text);
-        // A text that would break the line goes as its UTF-16 bytes with the terminator.
-        return HexData(SettingType::String, Utf16Bytes(value.text));
-    case SettingType::DWord:
-        return kDwordPrefix +
-               QStringLiteral("%1").arg(value.dword, kDwordDigits, kHexBase, QLatin1Char('0'));
-    default:
-        return HexData(value.type, value.bytes);
-    }
-}
-
-void AppendKey(const SettingsStore& store, const QString& path, QString& out)
-{
-    const QStringList names = store.ValueNames(path);
-    const QStringList children = store.SubKeys(path);
-    if (!path.isEmpty() && (!names.isEmpty() || children.isEmpty())) {
-        out += kSectionOpen + RootName() + kSeparator + path + kSectionClose + kLineEnd;
-        for (const QString& name : names) {
-            SettingValue value;
-            if (store.QueryValue(path, name, value) != settings_result::Success)
-                continue;
-            out += (name.isEmpty() ? QString(kDefaultValueName) : Quoted(name)) + kAssign +
-                   FormattedData(value) + kLineEnd;
-        }
-        out += kLineEnd;
-    }
-    for (const QString& child : children)
-        AppendKey(store, path.isEmpty() ? child : path + kSeparator + child, out);
-}
-
-// ---- reading
 
 bool IsHexDigit(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
            (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+qsizetype SkipBlanks(QStringView text, qsizetype pos)
+{
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Nothing but blanks and perhaps a comment from pos on.
+bool OnlyCommentFrom(QStringView text, qsizetype pos)
+{
+    pos = SkipBlanks(text, pos);
+    return pos == text.size() || text[pos] == kComment;
 }
 
 std::optional<std::uint32_t> HexNumber(QStringView digits, int maxDigits)
@@ -116,7 +80,26 @@ std::optional<std::uint32_t> HexNumber(QStringView digits, int maxDigits)
     return digits.toUInt(nullptr, kHexBase);
 }
 
-// Reads the quoted text that starts at pos; pos ends after the closing quote.
+RegistryLine Unreadable(std::int32_t problem, bool opensSection = false)
+{
+    RegistryLine line;
+    line.kind = RegistryLineKind::Unreadable;
+    line.problem = problem;
+    line.opensSection = opensSection;
+    return line;
+}
+
+void AppendUtf16Le(QByteArray& bytes, QChar c)
+{
+    bytes.append(static_cast<char>(c.unicode() & 0xff));
+    bytes.append(static_cast<char>(c.unicode() >> 8));
+}
+
+// ---- reading
+
+// Reads the quoted text that starts at pos as regedit does: \\ \" \n \r stand for their
+// characters, a backslash before any other character is dropped, and \0 is refused. pos ends
+// after the closing quote.
 std::optional<QString> ReadQuoted(QStringView text, qsizetype& pos)
 {
     QString out;
@@ -130,7 +113,11 @@ std::optional<QString> ReadQuoted(QStringView text, qsizetype& pos)
             if (++pos == text.size())
                 return std::nullopt;
             c = text[pos];
-            if (c != kEscape && c != kQuote)
+            if (c == QLatin1Char('n'))
+                c = kLineFeed;
+            else if (c == QLatin1Char('r'))
+                c = kCarriageReturn;
+            else if (c == QLatin1Char('0'))
                 return std::nullopt;
         }
         out += c;
@@ -138,194 +125,436 @@ std::optional<QString> ReadQuoted(QStringView text, qsizetype& pos)
     return std::nullopt;
 }
 
+// Bytes as regedit reads them: hex pairs separated by commas, with blanks around them, and a
+// comma or a comment at the end.
 std::optional<QByteArray> ReadBytes(QStringView list)
 {
     QByteArray bytes;
-    list = list.trimmed();
-    if (list.isEmpty())
-        return bytes;
-    for (const QStringView part : list.split(kByteSeparator)) {
-        const auto byte = HexNumber(part.trimmed(), kByteDigits);
+    qsizetype pos = 0;
+    while (true) {
+        pos = SkipBlanks(list, pos);
+        if (pos == list.size() || list[pos] == kComment)
+            return bytes;
+        const qsizetype start = pos;
+        while (pos < list.size() && IsHexDigit(list[pos]))
+            ++pos;
+        const auto byte = HexNumber(list.mid(start, pos - start), kByteDigits);
         if (!byte)
             return std::nullopt;
         bytes.append(static_cast<char>(*byte));
+        pos = SkipBlanks(list, pos);
+        if (pos == list.size() || list[pos] == kComment)
+            return bytes;
+        if (list[pos] != kByteSeparator)
+            return std::nullopt;
+        ++pos;
     }
-    return bytes;
 }
 
-std::optional<SettingValue> TypedBytes(SettingType type, const QByteArray& bytes)
+// The registry's own text form: UTF-16LE code units, kept as they are, up to the terminating
+// zero; a last odd byte is no character.
+QString TextOfBytes(const QByteArray& bytes)
 {
-    switch (type) {
-    case SettingType::String: {
-        if (bytes.size() % sizeof(char16_t) != 0)
-            return std::nullopt;
-        QStringDecoder decoder(QStringConverter::Utf16LE);
-        QString text = decoder.decode(bytes);
-        if (decoder.hasError())
-            return std::nullopt;
-        if (text.endsWith(QChar::Null))
-            text.chop(1);
-        return SettingValue::Text(text);
-    }
+    QString text;
+    text.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        text += QChar(qFromLittleEndian<char16_t>(bytes.constData() + i));
+    if (text.endsWith(QChar::Null))
+        text.chop(1);
+    return text;
+}
+
+std::optional<SettingValue> TypedBytes(std::uint32_t type, const QByteArray& bytes,
+                                       std::int32_t& problem)
+{
+    switch (static_cast<SettingType>(type)) {
+    case SettingType::String:
+        return SettingValue::Text(TextOfBytes(bytes));
     case SettingType::DWord: {
-        if (bytes.size() != kDwordBytes)
+        // regedit keeps as many bytes as it is given; a short number holds the low bytes.
+        if (bytes.isEmpty() || bytes.size() > kDwordBytes) {
+            problem = res::BadNumberSize;
             return std::nullopt;
-        return SettingValue::Number(qFromLittleEndian<std::uint32_t>(bytes.constData()));
+        }
+        char number[kDwordBytes] = {};
+        std::copy(bytes.begin(), bytes.end(), number);
+        return SettingValue::Number(qFromLittleEndian<std::uint32_t>(number));
     }
     default:
-        return SettingValue::Bytes(bytes, type);
+        return SettingValue::Bytes(bytes, static_cast<SettingType>(type));
     }
 }
 
 // "hex:" followed by bytes, or "hex(type):" for any other type than binary.
-std::optional<SettingValue> ReadHex(QStringView rest)
+std::optional<SettingValue> ReadHex(QStringView rest, std::int32_t& problem)
 {
+    std::uint32_t type = static_cast<std::uint32_t>(SettingType::Binary);
     if (rest.startsWith(kTypeSeparator)) {
-        const auto bytes = ReadBytes(rest.mid(1));
-        if (!bytes)
+        rest = rest.mid(1);
+    } else {
+        const qsizetype close = rest.indexOf(kTypeClose);
+        const auto number = rest.startsWith(kTypeOpen) && close > 0
+                                ? HexNumber(rest.mid(1, close - 1), kTypeDigits)
+                                : std::nullopt;
+        if (!number) {
+            problem = res::UnknownValueType;
             return std::nullopt;
-        return SettingValue::Bytes(*bytes);
+        }
+        type = *number;
+        rest = rest.mid(close + kTypeClose.size());
     }
-    if (!rest.startsWith(kTypeOpen))
+    const auto bytes = ReadBytes(rest);
+    if (!bytes) {
+        problem = res::BadByteList;
         return std::nullopt;
-    const qsizetype close = rest.indexOf(kTypeClose);
-    if (close < 0)
-        return std::nullopt;
-    const auto type = HexNumber(rest.mid(1, close - 1), kTypeDigits);
-    const auto bytes = ReadBytes(rest.mid(close + kTypeClose.size()));
-    if (!type || !bytes)
-        return std::nullopt;
-    return TypedBytes(static_cast<SettingType>(*type), *bytes);
+    }
+    return TypedBytes(type, *bytes, problem);
 }
 
-std::optional<SettingValue> ReadData(QStringView data)
+std::optional<SettingValue> ReadNumber(QStringView rest, std::int32_t& problem)
 {
+    const qsizetype start = SkipBlanks(rest, 0);
+    qsizetype end = start;
+    while (end < rest.size() && IsHexDigit(rest[end]))
+        ++end;
+    const auto number = HexNumber(rest.mid(start, end - start), kDwordDigits);
+    if (!number || (end < rest.size() && !IsBlank(rest[end]) && rest[end] != kComment)) {
+        problem = res::BadNumber;
+        return std::nullopt;
+    }
+    if (!OnlyCommentFrom(rest, end)) {
+        problem = res::TextAfterValue;
+        return std::nullopt;
+    }
+    return SettingValue::Number(*number);
+}
+
+std::optional<SettingValue> ReadText(QStringView data, std::int32_t& problem)
+{
+    qsizetype pos = 0;
+    const auto text = ReadQuoted(data, pos);
+    if (!text) {
+        problem = res::UnterminatedText;
+        return std::nullopt;
+    }
+    if (!OnlyCommentFrom(data, pos)) {
+        problem = res::TextAfterValue;
+        return std::nullopt;
+    }
+    return SettingValue::Text(*text);
+}
+
+// Reads what follows the '=' of a value line into line.
+void ReadData(QStringView data, RegistryLine& line)
+{
+    std::int32_t problem = res::UnknownValueType;
+    std::optional<SettingValue> value;
     if (data.startsWith(kQuote)) {
-        qsizetype pos = 0;
-        const auto text = ReadQuoted(data, pos);
-        if (!text || !data.mid(pos).trimmed().isEmpty())
-            return std::nullopt;
-        return SettingValue::Text(*text);
+        value = ReadText(data, problem);
+    } else if (data.startsWith(kDeletion)) {
+        if (OnlyCommentFrom(data, 1)) {
+            line.kind = RegistryLineKind::ValueDeletion;
+            return;
+        }
+        problem = res::TextAfterValue;
+    } else if (data.startsWith(kDwordPrefix, Qt::CaseInsensitive)) {
+        value = ReadNumber(data.mid(kDwordPrefix.size()), problem);
+    } else if (data.startsWith(kHexPrefix, Qt::CaseInsensitive)) {
+        value = ReadHex(data.mid(kHexPrefix.size()), problem);
     }
-    if (data.startsWith(kDwordPrefix, Qt::CaseInsensitive)) {
-        const auto number = HexNumber(data.mid(kDwordPrefix.size()).trimmed(), kDwordDigits);
-        if (!number)
-            return std::nullopt;
-        return SettingValue::Number(*number);
+    if (!value) {
+        line = Unreadable(problem);
+        return;
     }
-    if (data.startsWith(kHexPrefix, Qt::CaseInsensitive))
-        return ReadHex(data.mid(kHexPrefix.size()));
-    return std::nullopt;
+    line.value = std::move(*value);
 }
 
-// Takes the file's lines one at a time: the header, then sections and their values.
-class Reader {
-public:
-    explicit Reader(InMemorySettingsStore& store) : store_(store) {}
-
-    bool Take(QStringView line)
-    {
-        if (!sawHeader_) {
-            sawHeader_ = true;
-            return line == QLatin1String(RegistryFileHeader);
-        }
-        if (line.startsWith(kSectionOpen))
-            return TakeSection(line);
-        return TakeValue(line);
-    }
-
-private:
-    bool TakeSection(QStringView line)
-    {
-        if (!line.endsWith(kSectionClose))
-            return false;
-        const QStringView path = line.mid(1, line.size() - 2);
-        const QString root = RootName();
-        if (path.compare(root, Qt::CaseInsensitive) == 0) {
-            section_ = QString();
-            return true;
-        }
-        if (!path.startsWith(root + kSeparator, Qt::CaseInsensitive))
-            return false;
-        section_ = path.mid(root.size() + 1).toString();
-        return store_.CreateKey(*section_) == settings_result::Success;
-    }
-
-    bool TakeValue(QStringView line)
-    {
-        if (!section_)
-            return false;
-        qsizetype pos = 0;
-        QString name;
-        if (line.startsWith(kDefaultValueName)) {
-            pos = 1;
-        } else if (line.startsWith(kQuote)) {
-            const auto quoted = ReadQuoted(line, pos);
-            if (!quoted)
-                return false;
-            name = *quoted;
-        } else {
-            return false;
-        }
-        const QStringView rest = line.mid(pos).trimmed();
-        if (!rest.startsWith(kAssign))
-            return false;
-        const auto value = ReadData(rest.mid(1).trimmed());
-        return value && store_.SetValue(*section_, name, *value) == settings_result::Success;
-    }
-
-    InMemorySettingsStore& store_;
-    bool sawHeader_ = false;
-    // The key the following values belong to; the empty path is the hive itself.
-    std::optional<QString> section_;
-};
-
-int LineOf(const QString& text, qsizetype position)
+RegistryLine ReadSection(QStringView rest)
 {
-    return static_cast<int>(text.left(std::max<qsizetype>(position, 0)).count(kLineEnd)) + 1;
+    const bool deletion = rest.startsWith(kDeletion);
+    if (deletion)
+        rest = rest.mid(1);
+    // Key names may hold ']', so the section ends at the last one; regedit reads nothing
+    // after it.
+    const qsizetype close = rest.lastIndexOf(kSectionClose);
+    if (close < 0)
+        return Unreadable(res::NoClosingBracket, true);
+    const QStringView path = rest.left(close);
+    const QString root = QString::fromUtf16(CurrentUserRootName);
+    QStringView key;
+    if (path.compare(root, Qt::CaseInsensitive) != 0) {
+        if (!path.startsWith(root + kSeparator, Qt::CaseInsensitive))
+            return Unreadable(path.startsWith(kHiveRootPrefix, Qt::CaseInsensitive)
+                                  ? res::KeyOfAnotherHive
+                                  : res::NotARegistryLine,
+                              true);
+        key = path.mid(root.size() + 1);
+        while (key.endsWith(kSeparator))
+            key.chop(1);
+    }
+    // The hive itself is never removed.
+    if ((!key.isEmpty() && !IsStorableKeyPath(key)) || (deletion && key.isEmpty()))
+        return Unreadable(res::UnstorableKeyPath, true);
+    RegistryLine line;
+    line.kind = deletion ? RegistryLineKind::KeyDeletion : RegistryLineKind::Section;
+    line.key = key.toString();
+    line.opensSection = true;
+    return line;
+}
+
+// Where the byte list of a hex value line starts, or -1 when the line is no such line.
+qsizetype HexDataStart(QStringView line)
+{
+    qsizetype pos = SkipBlanks(line, 0);
+    if (pos == line.size())
+        return -1;
+    if (line[pos] == kDefaultValueName)
+        ++pos;
+    else if (line[pos] != kQuote || !ReadQuoted(line, pos))
+        return -1;
+    pos = SkipBlanks(line, pos);
+    if (pos == line.size() || line[pos] != kAssign)
+        return -1;
+    pos = SkipBlanks(line, pos + 1);
+    const QStringView data = line.mid(pos);
+    if (!data.startsWith(kHexPrefix, Qt::CaseInsensitive))
+        return -1;
+    const qsizetype colon = data.indexOf(kTypeSeparator);
+    return colon < 0 ? -1 : pos + colon + 1;
+}
+
+// Where the continuing backslash of a byte list stands, or -1.
+qsizetype ContinuationAt(QStringView line, bool continuation)
+{
+    qsizetype pos = continuation ? SkipBlanks(line, 0) : HexDataStart(line);
+    if (pos < 0 || (continuation && (pos == line.size() || !IsHexDigit(line[pos]))))
+        return -1;
+    while (pos < line.size() &&
+           (IsHexDigit(line[pos]) || IsBlank(line[pos]) || line[pos] == kByteSeparator))
+        ++pos;
+    if (pos == line.size() || line[pos] != kContinuation || !OnlyCommentFrom(line, pos + 1))
+        return -1;
+    return pos;
+}
+
+// Splits at CR LF, LF or CR; a line break at the very end opens no further line.
+QStringList SplitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != kLineFeed && text[i] != kCarriageReturn)
+            continue;
+        lines << text.mid(start, i - start).toString();
+        if (text[i] == kCarriageReturn && i + 1 < text.size() && text[i + 1] == kLineFeed)
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start).toString();
+    return lines;
+}
+
+// Code units as they are, so an unpaired surrogate stays one; a last odd byte is dropped.
+QString Utf16Text(const QByteArray& data, qsizetype start, bool bigEndian)
+{
+    QString text;
+    text.reserve((data.size() - start) / 2);
+    for (qsizetype i = start; i + 1 < data.size(); i += 2) {
+        const char* unit = data.constData() + i;
+        text +=
+            QChar(bigEndian ? qFromBigEndian<char16_t>(unit) : qFromLittleEndian<char16_t>(unit));
+    }
+    return text;
+}
+
+QStringList EightBitLines(const QByteArray& data, qsizetype start)
+{
+    QStringList lines;
+    const auto decode = [&](qsizetype from, qsizetype to) {
+        const QByteArrayView bytes(data.constData() + from, to - from);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString line = utf8.decode(bytes);
+        lines << (utf8.hasError() ? QString::fromLatin1(bytes) : line);
+    };
+    qsizetype lineStart = start;
+    for (qsizetype i = start; i < data.size(); ++i) {
+        if (data[i] != '\n' && data[i] != '\r')
+            continue;
+        decode(lineStart, i);
+        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+            ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < data.size())
+        decode(lineStart, data.size());
+    return lines;
+}
+
+// ---- writing
+
+QString Quoted(const QString& text)
+{
+    QString out = kQuote;
+    out.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == kEscape || c == kQuote)
+            out.append(kEscape).append(c);
+        else if (c == kLineFeed)
+            out += QLatin1String("\\n");
+        else if (c == kCarriageReturn)
+            out += QLatin1String("\\r");
+        else
+            out += c;
+    }
+    return out + kQuote;
+}
+
+// Little-endian UTF-16 with the terminating zero, as the registry keeps a text.
+QByteArray BytesOfText(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve((text.size() + 1) * 2);
+    for (const QChar c : text)
+        AppendUtf16Le(bytes, c);
+    AppendUtf16Le(bytes, QChar::Null);
+    return bytes;
+}
+
+QStringList HexLines(QString line, SettingType type, const QByteArray& bytes)
+{
+    line += kHexPrefix;
+    if (type == SettingType::Binary)
+        line += kTypeSeparator;
+    else
+        line +=
+            kTypeOpen + QString::number(static_cast<std::uint32_t>(type), kHexBase) + kTypeClose;
+    QStringList lines;
+    qsizetype length = line.size();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        line += QStringLiteral("%1").arg(static_cast<unsigned char>(bytes[i]), kByteDigits,
+                                         kHexBase, QLatin1Char('0'));
+        if (i == bytes.size() - 1)
+            break;
+        line += kByteSeparator;
+        length += kByteWidth;
+        if (length >= kHexLineLength) {
+            lines << line + kContinuation;
+            line = kContinuedLineIndent;
+            length = line.size();
+        }
+    }
+    lines << line;
+    return lines;
 }
 
 } // namespace
 
-QByteArray FormatRegistryFile(const SettingsStore& store)
+RegistryLine ReadRegistryLine(QStringView text)
 {
-    QString out = QLatin1String(RegistryFileHeader) + kLineEnd + kLineEnd;
-    AppendKey(store, QString(), out);
-    return out.toUtf8();
+    qsizetype pos = SkipBlanks(text, 0);
+    if (pos == text.size())
+        return {};
+    RegistryLine line;
+    const QChar first = text[pos];
+    if (first == kComment) {
+        line.kind = RegistryLineKind::Comment;
+        return line;
+    }
+    if (first == kSectionOpen)
+        return ReadSection(text.mid(pos + 1));
+    if (first == kDefaultValueName) {
+        ++pos;
+    } else if (first == kQuote) {
+        const auto name = ReadQuoted(text, pos);
+        if (!name)
+            return Unreadable(res::UnterminatedText);
+        if (!IsStorableName(*name))
+            return Unreadable(res::UnstorableValueName);
+        line.name = *name;
+    } else {
+        return Unreadable(res::NotARegistryLine);
+    }
+    pos = SkipBlanks(text, pos);
+    if (pos == text.size() || text[pos] != kAssign)
+        return Unreadable(res::NoAssignment);
+    line.kind = RegistryLineKind::Value;
+    ReadData(text.mid(SkipBlanks(text, pos + 1)), line);
+    return line;
 }
 
-bool ParseRegistryFile(const QByteArray& data, InMemorySettingsStore& store, int& errorLine)
+bool ContinuesOnNextLine(QStringView line, bool continuation)
 {
-    QStringDecoder decoder(
-        QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
-    const QString text = decoder.decode(data);
-    if (decoder.hasError()) {
-        errorLine = LineOf(text, text.indexOf(QChar::ReplacementCharacter));
-        return false;
-    }
-    const QStringList lines = text.split(kLineEnd);
-    Reader reader(store);
-    for (qsizetype next = 0; next < lines.size();) {
-        const qsizetype first = next;
-        QString line = lines[next++].trimmed();
-        if (line.isEmpty() || line.startsWith(kComment))
-            continue;
-        while (line.endsWith(kContinuation) && next < lines.size()) {
-            line.chop(1);
-            line += lines[next++].trimmed();
-        }
-        if (!reader.Take(line)) {
-            errorLine = static_cast<int>(first) + 1;
-            return false;
-        }
-    }
-    return true;
+    return ContinuationAt(line, continuation) >= 0;
 }
 
-bool FitsOnOneLine(const QString& name)
+bool IsByteListLine(QStringView line)
 {
-    return !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r')) &&
-           !name.contains(QChar::Null);
+    const qsizetype pos = SkipBlanks(line, 0);
+    return pos < line.size() && IsHexDigit(line[pos]);
+}
+
+QStringView ContinuedPart(QStringView line, bool continuation)
+{
+    const qsizetype at = ContinuationAt(line, continuation);
+    const qsizetype start = continuation ? SkipBlanks(line, 0) : 0;
+    return at < 0 ? line.mid(start) : line.mid(start, at - start);
+}
+
+QStringList FormatValueLines(const QString& name, const SettingValue& value)
+{
+    const QString start = (name.isEmpty() ? QString(kDefaultValueName) : Quoted(name)) + kAssign;
+    switch (value.type) {
+    case SettingType::String:
+        // regedit ends a quoted text at a NUL, so a text holding one goes as its bytes.
+        if (value.text.contains(QChar::Null))
+            return HexLines(start, SettingType::String, BytesOfText(value.text));
+        return {start + Quoted(value.text)};
+    case SettingType::DWord:
+        return {start + kDwordPrefix +
+                QStringLiteral("%1").arg(value.dword, kDwordDigits, kHexBase, QLatin1Char('0'))};
+    default:
+        return HexLines(start, value.type, value.bytes);
+    }
+}
+
+QString FormatSectionLine(const QString& path)
+{
+    return kSectionOpen + QString::fromUtf16(CurrentUserRootName) + kSeparator + path +
+           kSectionClose;
+}
+
+QStringList DecodeRegistryLines(const QByteArray& data)
+{
+    if (data.startsWith(kUtf16LeMark))
+        return SplitLines(Utf16Text(data, kUtf16MarkSize, false));
+    if (data.startsWith(kUtf16BeMark))
+        return SplitLines(Utf16Text(data, kUtf16MarkSize, true));
+    if (data.startsWith(kUtf8Mark))
+        return EightBitLines(data, kUtf8MarkSize);
+    // Without a mark, UTF-16 shows itself by the zero high byte of its first letter.
+    if (data.size() >= 2 && data[0] != '\0' && data[1] == '\0')
+        return SplitLines(Utf16Text(data, 0, false));
+    if (data.size() >= 2 && data[0] == '\0' && data[1] != '\0')
+        return SplitLines(Utf16Text(data, 0, true));
+    return EightBitLines(data, 0);
+}
+
+QByteArray EncodeRegistryLines(const QStringList& lines)
+{
+    qsizetype units = 1;
+    for (const QString& line : lines)
+        units += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(units * 2);
+    bytes.append(kUtf16LeMark, kUtf16MarkSize);
+    for (const QString& line : lines) {
+        for (const QChar c : line)
+            AppendUtf16Le(bytes, c);
+        AppendUtf16Le(bytes, kCarriageReturn);
+        AppendUtf16Le(bytes, kLineFeed);
+    }
+    return bytes;
 }
 
 } // namespace ct380

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::uint32_t DWordSize = sizeof(std::uint32_t);
 constexpr std::uint32_t TerminatorSize = 1;
+const QChar kSeparator = QLatin1Char('\\');
 
 struct StoreSlot {
     std::mutex mutex;
@@ -33,6 +34,26 @@ std::uint32_t StoredSize(const SettingValue& value)
     default:
         return static_cast<std::uint32_t>(value.bytes.size());
     }
+}
+
+bool IsStorableName(QStringView name)
+{
+    return !name.contains(QChar::Null) && name.isValidUtf16();
+}
+
+bool IsStorableKeyPath(QStringView path)
+{
+    while (path.startsWith(kSeparator))
+        path = path.mid(1);
+    while (path.endsWith(kSeparator))
+        path.chop(1);
+    if (path.isEmpty() || path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')))
+        return false;
+    for (const QStringView part : path.split(kSeparator)) {
+        if (part.isEmpty() || !IsStorableName(part))
+            return false;
+    }
+    return true;
 }
 
 SettingsStore& CurrentUserStore()

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ct380 {
@@ -50,6 +52,16 @@ struct SettingValue {
 // page with its terminating zero, four for a DWord.
 std::uint32_t StoredSize(const SettingValue& value);
 
+// Whether a value name or a part of a key path can be kept: no NUL and no unpaired surrogate,
+// which the settings file could not tell apart from other names once written.
+bool IsStorableName(QStringView name);
+// A key path must also have no empty part and fit the one line of its section.
+bool IsStorableKeyPath(QStringView path);
+
+class SettingsStore;
+// Several calls on a store made as one change; answers Success or the code that stopped it.
+using SettingsChange = std::function<std::int32_t(SettingsStore&)>;
+
 // A hierarchical store of typed values under backslash-separated key paths, with the
 // registry's rules: key paths and value names compare case-insensitively, the empty value
 // name is the key's default value.
@@ -72,6 +84,11 @@ public:
     virtual std::int32_t QueryValue(const QString& path, const QString& name,
                                     SettingValue& value) const = 0;
     virtual std::int32_t DeleteValue(const QString& path, const QString& name) = 0;
+    // Runs change on the store as one step: its calls see each other's results, and the store
+    // keeps all of them or, when change answers anything but Success, none. The file store
+    // reads and writes its file once for the whole change, and not at all when nothing
+    // changed.
+    virtual std::int32_t Batch(const SettingsChange& change) = 0;
 };
 
 // The current user's store, shared by the library and its host. Unless one was installed, it

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace ct380 {
 namespace {
@@ -49,6 +51,34 @@ TEST(DefaultSettingsStore, LivesInTheVendorsFolderOfTheUsersConfiguration)
         ScopedEnvironment home("HOME", folder.Path());
         EXPECT_EQ(FileSettingsStore::DefaultFolder(),
                   folder.Path() + QStringLiteral("/.config/Halvorn"));
+    }
+}
+
+TEST(DefaultSettingsStore, ARelativeOrMissingFolderVariableIsPassedOver)
+{
+    testing::SettingsFolder folder;
+    const QString userHome = QFile::decodeName(::getpwuid(::getuid())->pw_dir);
+    struct Case {
+        const char* what;
+        std::optional<QString> config;
+        std::optional<QString> home;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"relative XDG_CONFIG_HOME", QStringLiteral("relative/config"), folder.Path(),
+         folder.Path() + QStringLiteral("/.config/Halvorn")},
+        {"empty XDG_CONFIG_HOME", QString(), folder.Path(),
+         folder.Path() + QStringLiteral("/.config/Halvorn")},
+        {"no HOME", std::nullopt, std::nullopt, userHome + QStringLiteral("/.config/Halvorn")},
+        {"relative HOME", std::nullopt, QStringLiteral("home"),
+         userHome + QStringLiteral("/.config/Halvorn")},
+        {"root as HOME", std::nullopt, QStringLiteral("/"), QStringLiteral("/.config/Halvorn")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedEnvironment config("XDG_CONFIG_HOME", c.config);
+        ScopedEnvironment home("HOME", c.home);
+        EXPECT_EQ(FileSettingsStore::DefaultFolder(), QDir::cleanPath(c.folder));
     }
 }
 

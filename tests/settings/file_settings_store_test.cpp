@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 namespace ct380 {
 namespace {
 
@@ -20,45 +23,6 @@ SettingValue Stored(const SettingsStore& store, const QString& key, const QStrin
     SettingValue value = SettingValue::Text(QStringLiteral("<missing>"));
     store.QueryValue(key, name, value);
     return value;
-}
-
-TEST(FileSettingsStore, WritesTheTextOfARegistryExport)
-{
-    SettingsFolder folder;
-    auto store = folder.OpenStore();
-    const QString state = WindowPositionSettingKey(QString::fromUtf16(DocWindowState));
-    ASSERT_EQ(store->SetValue(state, {}, SettingValue::Number(1)), settings_result::Success);
-    ASSERT_EQ(store->SetValue(kKey, QStringLiteral("Path"),
-                              SettingValue::Text(QStringLiteral("C:\\Program Files\\\"Q\""))),
-              settings_result::Success);
-    ASSERT_EQ(store->SetValue(kKey, {}, SettingValue::Text(QStringLiteral("Grüße"))),
-              settings_result::Success);
-    ASSERT_EQ(store->SetValue(kKey, QStringLiteral("Bytes"),
-                              SettingValue::Bytes(QByteArray::fromHex("00ff10"))),
-              settings_result::Success);
-    ASSERT_EQ(store->SetValue(kKey + QStringLiteral("\\Empty"), QStringLiteral("Lines"),
-                              SettingValue::Text(QStringLiteral("a\nb"))),
-              settings_result::Success);
-    ASSERT_EQ(store->CreateKey(kKey + QStringLiteral("\\Empty\\Leaf")), settings_result::Success);
-
-    EXPECT_EQ(
-        QString::fromUtf8(folder.FileContent()),
-        QStringLiteral("Windows Registry Editor Version 5.00\n"
-                       "\n"
-                       "[HKEY_CURRENT_USER\\Software\\Halvorn\\Applications\\CorvaneTevlo380PFD."
-                       "Application\\WindowPosition\\DocWindowState]\n"
-                       "@=dword:00000001\n"
-                       "\n"
-                       "[HKEY_CURRENT_USER\\Software\\Halvorn\\Test]\n"
-                       "@=\"Grüße\"\n"
-                       "\"Bytes\"=hex:00,ff,10\n"
-                       "\"Path\"=\"C:\\\\Program Files\\\\\\\"Q\\\"\"\n"
-                       "\n"
-                       "[HKEY_CURRENT_USER\\Software\\Halvorn\\Test\\Empty]\n"
-                       "\"Lines\"=hex(1):61,00,0a,00,62,00,00,00\n"
-                       "\n"
-                       "[HKEY_CURRENT_USER\\Software\\Halvorn\\Test\\Empty\\Leaf]\n"
-                       "\n"));
 }
 
 TEST(FileSettingsStore, ValuesKeepTheirTypesAndTextsWhenTheFileIsOpenedAgain)
@@ -74,6 +38,8 @@ TEST(FileSettingsStore, ValuesKeepTheirTypesAndTextsWhenTheFileIsOpenedAgain)
         {QStringLiteral("Lines"), SettingValue::Text(QStringLiteral("one\r\ntwo\n"))},
         {QStringLiteral("Zero"), SettingValue::Text(QStringLiteral("a") + QChar::Null)},
         {QStringLiteral("a \"quoted\\\" name"), SettingValue::Text(QStringLiteral("x"))},
+        {QStringLiteral("Two\r\nlines"), SettingValue::Text(QStringLiteral("y"))},
+        {QStringLiteral("Unpaired"), SettingValue::Text(QStringLiteral("z") + QChar(0xd800))},
         {QStringLiteral("Blob"), SettingValue::Bytes(QByteArray::fromHex("0001feff"))},
         {QStringLiteral("NoBytes"), SettingValue::Bytes(QByteArray())},
         {QStringLiteral("Expandable"),
@@ -121,19 +87,32 @@ TEST(FileSettingsStore, ReadsAFileAPersonWrote)
     EXPECT_TRUE(folder.Reports().empty());
 }
 
-TEST(FileSettingsStore, ReadsAnExportInUtf16)
+TEST(FileSettingsStore, ReadsUtf16AndUtf8WithOrWithoutAByteOrderMark)
 {
-    SettingsFolder folder;
     const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
                                         "[HKEY_CURRENT_USER\\Software\\Halvorn\\Test]\r\n"
                                         "\"Name\"=\"Ärger\"\r\n");
-    QByteArray bytes("\xff\xfe", 2);
+    QByteArray bigEndian("\xfe\xff", 2);
     for (const QChar c : text)
-        bytes.append(static_cast<char>(c.unicode() & 0xff))
-            .append(static_cast<char>(c.unicode() >> 8));
-    folder.WriteFile(bytes);
-    EXPECT_EQ(Stored(*folder.OpenStore(), kKey, QStringLiteral("Name")),
-              SettingValue::Text(QStringLiteral("Ärger")));
+        bigEndian.append(static_cast<char>(c.unicode() >> 8))
+            .append(static_cast<char>(c.unicode() & 0xff));
+    const std::pair<const char*, QByteArray> encodings[] = {
+        {"UTF-16LE with a mark", testing::Utf16File(text)},
+        {"UTF-16LE without one", testing::Utf16File(text).mid(2)},
+        {"UTF-16BE with a mark", bigEndian},
+        {"UTF-16BE without one", bigEndian.mid(2)},
+        {"UTF-8 with a mark", "\xef\xbb\xbf" + text.toUtf8()},
+        {"UTF-8 without one", text.toUtf8()},
+        {"Latin-1, not UTF-8", text.toLatin1()},
+    };
+    for (const auto& [what, bytes] : encodings) {
+        SCOPED_TRACE(what);
+        SettingsFolder folder;
+        folder.WriteFile(bytes);
+        EXPECT_EQ(Stored(*folder.OpenStore(), kKey, QStringLiteral("Name")),
+                  SettingValue::Text(QStringLiteral("Ärger")));
+        EXPECT_TRUE(folder.Reports().empty());
+    }
 }
 
 TEST(FileSettingsStore, ReadsSeeWhatAnotherStoreWroteSince)
@@ -182,13 +161,17 @@ TEST(FileSettingsStore, AChangeThatChangesNothingLeavesTheFileAlone)
     EXPECT_EQ(folder.FileInode(), inode);
 }
 
-TEST(FileSettingsStore, NamesThatWouldBreakALineAreRefused)
+TEST(FileSettingsStore, NamesTheFileCouldNotTellApartAreRefused)
 {
     SettingsFolder folder;
     auto store = folder.OpenStore();
     EXPECT_EQ(store->CreateKey(QStringLiteral("Software\\Two\nLines")),
               settings_result::InvalidParameter);
-    EXPECT_EQ(store->SetValue(kKey, QStringLiteral("a\rb"), SettingValue::Number(1)),
+    EXPECT_EQ(store->SetValue(kKey, QStringLiteral("a") + QChar::Null, SettingValue::Number(1)),
+              settings_result::InvalidParameter);
+    EXPECT_EQ(store->SetValue(kKey, QStringLiteral("a") + QChar(0xd800), SettingValue::Number(1)),
+              settings_result::InvalidParameter);
+    EXPECT_EQ(store->SetValue(kKey + QChar(0xdfff), {}, SettingValue::Number(1)),
               settings_result::InvalidParameter);
     EXPECT_FALSE(QFile::exists(folder.FilePath()));
 }
@@ -205,26 +188,96 @@ TEST(FileSettingsStore, NothingIsReadOrWrittenBeforeTheFirstCall)
     EXPECT_TRUE(QFile::exists(nested + QStringLiteral("/registry.reg")));
 }
 
+TEST(FileSettingsStore, TheFolderAndTheFileAreTheUsersAlone)
+{
+    SettingsFolder folder;
+    const mode_t umask = ::umask(0);
+    const QString nested = folder.Path() + QStringLiteral("/config/Halvorn");
+    const auto set = FileSettingsStore(nested).SetValue(kKey, {}, SettingValue::Number(1));
+    ::umask(umask);
+    ASSERT_EQ(set, settings_result::Success);
+    EXPECT_EQ(SettingsFolder::ModeOf(folder.Path() + QStringLiteral("/config")), 0700u);
+    EXPECT_EQ(SettingsFolder::ModeOf(nested), 0700u);
+    EXPECT_EQ(SettingsFolder::ModeOf(nested + QStringLiteral("/registry.reg")), 0600u);
+    EXPECT_EQ(SettingsFolder::ModeOf(nested + QStringLiteral("/registry.reg.lock")), 0600u);
+}
+
+TEST(FileSettingsStore, AWriteThatFailsIsReportedOnceUntilOneSucceeds)
+{
+    SettingsFolder folder;
+    // A file where the folder should be: the folder cannot be made, even by root.
+    const QString blocked = folder.Path() + QStringLiteral("/blocked");
+    QFile(blocked).open(QIODevice::WriteOnly);
+    FileSettingsStore nowhere(blocked + QStringLiteral("/Halvorn"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(nowhere.SetValue(kKey, {}, SettingValue::Number(i)),
+                  settings_result::AccessDenied);
+    ASSERT_EQ(folder.Reports().size(), 1u);
+    EXPECT_EQ(folder.Reports()[0].procedure, QStringLiteral("RegistryTools"));
+    EXPECT_TRUE(
+        folder.Reports()[0].description.contains(QStringLiteral("folder cannot be created")))
+        << folder.Reports()[0].description.toStdString();
+
+    auto store = folder.OpenStore();
+    ASSERT_EQ(store->SetValue(kKey, {}, SettingValue::Number(1)), settings_result::Success);
+    const QByteArray before = folder.FileContent();
+    ASSERT_TRUE(QFile::setPermissions(folder.FilePath(), QFile::ReadOwner));
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(store->SetValue(kKey, {}, SettingValue::Number(i)),
+                  settings_result::AccessDenied);
+    EXPECT_EQ(folder.FileContent(), before);
+    ASSERT_EQ(folder.Reports().size(), 2u);
+    EXPECT_TRUE(folder.Reports()[1].description.contains(QStringLiteral("read-only")));
+
+    ASSERT_TRUE(QFile::setPermissions(folder.FilePath(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(store->SetValue(kKey, {}, SettingValue::Number(5)), settings_result::Success);
+    ASSERT_TRUE(QFile::setPermissions(folder.FilePath(), QFile::ReadOwner));
+    EXPECT_EQ(store->SetValue(kKey, {}, SettingValue::Number(6)), settings_result::AccessDenied);
+    EXPECT_EQ(folder.Reports().size(), 3u);
+}
+
 // Child side of the two-process test: run by the parent with the folder and a name in the
-// environment, never on its own.
+// environment, never on its own. It writes its own key as fast as it can until the time is up,
+// each write checked to have kept the one before, and prints how many it made.
 constexpr char kChildFolder[] = "CT380_SETTINGS_CHILD_FOLDER";
 constexpr char kChildName[] = "CT380_SETTINGS_CHILD_NAME";
-constexpr int kValuesPerChild = 50;
+// How long each writer runs; a soak run sets a minute.
+constexpr char kSoakSeconds[] = "CT380_SETTINGS_SOAK_SECONDS";
+constexpr int kDefaultSoakSeconds = 2;
+constexpr int kNamesPerChild = 64;
 const QString kSharedKey = QStringLiteral("Software\\Halvorn\\Shared");
+
+QString ValueName(int i)
+{
+    return QStringLiteral("v") + QString::number(i % kNamesPerChild);
+}
 
 TEST(SettingsChildProcess, DISABLED_WritesItsValues)
 {
     const QString folder = qEnvironmentVariable(kChildFolder);
-    const QString name = qEnvironmentVariable(kChildName);
+    QString key = kSharedKey + QLatin1Char('\\') + qEnvironmentVariable(kChildName);
     ASSERT_FALSE(folder.isEmpty());
+    const int seconds = qEnvironmentVariableIntValue(kSoakSeconds);
+    const auto end = std::chrono::steady_clock::now() +
+                     std::chrono::seconds(seconds > 0 ? seconds : kDefaultSoakSeconds);
     SetCurrentUserStore(std::make_shared<FileSettingsStore>(folder));
-    for (int i = 0; i < kValuesPerChild; ++i)
-        ASSERT_EQ(SaveRegistryLong(HKEY_CURRENT_USER, kSharedKey, name + QString::number(i), i),
+    int written = 0;
+    std::int32_t root = HKEY_CURRENT_USER;
+    for (; std::chrono::steady_clock::now() < end; ++written) {
+        ASSERT_EQ(SaveRegistryLong(HKEY_CURRENT_USER, key, ValueName(written), written),
                   settings_result::Success);
+        if (written == 0)
+            continue;
+        QString previous = ValueName(written - 1);
+        std::int32_t value = -1;
+        ASSERT_TRUE(ReadRegistryLong(root, key, value, previous));
+        ASSERT_EQ(value, written - 1);
+    }
     SetCurrentUserStore(nullptr);
+    std::printf("written=%d\n", written);
 }
 
-TEST(FileSettingsStore, TwoProcessesWritingAtOnceKeepEachOthersValues)
+TEST(FileSettingsStore, TwoProcessesWritingAsFastAsTheyCanAreNeverRefusedAndLoseNothing)
 {
     SettingsFolder folder;
     const QStringList names = {QStringLiteral("first"), QStringLiteral("second")};
@@ -242,25 +295,31 @@ TEST(FileSettingsStore, TwoProcessesWritingAtOnceKeepEachOthersValues)
              QStringLiteral("--gtest_filter=SettingsChildProcess.DISABLED_WritesItsValues")});
         children.push_back(std::move(child));
     }
-    constexpr int kChildTimeoutMs = 120000;
-    for (auto& child : children) {
-        ASSERT_TRUE(child->waitForFinished(kChildTimeoutMs));
-        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
-    }
+    constexpr int kChildTimeoutMs = 600000;
     SetCurrentUserStore(folder.OpenStore());
-    std::int32_t root = HKEY_CURRENT_USER;
-    QString key = kSharedKey;
-    for (const QString& name : names) {
-        for (int i = 0; i < kValuesPerChild; ++i) {
-            QString valueName = name + QString::number(i);
+    for (qsizetype c = 0; c < names.size(); ++c) {
+        auto& child = children[static_cast<std::size_t>(c)];
+        ASSERT_TRUE(child->waitForFinished(kChildTimeoutMs));
+        const QString output = QString::fromLocal8Bit(child->readAll());
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(child->exitCode(), 0) << output.toStdString();
+        const qsizetype at = output.indexOf(QStringLiteral("written="));
+        ASSERT_GE(at, 0) << output.toStdString();
+        const int written = output.mid(at + 8).section(QLatin1Char('\n'), 0, 0).toInt();
+        std::printf("%s wrote %d times\n", qPrintable(names[c]), written);
+        ASSERT_GT(written, kNamesPerChild);
+        // The last value each name was given is the one the file holds.
+        std::int32_t root = HKEY_CURRENT_USER;
+        QString key = kSharedKey + QLatin1Char('\\') + names[c];
+        for (int i = written - kNamesPerChild; i < written; ++i) {
+            QString valueName = ValueName(i);
             std::int32_t value = -1;
-            EXPECT_TRUE(ReadRegistryLong(root, key, value, valueName)) << valueName.toStdString();
+            EXPECT_TRUE(ReadRegistryLong(root, key, value, valueName));
             EXPECT_EQ(value, i);
         }
     }
     SetCurrentUserStore(nullptr);
-    EXPECT_TRUE(folder.AsideFiles().isEmpty());
+    EXPECT_TRUE(folder.Reports().empty());
 }
 
 } // namespace

@@ -63,8 +63,10 @@ TEST_F(RegistryTools, SavingToAMissingKeyCreatesItAndTheNumberReadsBack)
         ASSERT_EQ(folder_.OpenStore()->QueryValue(width_, {}, stored), settings_result::Success);
         EXPECT_EQ(stored, SettingValue::Number(static_cast<std::uint32_t>(number)));
     }
-    EXPECT_TRUE(folder_.FileContent().contains("\\WindowPosition\\DocWindowWidth]\n"
-                                               "@=dword:80000000\n"));
+    EXPECT_TRUE(folder_.FileContent().contains(
+        testing::Utf16File(QStringLiteral("\\WindowPosition\\DocWindowWidth]\r\n"
+                                          "@=dword:80000000\r\n"))
+            .mid(2)));
 }
 
 TEST_F(RegistryTools, ANamedValueIsSavedBesideTheDefaultOne)

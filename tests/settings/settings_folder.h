@@ -21,6 +21,16 @@
 
 namespace ct380::testing {
 
+// text as regedit writes a file: UTF-16LE after a byte order mark.
+inline QByteArray Utf16File(const QString& text)
+{
+    QByteArray bytes("\xff\xfe", 2);
+    for (const QChar c : text)
+        bytes.append(static_cast<char>(c.unicode() & 0xff))
+            .append(static_cast<char>(c.unicode() >> 8));
+    return bytes;
+}
+
 // A settings folder of the test's own, removed afterwards, and the process's error reporter
 // replaced by one that keeps what the store reports.
 class SettingsFolder {
@@ -61,10 +71,13 @@ public:
             return std::nullopt;
         return info.st_ino;
     }
-    QStringList AsideFiles() const
+    // Permission bits, as the system keeps them.
+    static std::optional<mode_t> ModeOf(const QString& path)
     {
-        return QDir(Path()).entryList({QString::fromUtf16(SettingsFileName) + ".corrupt-*"},
-                                      QDir::Files);
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return std::nullopt;
+        return info.st_mode & 07777;
     }
 
     const std::vector<sim::ErrorReport>& Reports() const { return reporter_->Reports(); }

@@ -85,5 +85,46 @@ TYPED_TEST(SettingsStoreContract, FailedCallsAnswerTheirCodeAndLeaveTheOutputAlo
     EXPECT_EQ(store.SetValue({}, {}, SettingValue::Number(1)), settings_result::InvalidParameter);
 }
 
+TYPED_TEST(SettingsStoreContract, ABatchKeepsAllItsCallsOrNone)
+{
+    auto& store = *this->store_;
+    ASSERT_EQ(store.Batch([](SettingsStore& batch) {
+        EXPECT_EQ(batch.SetValue(QStringLiteral("A"), QStringLiteral("x"), SettingValue::Number(1)),
+                  settings_result::Success);
+        SettingValue seen;
+        EXPECT_EQ(batch.QueryValue(QStringLiteral("A"), QStringLiteral("x"), seen),
+                  settings_result::Success);
+        return batch.CreateKey(QStringLiteral("A\\B"));
+    }),
+              settings_result::Success);
+    EXPECT_TRUE(store.KeyExists(QStringLiteral("A\\B")));
+
+    EXPECT_EQ(store.Batch([](SettingsStore& batch) {
+        batch.SetValue(QStringLiteral("A"), QStringLiteral("x"), SettingValue::Number(2));
+        batch.DeleteKey(QStringLiteral("A\\B"));
+        return settings_result::AccessDenied;
+    }),
+              settings_result::AccessDenied);
+    SettingValue value;
+    EXPECT_EQ(store.QueryValue(QStringLiteral("A"), QStringLiteral("x"), value),
+              settings_result::Success);
+    EXPECT_EQ(value, SettingValue::Number(1));
+    EXPECT_TRUE(store.KeyExists(QStringLiteral("A\\B")));
+}
+
+TYPED_TEST(SettingsStoreContract, NamesWithNulOrAnUnpairedSurrogateAreRefused)
+{
+    auto& store = *this->store_;
+    for (const QString& bad :
+         {QStringLiteral("a") + QChar::Null, QStringLiteral("b") + QChar(0xd83d),
+          QChar(0xde00) + QStringLiteral("c")}) {
+        EXPECT_EQ(store.SetValue(QStringLiteral("Key"), bad, SettingValue::Number(1)),
+                  settings_result::InvalidParameter);
+        EXPECT_EQ(store.CreateKey(QStringLiteral("Key\\") + bad),
+                  settings_result::InvalidParameter);
+    }
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("Key")));
+}
+
 } // namespace
 } // namespace ct380

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shared/in_memory_settings_store.h"
+#include "shared/registry_file_format.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ct380 {
+
+// A line of the file that could not be read: where it stands (from 1), its text and the
+// resource string that says why.
+struct RegistryProblem {
+    int line = 0;
+    QString text;
+    std::int32_t problem = 0;
+};
+
+// The settings file as its lines: what they hold, read as regedit reads them, and each line as
+// it stands, so that a change rewrites only the lines of what it changed and keeps comments,
+// layout and lines that cannot be read where they are.
+class RegistryDocument {
+public:
+    // Never fails: what cannot be read is kept as it stands and listed in Problems().
+    static RegistryDocument Read(const QByteArray& data);
+
+    const InMemorySettingsStore& Model() const { return model_; }
+    QList<RegistryProblem> Problems() const;
+    // The file as regedit writes it: UTF-16LE with a byte order mark, lines ended by CR LF.
+    QByteArray Bytes() const;
+    // This document changed to hold model: the lines of unchanged values stay as they stand,
+    // a changed value is rewritten where it stands, a removed value or key goes, and a new
+    // value joins the last section of its key or a new section at the end.
+    RegistryDocument WithModel(const InMemorySettingsStore& model) const;
+
+private:
+    struct Entry {
+        // The lines as they stand; a byte list that goes on over several lines is one entry.
+        QStringList lines;
+        RegistryLine line;
+        // Value and ValueDeletion: the key of the section they stand in.
+        QString key;
+    };
+
+    QList<Entry> entries_;
+    InMemorySettingsStore model_;
+    bool hasHeader_ = false;
+};
+
+} // namespace ct380

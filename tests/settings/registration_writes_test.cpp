@@ -1,0 +1,31 @@
+#include "settings_folder.h"
+
+#include "commands/class_factory.h"
+#include "commands/server_entry_points.h"
+
+#include <gtest/gtest.h>
+
+namespace ct380 {
+namespace {
+
+TEST(RegistrationWithTheFileStore, WritesTheFileOnceAndLeavesItAloneWhenNothingChanges)
+{
+    testing::SettingsFolder folder;
+    SetCurrentUserStore(folder.OpenStore());
+    ASSERT_EQ(DllRegisterServer(), hresult::Ok);
+    const QByteArray registered = folder.FileContent();
+    const auto inode = folder.FileInode();
+    ASSERT_TRUE(inode);
+    // A host start in another process registers again.
+    SetCurrentUserStore(folder.OpenStore());
+    ASSERT_EQ(DllRegisterServer(), hresult::Ok);
+    EXPECT_EQ(folder.FileInode(), inode);
+    EXPECT_EQ(folder.FileContent(), registered);
+    EXPECT_TRUE(
+        CurrentUserStore().KeyExists(ProgIdKey(QStringLiteral("CT380DUDeveviduze.HealGaps"))));
+    SetCurrentUserStore(nullptr);
+    EXPECT_TRUE(folder.Reports().empty());
+}
+
+} // namespace
+} // namespace ct380
