@@ -1,5 +1,7 @@
 #include "shared/in_memory_settings_store.h"
 
+#include <algorithm>
+
 namespace ct380 {
 namespace {
 
@@ -24,25 +26,62 @@ QString DescendantPrefix(const QString& folded)
 
 } // namespace
 
+QString FoldName(const QString& name)
+{
+    // Nearly every name is ASCII, where folding is lowering, far cheaper than the full
+    // Unicode case folding the others need; one already folded is shared, not copied.
+    bool lower = true;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toCaseFolded();
+        lower = lower && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    }
+    if (lower)
+        return name;
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (const QChar c : name)
+        *out++ =
+            c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+    return folded;
+}
+
 QString FoldKeyPath(const QString& path)
 {
-    return TrimmedPath(path).toCaseFolded();
+    return FoldName(TrimmedPath(path));
 }
 
 std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
 {
-    if (!IsStorableKeyPath(path))
+    const QString trimmed = TrimmedPath(path);
+    const QString folded = FoldName(trimmed);
+    // Asked first, so that creating a key that exists changes nothing, not even the copy a
+    // batch works on.
+    if (keys_.contains(folded))
+        return settings_result::Success;
+    if (!IsStorableKeyPath(trimmed))
         return settings_result::InvalidParameter;
-    // Every ancestor exists too, as in a real hive; a key keeps the spelling of its first
-    // creation, and its sub-keys are spelled below it.
-    QString folded;
+    // Every ancestor exists too, as in a real hive. Keys are mostly made below one that
+    // exists, so the search for the deepest existing one starts at the parent. A key keeps
+    // the spelling of its first creation, and its sub-keys are spelled below it.
+    const QStringList parts = trimmed.split(kSeparator);
+    const QStringList foldedParts = folded.split(kSeparator);
+    QString foldedPath;
     QString spelling;
-    for (const QString& part : TrimmedPath(path).split(kSeparator)) {
-        folded = folded.isEmpty() ? part.toCaseFolded() : folded + kSeparator + part.toCaseFolded();
-        auto& key = keys_[folded];
-        if (key.spelling.isEmpty())
-            key.spelling = spelling.isEmpty() ? part : spelling + kSeparator + part;
-        spelling = key.spelling;
+    qsizetype known = parts.size() - 1;
+    for (; known > 0; --known) {
+        foldedPath = foldedParts.mid(0, known).join(kSeparator);
+        if (const auto key = keys_.constFind(foldedPath); key != keys_.constEnd()) {
+            spelling = key->spelling;
+            break;
+        }
+    }
+    if (known == 0)
+        foldedPath.clear();
+    for (qsizetype n = known; n < parts.size(); ++n) {
+        foldedPath = n == 0 ? foldedParts[n] : foldedPath + kSeparator + foldedParts[n];
+        spelling = n == 0 ? parts[n] : spelling + kSeparator + parts[n];
+        keys_[foldedPath].spelling = spelling;
     }
     return settings_result::Success;
 }
@@ -93,15 +132,22 @@ std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString&
 {
     if (!IsStorableName(name))
         return settings_result::InvalidParameter;
-    if (const auto created = CreateKey(path); created != settings_result::Success)
-        return created;
-    auto& values = keys_[FoldKeyPath(path)].values;
+    const QString folded = FoldKeyPath(path);
+    const QString foldedName = FoldName(name);
+    if (const auto key = keys_.constFind(folded); key == keys_.constEnd()) {
+        if (const auto created = CreateKey(path); created != settings_result::Success)
+            return created;
+    } else if (const auto existing = key->values.constFind(foldedName);
+               existing != key->values.constEnd() && existing->second == value) {
+        return settings_result::Success;
+    }
+    auto& values = keys_[folded].values;
     // A value keeps the spelling of its name from when it was first set, as a key does.
-    const auto existing = values.find(name.toCaseFolded());
+    const auto existing = values.find(foldedName);
     if (existing != values.end())
         existing->second = value;
     else
-        values.insert(name.toCaseFolded(), {name, value});
+        values.insert(foldedName, {name, value});
     return settings_result::Success;
 }
 
@@ -111,7 +157,7 @@ std::int32_t InMemorySettingsStore::QueryValue(const QString& path, const QStrin
     const auto key = keys_.constFind(FoldKeyPath(path));
     if (key == keys_.constEnd())
         return settings_result::FileNotFound;
-    const auto found = key->values.constFind(name.toCaseFolded());
+    const auto found = key->values.constFind(FoldName(name));
     if (found == key->values.constEnd())
         return settings_result::FileNotFound;
     value = found->second;
@@ -121,9 +167,19 @@ std::int32_t InMemorySettingsStore::QueryValue(const QString& path, const QStrin
 std::int32_t InMemorySettingsStore::DeleteValue(const QString& path, const QString& name)
 {
     const auto key = keys_.find(FoldKeyPath(path));
-    if (key == keys_.end() || key->values.remove(name.toCaseFolded()) == 0)
+    if (key == keys_.end() || key->values.remove(FoldName(name)) == 0)
         return settings_result::FileNotFound;
     return settings_result::Success;
+}
+
+bool operator==(const InMemorySettingsStore& a, const InMemorySettingsStore& b)
+{
+    if (a.keys_.isSharedWith(b.keys_))
+        return true;
+    return std::equal(a.keys_.keyValueBegin(), a.keys_.keyValueEnd(), b.keys_.keyValueBegin(),
+                      b.keys_.keyValueEnd(), [](const auto& x, const auto& y) {
+                          return x.first == y.first && x.second.values == y.second.values;
+                      });
 }
 
 std::int32_t InMemorySettingsStore::Batch(const SettingsChange& change)

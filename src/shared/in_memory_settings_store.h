@@ -21,11 +21,10 @@ public:
     std::int32_t DeleteValue(const QString& path, const QString& name) override;
     std::int32_t Batch(const SettingsChange& change) override;
 
-    // The same keys, spelled alike, holding the same values.
-    friend bool operator==(const InMemorySettingsStore& a, const InMemorySettingsStore& b)
-    {
-        return a.keys_ == b.keys_;
-    }
+    // The same keys holding the same values under names spelled alike. A key's spelling is
+    // left out: it is the first one the key was given, which a file changes when the line
+    // that first gave it goes.
+    friend bool operator==(const InMemorySettingsStore& a, const InMemorySettingsStore& b);
 
 private:
     struct Key {
@@ -33,12 +32,13 @@ private:
         QString spelling;
         // Folded value name -> (spelling, value).
         QMap<QString, std::pair<QString, SettingValue>> values;
-        friend bool operator==(const Key&, const Key&) = default;
     };
     // Folded full path -> key; a map keeps all keys below one path in one run.
     QMap<QString, Key> keys_;
 };
 
+// A value name or a part of a key path as the store compares it: case folded.
+QString FoldName(const QString& name);
 // Key path as the store compares it: trimmed of separators, case folded.
 QString FoldKeyPath(const QString& path);
 

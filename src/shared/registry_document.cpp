@@ -17,7 +17,7 @@ using ValueId = std::pair<QString, QString>;
 
 ValueId IdOf(const QString& key, const QString& name)
 {
-    return {FoldKeyPath(key), name.toCaseFolded()};
+    return {FoldKeyPath(key), FoldName(name)};
 }
 
 bool IsHeader(const QString& line)
@@ -276,14 +276,24 @@ RegistryDocument RegistryDocument::WithModel(const InMemorySettingsStore& model)
         header.line.kind = RegistryLineKind::Header;
         out << header << blank();
     }
+    // A section goes when the change removed its key or one above it: a section of a key the
+    // file removes further down would otherwise bring back the keys above it.
+    const auto removed = [&](const QString& key) {
+        QString path;
+        for (const QString& part : key.split(kSeparator, Qt::SkipEmptyParts)) {
+            path = path.isEmpty() ? part : path + kSeparator + part;
+            if (model_.KeyExists(path) && !model.KeyExists(path))
+                return true;
+        }
+        return false;
+    };
     // Inside the section of a removed key only comments stay, and blank lines between them.
     bool removing = false;
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
         const RegistryLine& line = entry.line;
         if (line.opensSection)
-            removing = line.kind == RegistryLineKind::Section && !line.key.isEmpty() &&
-                       model_.KeyExists(line.key) && !model.KeyExists(line.key);
+            removing = line.kind == RegistryLineKind::Section && removed(line.key);
         if (removing) {
             const bool lastWasBlank =
                 out.isEmpty() || out.last().line.kind == RegistryLineKind::Blank;

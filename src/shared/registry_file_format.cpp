@@ -103,6 +103,7 @@ void AppendUtf16Le(QByteArray& bytes, QChar c)
 std::optional<QString> ReadQuoted(QStringView text, qsizetype& pos)
 {
     QString out;
+    out.reserve(text.size() - pos);
     for (++pos; pos < text.size(); ++pos) {
         QChar c = text[pos];
         if (c == kQuote) {
@@ -326,6 +327,12 @@ qsizetype HexDataStart(QStringView line)
 // Where the continuing backslash of a byte list stands, or -1.
 qsizetype ContinuationAt(QStringView line, bool continuation)
 {
+    // Most lines end in no backslash and hold no comment: they are told apart at once.
+    qsizetype last = line.size();
+    while (last > 0 && IsBlank(line[last - 1]))
+        --last;
+    if (last == 0 || (line[last - 1] != kContinuation && !line.contains(kComment)))
+        return -1;
     qsizetype pos = continuation ? SkipBlanks(line, 0) : HexDataStart(line);
     if (pos < 0 || (continuation && (pos == line.size() || !IsHexDigit(line[pos]))))
         return -1;
@@ -358,11 +365,11 @@ QStringList SplitLines(QStringView text)
 // Code units as they are, so an unpaired surrogate stays one; a last odd byte is dropped.
 QString Utf16Text(const QByteArray& data, qsizetype start, bool bigEndian)
 {
-    QString text;
-    text.reserve((data.size() - start) / 2);
+    QString text((data.size() - start) / 2, Qt::Uninitialized);
+    QChar* out = text.data();
     for (qsizetype i = start; i + 1 < data.size(); i += 2) {
         const char* unit = data.constData() + i;
-        text +=
+        *out++ =
             QChar(bigEndian ? qFromBigEndian<char16_t>(unit) : qFromLittleEndian<char16_t>(unit));
     }
     return text;
