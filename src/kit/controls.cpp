@@ -22,29 +22,30 @@ Control& Controls::Item(const QString& name, std::int16_t index) const
 
 Control* Controls::Find(const QString& name, std::int16_t index) const noexcept
 {
-    for (const auto& control : items_) {
-        if (control->Index() == index && control->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return control.get();
+    const auto named = byName_.constFind(name.toLower());
+    if (named == byName_.constEnd())
+        return nullptr;
+    for (Control* control : *named) {
+        if (control->Index() == index)
+            return control;
     }
     return nullptr;
 }
 
 bool Controls::HasName(const QString& name) const noexcept
 {
-    for (const auto& control : items_) {
-        if (control->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return byName_.contains(name.toLower());
 }
 
 void Controls::Append(std::unique_ptr<Control> control)
 {
+    byName_[control->Name().toLower()].push_back(control.get());
     items_.push_back(std::move(control));
 }
 
 Controls::Storage Controls::TakeAll() noexcept
 {
+    byName_.clear();
     return std::exchange(items_, {});
 }
 

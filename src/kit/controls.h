@@ -2,6 +2,7 @@
 
 #include "kit/control.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -50,6 +51,9 @@ private:
     void Append(std::unique_ptr<Control> control);
     Storage TakeAll() noexcept;
 
+    // Lower-case name to the controls of that name, in creation order: forms look controls up
+    // by name all the time, and a form holds hundreds of them.
+    QHash<QString, std::vector<Control*>> byName_;
     Storage items_;
 };
 

@@ -121,13 +121,16 @@ void Form::Adopt(std::unique_ptr<Control> control)
     Control* previous = controls_.Count() > 0 ? &controls_.Item(controls_.Count() - 1) : nullptr;
     controls_.Append(std::move(control));
     tabOrder_.push_back(&added);
-    ApplyTabChain();
+    ChainLast();
     if (auto* label = dynamic_cast<Label*>(previous); label && added.TakesNameFromLabel()) {
         label->LinkField(added);
         added.namingLabel_ = label;
     }
     added.RefreshAccessibleName();
-    added.Widget().show();
+    // Qt shows a child with its parent, but not one added to a parent already shown. Showing
+    // it only then also leaves the styling of controls on hidden pages until they are shown.
+    if (added.Widget().parentWidget()->isVisible())
+        added.Widget().show();
 }
 
 void Form::Load()
@@ -291,6 +294,21 @@ void Form::MoveInTabOrder(Control& control, std::int16_t tabIndex)
         std::min<std::size_t>(static_cast<std::size_t>(tabIndex), tabOrder_.size());
     tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(position), &control);
     ApplyTabChain();
+}
+
+// A control added last goes after the last one that takes the focus, which is all that
+// changes in the chain.
+void Form::ChainLast()
+{
+    Control& added = *tabOrder_.back();
+    if (added.tabFocusPolicy_ == Qt::NoFocus)
+        return;
+    for (auto at = tabOrder_.rbegin() + 1; at != tabOrder_.rend(); ++at) {
+        if ((*at)->tabFocusPolicy_ != Qt::NoFocus) {
+            QWidget::setTabOrder(&(*at)->Widget(), &added.Widget());
+            return;
+        }
+    }
 }
 
 void Form::ApplyTabChain()

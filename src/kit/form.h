@@ -93,6 +93,7 @@ private:
     std::int16_t TabIndexOf(const Control& control) const;
     void MoveInTabOrder(Control& control, std::int16_t tabIndex);
     void ApplyTabChain();
+    void ChainLast();
     void PressButton(bool (CommandButton::*role)() const) noexcept;
     bool UnloadFor(std::int16_t unloadMode) noexcept;
 

@@ -65,6 +65,8 @@ void ListImages::Remove(std::int32_t index)
 ImageList::ImageList(const ControlSite& site) : Control(site, new StoreWidget(site.parent), {})
 {
     Widget().setFocusPolicy(Qt::NoFocus);
+    // Hidden outright, so it stays so when its form is shown.
+    Widget().hide();
 }
 
 void ImageList::SetImageWidth(std::int32_t width)

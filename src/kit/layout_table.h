@@ -22,7 +22,7 @@ enum class ControlKind {
     PictureBox, // borderless: the pages of a form
     TabStrip,
     ColourTool,
-    ImageCombo, // list only
+    ImageCombo,
     ImageList,
 };
 

@@ -8,7 +8,7 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     // The line format of the edited object.
-    {K::PictureBox, "picFormat", "", {120, 480, 4275, 3075}},
+    {K::PictureBox, "picFormat", "", {10000, 480, 4275, 3075}, "", -1, Hidden | Disabled},
     {K::Label, "lblStyle", "Style:", {120, 270, 1260, 255}, "picFormat"},
     {K::ComboBox, "cboStyle", "", {1440, 225, 2715, 315}, "picFormat"},
     {K::Label, "lblColor", "Colour:", {120, 675, 1260, 255}, "picFormat"},

@@ -8,7 +8,7 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     // The Information page of a represented engineering object.
-    {K::PictureBox, "picInfoCorvane", "", {120, 480, 4275, 3075}},
+    {K::PictureBox, "picInfoCorvane", "", {10000, 480, 4275, 3075}, "", -1, Hidden | Disabled},
     {K::Label, "lblInfoCorvaneTypeCaption", "Type:", {120, 120, 1500, 255}, "picInfoCorvane"},
     {K::Label,
      "lblInfoCorvaneType",

@@ -8,7 +8,7 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     // The Information page of the document.
-    {K::PictureBox, "picInfoDoc", "", {120, 480, 4275, 3075}},
+    {K::PictureBox, "picInfoDoc", "", {10000, 480, 4275, 3075}, "", -1, Hidden | Disabled},
     {K::Label, "lblNameCaption", "Name:", {120, 165, 1500, 255}, "picInfoDoc"},
     {K::TextBox, "txtName", "", {1680, 120, 2475, 615}, "picInfoDoc", -1, Locked | ButtonFace},
     {K::Label, "lblRevisionCaption", "Revision Status:", {120, 885, 1500, 255}, "picInfoDoc"},

@@ -8,7 +8,7 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     // The Information page of a text box: its layout.
-    {K::PictureBox, "picInfoText", "", {120, 480, 6675, 4635}},
+    {K::PictureBox, "picInfoText", "", {10000, 480, 6675, 4635}, "", -1, Hidden | Disabled},
     {K::Label, "lblInfoTextType", "lblInfoTextType", {120, 120, 6435, 255}, "picInfoText"},
     {K::Label, "lblTextCategory", "Ca&tegory:", {120, 510, 1380, 255}, "picInfoText"},
     {K::ComboBox, "cboTextCategory", "", {1560, 465, 2490, 315}, "picInfoText"},

@@ -8,7 +8,7 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     // The size of the active sheet.
-    {K::PictureBox, "picSheetSetup", "", {120, 480, 4275, 3075}},
+    {K::PictureBox, "picSheetSetup", "", {10000, 480, 4275, 3075}, "", -1, Hidden | Disabled},
     {K::Label,
      "lblSheetSetupHeader",
      "Please select the desired sheet size settings:",

@@ -7,6 +7,7 @@
 namespace ct380 {
 
 // The design of frmProperties, one table per page, built in the order of PropertiesLayout.
+// Every page starts hidden, disabled and out of sight, as HideAllFrames leaves it.
 std::span<const LayoutRow> FormLayout();
 std::span<const LayoutRow> InfoAnnotationLayout();
 std::span<const LayoutRow> InfoTextLayout();

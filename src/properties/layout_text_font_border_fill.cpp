@@ -8,7 +8,13 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     // The text box's font, border and fill.
-    {K::PictureBox, "picTextFontBorderFill", "", {120, 480, 6675, 4635}},
+    {K::PictureBox,
+     "picTextFontBorderFill",
+     "",
+     {10000, 480, 6675, 4635},
+     "",
+     -1,
+     Hidden | Disabled},
     {K::Frame, "fraTextFont", "Font", {120, 60, 6435, 1695}, "picTextFontBorderFill"},
     {K::Label, "lblTextFontName", "Font:", {120, 330, 900, 255}, "fraTextFont"},
     {K::ComboBox, "cboTextFontName", "", {1080, 285, 2535, 315}, "fraTextFont", -1, Sorted},

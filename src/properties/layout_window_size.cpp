@@ -8,7 +8,7 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     // The default size of document windows.
-    {K::PictureBox, "picWindowSize", "", {120, 480, 4275, 3075}},
+    {K::PictureBox, "picWindowSize", "", {10000, 480, 4275, 3075}, "", -1, Hidden | Disabled},
     {K::Label,
      "lblWindowSizeHeader",
      "Document window size",

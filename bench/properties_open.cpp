@@ -1,0 +1,211 @@
+// Opening the properties dialog must cost no more than 1.25 times building and showing the
+// same widgets with bare Qt. Each iteration does both: the dialog is started through the
+// command's ProgID, as the host does, shown, let draw once and cancelled; the floor builds a
+// QDialog with one plain Qt widget per row of the dialog's layout tables, at the same places,
+// with the same names and accessible names, hides and disables the pages the dialog does not
+// show, shows it, lets it draw once and closes it. Two cases: DocProperties on the active
+// drawing and Properties on a circle. The counter "ratio" is the dialog's time over the
+// floor's.
+
+#include "kit/command_button.h"
+#include "kit/form.h"
+#include "kit/scripted_ui_services.h"
+#include "kit/twips.h"
+#include "kit/ui_services.h"
+#include "properties/layout_tables.h"
+#include "shared/in_memory_settings_store.h"
+#include "shared/settings_store.h"
+#include "sim/engine/sim_circle.h"
+#include "sim/sim_host.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace ct380;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kTarget = 1.25;
+const QString kDocProperties = QStringLiteral("CT380DUDeveviduze.DocProperties");
+const QString kProperties = QStringLiteral("CT380DUDeveviduze.Properties");
+
+struct Bench {
+    explicit Bench(bool onCircle)
+    {
+        SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
+        host = std::make_unique<sim::SimHost>();
+        host->Reporter().SetLogging(false);
+        if (onCircle) {
+            host->UnlinkedActiveDrawing();
+            auto& drawing = host->Engine().ActiveSimDrawing();
+            drawing.Selection().Select(
+                {drawing.Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02)});
+        } else {
+            host->LinkActiveDrawing();
+        }
+        ui = std::make_shared<ScriptedUiServices>();
+        SetUiServices(ui);
+    }
+    ~Bench()
+    {
+        SetUiServices(nullptr);
+        host.reset();
+        SetCurrentUserStore(nullptr);
+    }
+
+    std::unique_ptr<sim::SimHost> host;
+    std::shared_ptr<ScriptedUiServices> ui;
+};
+
+double OpenDialog(Bench& bench, const QString& progId)
+{
+    bench.ui->QueueScript([](Form& form) {
+        QCoreApplication::processEvents();
+        if (auto* cancel = dynamic_cast<CommandButton*>(form.Controls().Find("cmdCancel")))
+            cancel->Press();
+    });
+    const auto start = Clock::now();
+    bench.host->StartCommand(progId);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+QWidget* BareWidget(const LayoutRow& row, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(caption, parent);
+    case ControlKind::ComboBox:
+    case ControlKind::ComboBoxList:
+    case ControlKind::ImageCombo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(row.kind != ControlKind::ComboBoxList);
+        return combo;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(caption, parent);
+    case ControlKind::CommandButton:
+    case ControlKind::ColourTool:
+        return new QPushButton(caption, parent);
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::PictureBox:
+    case ControlKind::ImageList:
+        return new QFrame(parent);
+    case ControlKind::TabStrip: {
+        auto* bar = new QTabBar(parent);
+        for (const char* tab : {"&Information", "&Sheet Size", "&Window Size"})
+            bar->addTab(QString::fromLatin1(tab));
+        return bar;
+    }
+    }
+    return nullptr;
+}
+
+// Pages other than the one shown are hidden, as the dialog hides them.
+double BuildFloor(const QString& shownPage)
+{
+    const auto start = Clock::now();
+    {
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Properties"));
+        dialog.resize(TwipsToPixels(4725), TwipsToPixels(4575));
+        std::map<QString, QWidget*> containers;
+        for (auto table : PropertiesLayout) {
+            for (const LayoutRow& row : table()) {
+                const auto container = containers.find(QString::fromLatin1(row.container));
+                QWidget* parent = container == containers.end() ? &dialog : container->second;
+                QWidget* widget = BareWidget(row, parent);
+                widget->setGeometry(TwipsToPixels(row.place.left), TwipsToPixels(row.place.top),
+                                    TwipsToPixels(row.place.width),
+                                    TwipsToPixels(row.place.height));
+                const QString name = QString::fromLatin1(row.name);
+                widget->setObjectName(name);
+                // The dialog names every control for assistive technology; so does the floor.
+                widget->setAccessibleName(*row.caption ? QString::fromUtf8(row.caption) : name);
+                if (row.kind == ControlKind::PictureBox && name != QLatin1String("picButtons") &&
+                    name != shownPage) {
+                    widget->hide();
+                    widget->setEnabled(false);
+                }
+                containers[name] = widget;
+            }
+        }
+        dialog.show();
+        QCoreApplication::processEvents();
+        dialog.close();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void RunAgainstFloor(benchmark::State& state, bool onCircle, const QString& progId,
+                     const QString& shownPage)
+{
+    Bench bench(onCircle);
+    double dialog = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        dialog += OpenDialog(bench, progId);
+        floor += BuildFloor(shownPage);
+    }
+    const bool clean = bench.host->Commands().PendingCount() == 0 &&
+                       bench.host->Reporter().Reports().empty() && bench.ui->Messages().empty() &&
+                       !bench.ui->ModalRuns().empty();
+    if (!clean)
+        state.SkipWithError("the dialog did not open and close cleanly");
+    constexpr double kMs = 1e3;
+    constexpr auto kPerIteration = benchmark::Counter::kAvgIterations;
+    state.counters["dialog_ms"] = benchmark::Counter(dialog * kMs, kPerIteration);
+    state.counters["floor_ms"] = benchmark::Counter(floor * kMs, kPerIteration);
+    state.counters["ratio"] = floor > 0 ? dialog / floor : 0;
+    std::printf("%s: dialog / floor = %.2f (target at most %.2f)\n", qPrintable(progId),
+                floor > 0 ? dialog / floor : 0.0, kTarget);
+}
+
+void BM_DocPropertiesAgainstBareWidgets(benchmark::State& state)
+{
+    RunAgainstFloor(state, false, kDocProperties, QStringLiteral("picInfoDoc"));
+}
+
+void BM_PropertiesOnACircleAgainstBareWidgets(benchmark::State& state)
+{
+    // Until the circle's page is filled, the dialog shows none.
+    RunAgainstFloor(state, true, kProperties, {});
+}
+
+BENCHMARK(BM_DocPropertiesAgainstBareWidgets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PropertiesOnACircleAgainstBareWidgets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
