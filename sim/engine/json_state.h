@@ -124,7 +124,9 @@ bool FlagOr(const nlohmann::json& object, const char* key, bool fallback);
 
 inline nlohmann::json Point(geometry::Point2 p)
 {
-    return nlohmann::json::array({p.x, p.y});
+    // Built as the array it is: a diagram holds many points, and the library's initializer
+    // lists first work out what they stand for.
+    return nlohmann::json::array_t{nlohmann::json(p.x), nlohmann::json(p.y)};
 }
 
 // `[x, y]`, two numbers as Number takes them.

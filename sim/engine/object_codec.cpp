@@ -62,18 +62,6 @@ const std::map<std::string, Factory, std::less<>>& Factories()
     return factories;
 }
 
-void CollectLinks(const SimDrawingObject& object, nlohmann::json& links)
-{
-    nlohmann::json own = nlohmann::json::object();
-    object.WriteLinks(own);
-    if (!own.empty())
-        links[std::to_string(object.ObjectId())] = own;
-    if (const auto* members = object.Members()) {
-        for (const auto& member : members->Items())
-            CollectLinks(*member, links);
-    }
-}
-
 class Decoder {
 public:
     Decoder(SimDrawing& drawing, ObjectIds ids) : drawing_(drawing), ids_(ids) {}
@@ -128,15 +116,29 @@ private:
 
 nlohmann::json EncodeObject(const SimDrawingObject& object)
 {
-    nlohmann::json entry{{"kind", std::string(object.KindName())}, {"id", object.ObjectId()}};
+    nlohmann::json entry;
+    entry["kind"] = std::string(object.KindName());
+    entry["id"] = object.ObjectId();
     object.WriteState(entry["state"]);
     if (const auto* members = object.Members()) {
         auto list = nlohmann::json::array();
         for (const auto& member : members->Items())
             list.push_back(EncodeObject(*member));
-        entry["members"] = list;
+        entry["members"] = std::move(list);
     }
     return entry;
+}
+
+void EncodeLinks(const SimDrawingObject& object, nlohmann::json& links)
+{
+    nlohmann::json own = nlohmann::json::object();
+    object.WriteLinks(own);
+    if (!own.empty())
+        links[std::to_string(object.ObjectId())] = std::move(own);
+    if (const auto* members = object.Members()) {
+        for (const auto& member : members->Items())
+            EncodeLinks(*member, links);
+    }
 }
 
 nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>>& objects)
@@ -145,9 +147,9 @@ nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>
     auto links = nlohmann::json::object();
     for (const auto& object : objects) {
         list.push_back(EncodeObject(*object));
-        CollectLinks(*object, links);
+        EncodeLinks(*object, links);
     }
-    return {{"objects", list}, {"links", links}};
+    return {{"objects", std::move(list)}, {"links", std::move(links)}};
 }
 
 std::vector<std::shared_ptr<SimDrawingObject>> ReadObjects(SimDrawing& drawing,

@@ -26,6 +26,8 @@ enum class ObjectIds {
 };
 
 nlohmann::json EncodeObject(const SimDrawingObject& object);
+// Adds the object's references to other objects, and its members', to a list's "links".
+void EncodeLinks(const SimDrawingObject& object, nlohmann::json& links);
 nlohmann::json EncodeObjects(const std::vector<std::shared_ptr<SimDrawingObject>>& objects);
 
 // New objects of the drawing from a list, members in place, not on any sheet. Raises ComError

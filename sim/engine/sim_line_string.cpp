@@ -37,8 +37,9 @@ void SimLineString::WriteState(nlohmann::json& state) const
     SimLinearObject::WriteState(state);
     auto segments = nlohmann::json::array();
     for (const auto& s : segments_)
-        segments.push_back({json_state::Point(s.start), json_state::Point(s.end)});
-    state["segments"] = segments;
+        segments.push_back(
+            nlohmann::json::array_t{json_state::Point(s.start), json_state::Point(s.end)});
+    state["segments"] = std::move(segments);
 }
 
 void SimLineString::ReadState(const nlohmann::json& state)

@@ -43,11 +43,12 @@ void SimLinearObject::WriteState(nlohmann::json& state) const
 {
     SimDrawingObject::WriteState(state);
     const auto& pattern = style_->StylePattern();
-    state["style"] = {{"name", json_state::Text(style_->StyleName())},
-                      {"color", style_->StyleColor()},
-                      {"width", style_->StyleWidth()},
-                      {"pattern", pattern ? json_state::Text(pattern->PatternName()) : ""},
-                      {"modifiable", style_->IsModifiable()}};
+    nlohmann::json& style = state["style"];
+    style["name"] = json_state::Text(style_->StyleName());
+    style["color"] = style_->StyleColor();
+    style["width"] = style_->StyleWidth();
+    style["pattern"] = pattern ? json_state::Text(pattern->PatternName()) : std::string();
+    style["modifiable"] = style_->IsModifiable();
 }
 
 void SimLinearObject::ReadState(const nlohmann::json& state)

@@ -148,17 +148,23 @@ void SimTextBox::WriteState(nlohmann::json& state) const
     state["flowOrientation"] = flowOrientation_;
     state["units"] = units_;
     state["flowDirection"] = flowDirection_;
-    state["margins"] = {topMargin_, bottomMargin_, leftMargin_, rightMargin_};
+    state["margins"] =
+        nlohmann::json::array_t{topMargin_, bottomMargin_, leftMargin_, rightMargin_};
     state["horizontalJustification"] = horizontalJustification_;
     state["verticalJustification"] = verticalJustification_;
     state["textBoxAlignment"] = textBoxAlignment_;
-    state["border"] = {{"shown", border_},
-                       {"type", borderType_},
-                       {"style", json_state::Text(borderLineStyle_)},
-                       {"color", borderLineColor_},
-                       {"width", borderLineWidth_}};
-    state["shadow"] = {{"shown", shadow_}, {"offset", shadowOffset_}};
-    state["fill"] = {{"shown", fill_}, {"color", fillColor_}};
+    nlohmann::json& border = state["border"];
+    border["shown"] = border_;
+    border["type"] = borderType_;
+    border["style"] = json_state::Text(borderLineStyle_);
+    border["color"] = borderLineColor_;
+    border["width"] = borderLineWidth_;
+    nlohmann::json& shadow = state["shadow"];
+    shadow["shown"] = shadow_;
+    shadow["offset"] = shadowOffset_;
+    nlohmann::json& fill = state["fill"];
+    fill["shown"] = fill_;
+    fill["color"] = fillColor_;
     edit_->Write(state["edit"]);
 }
 

@@ -141,14 +141,15 @@ void SimTextEdit::SetFont(const QString& font)
 
 void SimTextEdit::Write(nlohmann::json& state) const
 {
-    state = {{"text", json_state::Text(text_)},
-             {"font", json_state::Text(font_)},
-             {"size", size_},
-             {"color", color_},
-             {"bold", bold_},
-             {"italic", italic_},
-             {"underline", underline_},
-             {"paragraphAlignment", alignment_}};
+    state = nlohmann::json::object();
+    state["text"] = json_state::Text(text_);
+    state["font"] = json_state::Text(font_);
+    state["size"] = size_;
+    state["color"] = color_;
+    state["bold"] = bold_;
+    state["italic"] = italic_;
+    state["underline"] = underline_;
+    state["paragraphAlignment"] = alignment_;
 }
 
 void SimTextEdit::Read(const nlohmann::json& state)

@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,20 +69,31 @@ QString RandomSuffix()
     return suffix;
 }
 
+bool IsRandomSuffix(std::string_view text)
+{
+    return text.size() == RandomLength && std::ranges::all_of(text, [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
 // Temporaries of this file that a save killed before its rename left; no other save of the
 // folder is running while the caller holds its lock.
-void RemoveLeftTemporaries(const QDir& folder, const QString& name)
+void RemoveLeftTemporaries(int folderFd, const QByteArray& name)
 {
-    const QString prefix = name + QLatin1String(TemporaryInfix);
-    const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
-                                         .arg(QRegularExpression::escape(prefix))
-                                         .arg(RandomLength));
-    const auto entries =
-        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries) {
-        if (pattern.match(entry).hasMatch())
-            ::unlink(QFile::encodeName(folder.filePath(entry)).constData());
+    const std::string prefix = (name + TemporaryInfix).toStdString();
+    const int listed = ::dup(folderFd);
+    DIR* folder = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!folder) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
     }
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view entryName(entry->d_name);
+        if (entryName.starts_with(prefix) && IsRandomSuffix(entryName.substr(prefix.size())))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -103,7 +118,7 @@ int WriteTemporary(int fd, std::string_view bytes, const QByteArray& target)
         return errno;
     if (!WriteAll(fd, bytes))
         return errno == 0 ? EIO : errno;
-    if (::fsync(fd) != 0)
+    if (::fdatasync(fd) != 0)
         return errno;
     return 0;
 }
@@ -125,7 +140,7 @@ void SaveAtomically(const QString& path, std::string_view bytes)
     // temporaries where they are: another save may still be writing one.
     const bool locked = ::flock(folderFd.Get(), LOCK_EX) == 0;
     if (locked)
-        RemoveLeftTemporaries(folder, file.fileName());
+        RemoveLeftTemporaries(folderFd.Get(), QFile::encodeName(file.fileName()));
 
     QByteArray temporary;
     int fd = -1;

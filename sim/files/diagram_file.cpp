@@ -150,10 +150,12 @@ std::string EncodeDocument(SimHost& host, const QDir& folder)
     const nlohmann::json drives = EncodePictureDrives(host.Engine().Paths(), drawing, folder);
     if (!drives.empty())
         root["pictureDrives"] = drives;
-    root["drawing"] = EncodeDrawing(drawing);
-    root["diagram"] = EncodeDiagram(host.Database().DiagramOf(drawing).get(), drawing);
+    StreamedArrays streamed;
+    EncodeDrawing(drawing, root["drawing"], streamed);
+    const auto diagram = host.Database().DiagramOf(drawing);
+    EncodeDiagram(diagram.get(), drawing, root["diagram"], streamed);
     root["cases"] = EncodeCases(host.Database().Cases());
-    return WriteJsonText(root);
+    return WriteJsonText(root, std::move(streamed));
 }
 
 } // namespace

@@ -17,18 +17,21 @@ namespace {
 using json_state::Text;
 
 // The patterns every new drawing has; a file lists only the ones its drawing adds.
-std::set<QString> StandardPatternNames()
+const std::set<QString>& StandardPatternNames()
 {
-    std::set<QString> names;
-    const auto fresh = SimDrawing::New();
-    for (const auto& pattern : fresh->Patterns())
-        names.insert(pattern->PatternName());
+    static const std::set<QString> names = [] {
+        std::set<QString> standard;
+        const auto fresh = SimDrawing::New();
+        for (const auto& pattern : fresh->Patterns())
+            standard.insert(pattern->PatternName());
+        return standard;
+    }();
     return names;
 }
 
 nlohmann::json EncodePatterns(const SimDrawing& drawing)
 {
-    const std::set<QString> standard = StandardPatternNames();
+    const std::set<QString>& standard = StandardPatternNames();
     auto patterns = nlohmann::json::array();
     for (const auto& pattern : drawing.Patterns()) {
         if (standard.contains(pattern->PatternName()))
@@ -195,10 +198,10 @@ void DecodeSheet(SimDrawing& drawing, SimSheet& sheet, const JsonEntry& entry)
 
 } // namespace
 
-nlohmann::json EncodeDrawing(const SimDrawing& drawing)
+void EncodeDrawing(const SimDrawing& drawing, nlohmann::json& entry, StreamedArrays& streamed)
 {
     const SimWindow& window = drawing.Window();
-    nlohmann::json entry{
+    entry = {
         {"name", Text(drawing.Name())},
         {"readOnly", drawing.IsReadOnly()},
         {"units",
@@ -216,20 +219,31 @@ nlohmann::json EncodeDrawing(const SimDrawing& drawing)
         {"linearStyles", EncodeStyles(drawing)},
     };
     auto sheets = nlohmann::json::array();
-    auto links = nlohmann::json::object();
     for (const auto& sheet : drawing.Sheets()) {
-        nlohmann::json encoded = EncodeObjects(sheet->Objects().Items());
-        links.update(encoded.at("links"));
         const SimSheetSetup& setup = sheet->Setup();
         sheets.push_back(
             {{"name", Text(sheet->Name())},
              {"size",
               {{"code", setup.SizeCode()}, {"width", setup.Width()}, {"height", setup.Height()}}},
-             {"objects", std::move(encoded.at("objects"))}});
+             {"objects", nlohmann::json::array()}});
     }
     entry["sheets"] = std::move(sheets);
-    entry["links"] = std::move(links);
-    return entry;
+    // The links are complete by the time they are written: they come after the sheets.
+    nlohmann::json* links = &entry["links"];
+    *links = nlohmann::json::object();
+    for (std::size_t i = 0; i < drawing.Sheets().size(); ++i) {
+        const auto& objects = drawing.Sheets()[i]->Objects().Items();
+        streamed.emplace_back(
+            &entry["sheets"][i]["objects"],
+            [&objects, links, next = std::size_t{0}](nlohmann::json& object) mutable {
+                if (next == objects.size())
+                    return false;
+                const SimDrawingObject& source = *objects[next++];
+                object = EncodeObject(source);
+                EncodeLinks(source, *links);
+                return true;
+            });
+    }
 }
 
 std::shared_ptr<SimDrawing> DecodeDrawing(const JsonEntry& entry)

@@ -39,8 +39,10 @@ void PutOptional(nlohmann::json& entry, const char* key, const std::optional<QSt
 nlohmann::json EncodeProxy(const SimProxy& proxy, std::int64_t graphicId, const SimDrawing& drawing)
 {
     const ProxyDetails& details = proxy.Details();
-    nlohmann::json entry{
-        {"graphic", graphicId}, {"kind", details.kind}, {"category", Text(details.category)}};
+    nlohmann::json entry;
+    entry["graphic"] = graphicId;
+    entry["kind"] = details.kind;
+    entry["category"] = Text(details.category);
     PutText(entry, "itemId", details.itemId);
     PutText(entry, "itemTag", details.itemTag);
     PutText(entry, "itemName", details.itemName);
@@ -56,9 +58,10 @@ nlohmann::json EncodeProxy(const SimProxy& proxy, std::int64_t graphicId, const 
             entry["labelled"] = labelled->ObjectId();
     }
     if (details.symbol) {
-        entry["symbol"] = {{"symbolKind", Text(details.symbol->symbolKind)},
-                           {"connectionNames", Text(details.symbol->connectionNames)},
-                           {"unconnected", details.symbol->unconnected}};
+        nlohmann::json& symbol = entry["symbol"];
+        symbol["symbolKind"] = Text(details.symbol->symbolKind);
+        symbol["connectionNames"] = Text(details.symbol->connectionNames);
+        symbol["unconnected"] = details.symbol->unconnected;
     }
     return entry;
 }
@@ -169,37 +172,46 @@ SheetConnectorRecord DecodeSheetConnector(const JsonEntry& entry)
 
 } // namespace
 
-nlohmann::json EncodeDiagram(const SimDiagram* diagram, const SimDrawing& drawing)
+void EncodeDiagram(const SimDiagram* diagram, const SimDrawing& drawing, nlohmann::json& entry,
+                   StreamedArrays& streamed)
 {
     if (!diagram) {
         DiagramDetails details;
         details.linked = false;
         if (!drawing.Name().isEmpty())
             details.name = drawing.Name();
-        return EncodeDetails(details);
+        entry = EncodeDetails(details);
+        return;
     }
-    nlohmann::json entry = EncodeDetails(diagram->Details());
+    entry = EncodeDetails(diagram->Details());
     auto categories = nlohmann::json::array();
     for (const auto& category : diagram->CategoryList())
         categories.push_back(
             {{"name", Text(category->Name())}, {"visible", category->IsVisible()}});
-    entry["categories"] = categories;
+    entry["categories"] = std::move(categories);
     PutText(entry, "filteredCategories", diagram->FilteredCategoriesText());
-    auto objects = nlohmann::json::array();
-    for (const auto& proxy : diagram->Proxies()) {
-        if (const auto graphic = SavedGraphic(*proxy, drawing))
-            objects.push_back(EncodeProxy(*proxy, graphic->ObjectId(), drawing));
-    }
-    entry["representedObjects"] = objects;
+    nlohmann::json& objects = entry["representedObjects"];
+    objects = nlohmann::json::array();
+    streamed.emplace_back(&objects, [&proxies = diagram->Proxies(), &drawing,
+                                     next = std::size_t{0}](nlohmann::json& object) mutable {
+        while (next < proxies.size()) {
+            const SimProxy& proxy = *proxies[next++];
+            if (const auto graphic = SavedGraphic(proxy, drawing)) {
+                object = EncodeProxy(proxy, graphic->ObjectId(), drawing);
+                return true;
+            }
+        }
+        return false;
+    });
     auto holds = nlohmann::json::object();
     for (const auto& [id, hold] : diagram->Holds()) {
         nlohmann::json record = nlohmann::json::object();
         PutOptional(record, "createdDate", hold.createdDate);
         PutOptional(record, "createdBy", hold.createdBy);
         PutOptional(record, "createdReason", hold.createdReason);
-        holds[Text(id)] = record;
+        holds[Text(id)] = std::move(record);
     }
-    entry["holds"] = holds;
+    entry["holds"] = std::move(holds);
     auto connectors = nlohmann::json::object();
     for (const auto& [id, link] : diagram->SheetConnectors()) {
         nlohmann::json record = nlohmann::json::object();
@@ -207,16 +219,15 @@ nlohmann::json EncodeDiagram(const SimDiagram* diagram, const SimDrawing& drawin
         PutOptional(record, "otherConnection", link.otherConnection);
         PutOptional(record, "otherDiagramId", link.otherDiagramId);
         PutOptional(record, "documentSet", link.documentSet);
-        connectors[Text(id)] = record;
+        connectors[Text(id)] = std::move(record);
     }
-    entry["sheetConnectors"] = connectors;
+    entry["sheetConnectors"] = std::move(connectors);
     if (!diagram->ModifyRequests().isEmpty()) {
         auto requests = nlohmann::json::array();
         for (const QString& request : diagram->ModifyRequests())
             requests.push_back(Text(request));
-        entry["modifyRequests"] = requests;
+        entry["modifyRequests"] = std::move(requests);
     }
-    return entry;
 }
 
 nlohmann::json EncodeCases(const std::vector<CaseRecord>& cases)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/files/json_text.h"
 #include "sim/host/sim_host_records.h"
 
 #include <QString>
@@ -45,8 +46,10 @@ struct HostData {
 
 // The diagram's record; nullptr (a drawing the host keeps no record of) writes a diagram that
 // is not linked. Represented objects whose graphic is no longer on a sheet of the drawing are
-// left out, as the drawing no longer has them.
-nlohmann::json EncodeDiagram(const SimDiagram* diagram, const SimDrawing& drawing);
+// left out, as the drawing no longer has them. The represented objects are made while the text
+// is written (json_text.h), so `entry`, the diagram and the drawing must outlive writing it.
+void EncodeDiagram(const SimDiagram* diagram, const SimDrawing& drawing, nlohmann::json& entry,
+                   StreamedArrays& streamed);
 nlohmann::json EncodeCases(const std::vector<CaseRecord>& cases);
 
 // Reads the "diagram" entry (and the "cases" entry when there is one); represented objects

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +13,8 @@ namespace ct380::sim {
 namespace {
 
 constexpr std::size_t IndentStep = 2;
+// Room for any number the serialiser writes.
+constexpr std::size_t NumberRoom = 64;
 // Values that fit in a line this wide (with their indent and key) are written on one line.
 constexpr std::size_t LineWidth = 100;
 // Far deeper than a diagram's objects and their members ever go.
@@ -20,14 +26,38 @@ constexpr std::array<std::string_view, 8> LeadingKeys{"format",  "version", "kin
 constexpr std::array<std::string_view, 6> TrailingKeys{
     "state", "representedObjects", "sheets", "objects", "members", "links"};
 
+constexpr auto Middle = static_cast<int>(LeadingKeys.size());
+
+// Every member of every object is ranked, so a key is compared only with the known keys of its
+// length.
+constexpr std::size_t LongestKnownKey = 18;
+constexpr std::size_t KeysOfOneLength = 4;
+struct KnownKey {
+    std::string_view key;
+    int rank = Middle;
+};
+constexpr auto KnownKeys = [] {
+    std::array<std::array<KnownKey, KeysOfOneLength>, LongestKnownKey + 1> byLength{};
+    std::array<std::size_t, LongestKnownKey + 1> used{};
+    const auto add = [&](std::string_view key, int rank) {
+        byLength.at(key.size()).at(used.at(key.size())++) = {key, rank};
+    };
+    for (std::size_t i = 0; i < LeadingKeys.size(); ++i)
+        add(LeadingKeys[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < TrailingKeys.size(); ++i)
+        add(TrailingKeys[i], Middle + 1 + static_cast<int>(i));
+    return byLength;
+}();
+
 int KeyRank(std::string_view key)
 {
-    if (const auto it = std::ranges::find(LeadingKeys, key); it != LeadingKeys.end())
-        return static_cast<int>(it - LeadingKeys.begin());
-    if (const auto it = std::ranges::find(TrailingKeys, key); it != TrailingKeys.end())
-        return static_cast<int>(LeadingKeys.size()) + 1 +
-               static_cast<int>(it - TrailingKeys.begin());
-    return static_cast<int>(LeadingKeys.size());
+    if (key.size() > LongestKnownKey)
+        return Middle;
+    for (const KnownKey& known : KnownKeys[key.size()]) {
+        if (!known.key.empty() && known.key == key)
+            return known.rank;
+    }
+    return Middle;
 }
 
 using Member = nlohmann::json::object_t::value_type;
@@ -36,19 +66,29 @@ using Member = nlohmann::json::object_t::value_type;
 // Each key has one rank, so the leading and trailing members each take one slot.
 template <class Visit> bool VisitInOrder(const nlohmann::json& object, Visit&& visit)
 {
-    constexpr auto Middle = static_cast<int>(LeadingKeys.size());
+    // Ranks of the first members, so most objects rank each key once.
+    constexpr std::size_t Remembered = 64;
     std::array<const Member*, LeadingKeys.size() + 1 + TrailingKeys.size()> ranked{};
+    std::uint64_t middle = 0;
     const auto& members = object.get_ref<const nlohmann::json::object_t&>();
+    std::size_t index = 0;
     for (const Member& member : members) {
         if (const int rank = KeyRank(member.first); rank != Middle)
             ranked[static_cast<std::size_t>(rank)] = &member;
+        else if (index < Remembered)
+            middle |= std::uint64_t{1} << index;
+        ++index;
     }
     for (std::size_t rank = 0; rank < LeadingKeys.size(); ++rank) {
         if (ranked[rank] && !visit(*ranked[rank]))
             return false;
     }
+    index = 0;
     for (const Member& member : members) {
-        if (KeyRank(member.first) == Middle && !visit(member))
+        const bool isMiddle =
+            index < Remembered ? (middle >> index & 1U) != 0 : KeyRank(member.first) == Middle;
+        ++index;
+        if (isMiddle && !visit(member))
             return false;
     }
     for (std::size_t rank = LeadingKeys.size() + 1; rank < ranked.size(); ++rank) {
@@ -58,28 +98,105 @@ template <class Visit> bool VisitInOrder(const nlohmann::json& object, Visit&& v
     return true;
 }
 
+std::size_t Digits(std::uint64_t number)
+{
+    constexpr std::uint64_t Base = 10;
+    std::size_t digits = 1;
+    for (; number >= Base; number /= Base)
+        ++digits;
+    return digits;
+}
+
+// The least a value takes on one line (a number written in fewer digits than any float is,
+// a text without escapes), counted only until it passes `budget`: enough to see cheaply that
+// a large structure cannot fit.
+std::size_t LeastWidth(const nlohmann::json& value, std::size_t budget)
+{
+    constexpr std::size_t Brackets = 2;
+    constexpr std::size_t Separator = 2;
+    constexpr std::size_t KeyQuotesAndColon = 4;
+    constexpr std::size_t ShortestFloat = 3;
+    switch (value.type()) {
+    case nlohmann::json::value_t::object: {
+        std::size_t width = Brackets;
+        for (const auto& [key, member] : value.get_ref<const nlohmann::json::object_t&>()) {
+            width += (width > Brackets ? Separator : 0) + key.size() + KeyQuotesAndColon;
+            if (width > budget)
+                return width;
+            width += LeastWidth(member, budget - width);
+            if (width > budget)
+                return width;
+        }
+        return width;
+    }
+    case nlohmann::json::value_t::array: {
+        std::size_t width = Brackets;
+        for (const auto& item : value) {
+            width += width > Brackets ? Separator : 0;
+            if (width > budget)
+                return width;
+            width += LeastWidth(item, budget - width);
+            if (width > budget)
+                return width;
+        }
+        return width;
+    }
+    case nlohmann::json::value_t::string:
+        return value.get_ref<const std::string&>().size() + Brackets;
+    case nlohmann::json::value_t::number_unsigned:
+        return Digits(value.get<std::uint64_t>());
+    case nlohmann::json::value_t::number_integer: {
+        const auto number = value.get<std::int64_t>();
+        return number < 0 ? 1 + Digits(0 - static_cast<std::uint64_t>(number))
+                          : Digits(static_cast<std::uint64_t>(number));
+    }
+    case nlohmann::json::value_t::number_float:
+        return ShortestFloat;
+    default:
+        // null, true, false
+        return 4;
+    }
+}
+
 // Writes straight into one text. A structure is first written on one line and, once that
 // line outgrows the width, cut back and written again a member a line; so deciding whether a
 // value fits costs at most a line's worth of text, whatever the value holds.
 class Writer {
 public:
-    explicit Writer(std::string& out)
+    Writer(std::string& out, StreamedArrays streamed)
         : out_(out), scalars_(nlohmann::detail::output_adapter<char>(out), ' ',
                               nlohmann::json::error_handler_t::strict)
-    {}
+    {
+        for (auto& [at, source] : streamed)
+            streams_.push_back({at, std::move(source), {}, false});
+    }
 
     // `used` is how much of the line the indent and the member's key already take.
     void Write(const nlohmann::json& value, std::size_t indent, std::size_t used)
     {
         const std::size_t start = out_.size();
-        if (!value.is_structured() || value.empty()) {
-            scalars_.dump(value, false, false, 0);
+        Stream* stream = StreamOf(value);
+        if (!value.is_structured() || (stream ? !Peek(*stream, 0) : value.empty())) {
+            Scalar(value);
             return;
         }
-        if (used <= LineWidth && Inline(value, start + LineWidth - used))
+        if (used <= LineWidth && LeastWidth(value, LineWidth - used) <= LineWidth - used &&
+            Inline(value, start + LineWidth - used))
             return;
         out_.resize(start);
         const std::size_t inner = indent + IndentStep;
+        if (stream) {
+            out_ += "[\n";
+            for (bool first = true; const nlohmann::json* entry = Peek(*stream, 0); first = false) {
+                if (!first)
+                    out_ += ",\n";
+                out_.append(inner, ' ');
+                Write(*entry, inner, inner);
+                stream->pending.pop_front();
+            }
+            Close(indent, ']');
+            return;
+        }
         if (value.is_object()) {
             out_ += "{\n";
             bool first = true;
@@ -126,33 +243,86 @@ private:
             return fits && out_.size() <= limit;
         }
         if (value.is_array()) {
+            Stream* stream = StreamOf(value);
             out_ += '[';
-            for (std::size_t i = 0; i < value.size(); ++i) {
+            for (std::size_t i = 0;; ++i) {
+                const nlohmann::json* entry =
+                    stream ? Peek(*stream, i) : (i < value.size() ? &value[i] : nullptr);
+                if (!entry)
+                    break;
                 if (i > 0)
                     out_ += ", ";
-                if (out_.size() > limit || !Inline(value[i], limit))
+                if (out_.size() > limit || !Inline(*entry, limit))
                     return false;
             }
             out_ += ']';
             return out_.size() <= limit;
         }
-        scalars_.dump(value, false, false, 0);
+        Scalar(value);
         return out_.size() <= limit;
     }
 
-    // Keys are plain words but for the ids of holds and connectors, which the serialiser
-    // escapes.
-    void Key(const std::string& key)
+    // Writes what the library's serialiser writes for the value, itself where that is plain:
+    // texts of printable ASCII need no escapes and no check of their encoding.
+    void Scalar(const nlohmann::json& value)
     {
-        const bool plain = std::ranges::all_of(
-            key, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-        if (!plain) {
-            scalars_.dump(nlohmann::json(key), false, false, 0);
+        switch (value.type()) {
+        case nlohmann::json::value_t::string:
+            if (!Text(value.get_ref<const std::string&>()))
+                scalars_.dump(value, false, false, 0);
+            return;
+        case nlohmann::json::value_t::number_integer:
+            Number(value.get<std::int64_t>());
+            return;
+        case nlohmann::json::value_t::number_unsigned:
+            Number(value.get<std::uint64_t>());
+            return;
+        case nlohmann::json::value_t::number_float: {
+            const double number = value.get<double>();
+            if (!std::isfinite(number)) {
+                out_ += "null";
+                return;
+            }
+            std::array<char, NumberRoom> digits{};
+            const char* end =
+                nlohmann::detail::to_chars(digits.data(), digits.data() + NumberRoom, number);
+            out_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
             return;
         }
+        case nlohmann::json::value_t::boolean:
+            out_ += value.get<bool>() ? "true" : "false";
+            return;
+        default:
+            scalars_.dump(value, false, false, 0);
+            return;
+        }
+    }
+
+    // Writes a text that needs no escapes and returns true; false for any other.
+    bool Text(const std::string& text)
+    {
+        const bool plain = std::ranges::all_of(
+            text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+        if (!plain)
+            return false;
         out_ += '"';
-        out_ += key;
+        out_ += text;
         out_ += '"';
+        return true;
+    }
+
+    template <class Integer> void Number(Integer number)
+    {
+        std::array<char, NumberRoom> digits{};
+        const char* end = std::to_chars(digits.data(), digits.data() + NumberRoom, number).ptr;
+        out_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    }
+
+    // Keys are plain words but for the ids of holds and connectors.
+    void Key(const std::string& key)
+    {
+        if (!Text(key))
+            scalars_.dump(nlohmann::json(key), false, false, 0);
     }
 
     void Close(std::size_t indent, char bracket)
@@ -162,8 +332,39 @@ private:
         out_ += bracket;
     }
 
+    // A streamed array: the entries its source made that are not written yet.
+    struct Stream {
+        const nlohmann::json* at;
+        EntrySource source;
+        std::deque<nlohmann::json> pending;
+        bool done;
+    };
+
+    Stream* StreamOf(const nlohmann::json& value)
+    {
+        if (!value.is_array() || !value.empty())
+            return nullptr;
+        const auto it = std::ranges::find(streams_, &value, &Stream::at);
+        return it == streams_.end() ? nullptr : &*it;
+    }
+
+    // The entry `index` places after the first one not written yet, made when it is first
+    // needed; null past the last.
+    static const nlohmann::json* Peek(Stream& stream, std::size_t index)
+    {
+        while (stream.pending.size() <= index && !stream.done) {
+            stream.pending.emplace_back();
+            if (!stream.source(stream.pending.back())) {
+                stream.pending.pop_back();
+                stream.done = true;
+            }
+        }
+        return index < stream.pending.size() ? &stream.pending[index] : nullptr;
+    }
+
     std::string& out_;
     nlohmann::detail::serializer<nlohmann::json> scalars_;
+    std::vector<Stream> streams_;
 };
 
 bool IsContinuationByte(char c)
@@ -191,7 +392,7 @@ std::pair<int, int> PlaceOf(const QByteArray& text, std::size_t stop)
 }
 
 // Whoever reads the values walks them recursively, so a text nested deeper than any diagram is
-// refused before it is parsed.
+// refused; this names the place.
 void CheckNesting(const QByteArray& text)
 {
     int depth = 0;
@@ -234,10 +435,30 @@ QString ErrorDetail(const char* message)
 }
 
 // The parser of the library, which reports every failure (bad syntax, a number too large for
-// a double) with the number of bytes it had read, so the place can be named.
+// a double) with the number of bytes it had read, so the place can be named. It stops at a
+// value nested deeper than MaxNesting.
 class LocatingParser final : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
 public:
     explicit LocatingParser(nlohmann::json& result) : json_sax_dom_parser(result, false) {}
+
+    bool start_object(std::size_t size)
+    {
+        return Deeper() && json_sax_dom_parser::start_object(size);
+    }
+    bool start_array(std::size_t size)
+    {
+        return Deeper() && json_sax_dom_parser::start_array(size);
+    }
+    bool end_object()
+    {
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array()
+    {
+        --depth_;
+        return json_sax_dom_parser::end_array();
+    }
 
     template <class Exception>
     bool parse_error(std::size_t position, const std::string&, const Exception& error)
@@ -249,10 +470,14 @@ public:
 
     std::size_t Position() const noexcept { return position_; }
     const QString& What() const noexcept { return what_; }
+    bool TooDeep() const noexcept { return depth_ > MaxNesting; }
 
 private:
+    bool Deeper() { return ++depth_ <= MaxNesting; }
+
     std::size_t position_ = 0;
     QString what_;
+    int depth_ = 0;
 };
 
 } // namespace
@@ -264,11 +489,13 @@ JsonSyntaxError::JsonSyntaxError(int line, int column, bool atEnd, QString what)
 
 nlohmann::json ParseJsonText(const QByteArray& text)
 {
-    CheckNesting(text);
     nlohmann::json result;
     LocatingParser parser(result);
     if (nlohmann::json::sax_parse(text.begin(), text.end(), &parser))
         return result;
+    // Only the text itself tells where a value went too deep.
+    if (parser.TooDeep())
+        CheckNesting(text);
     // The parser counts the bytes it has read; the last of them is where it stopped.
     const auto size = static_cast<std::size_t>(text.size());
     const std::size_t read = parser.Position();
@@ -277,10 +504,10 @@ nlohmann::json ParseJsonText(const QByteArray& text)
     throw JsonSyntaxError(line, column, atEnd, parser.What());
 }
 
-std::string WriteJsonText(const nlohmann::json& value)
+std::string WriteJsonText(const nlohmann::json& value, StreamedArrays streamed)
 {
     std::string out;
-    Writer(out).Write(value, 0, 0);
+    Writer(out, std::move(streamed)).Write(value, 0, 0);
     out += '\n';
     return out;
 }

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ct380::sim {
 
@@ -34,8 +37,15 @@ private:
 // Raises JsonSyntaxError for a text that is not one JSON value.
 nlohmann::json ParseJsonText(const QByteArray& text);
 
+// Fills in the next entry of an array and returns true, or returns false when there is none.
+using EntrySource = std::function<bool(nlohmann::json& entry)>;
+// Arrays whose entries are made while the text is written, each entry going as soon as it is
+// written, so a large document never exists whole: an empty array in the value stands for the
+// entries, and its source makes them. A source is asked for each entry once, in order.
+using StreamedArrays = std::vector<std::pair<const nlohmann::json*, EntrySource>>;
+
 // The value as a person reads it: members indented by two blanks, the identifying members of an
 // object first, and arrays of plain values (points, segments, lists of names) on one line.
-std::string WriteJsonText(const nlohmann::json& value);
+std::string WriteJsonText(const nlohmann::json& value, StreamedArrays streamed = {});
 
 } // namespace ct380::sim
