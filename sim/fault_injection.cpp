@@ -11,6 +11,7 @@ struct State {
     int paused = 0;
     bool fired = false;
     const char* firedMember = "";
+    std::vector<std::string>* recording = nullptr;
 };
 
 State& TheState() noexcept
@@ -63,6 +64,8 @@ void FaultInjector::Touch(const char* member)
     if (s.paused > 0)
         return;
     ++s.calls;
+    if (s.recording)
+        s.recording->emplace_back(member);
     if (s.armed != 0 && s.calls == s.armed) {
         s.fired = true;
         s.firedMember = member;
@@ -80,6 +83,16 @@ FaultInjectionPause::FaultInjectionPause() noexcept
 FaultInjectionPause::~FaultInjectionPause()
 {
     --TheState().paused;
+}
+
+CallRecorder::CallRecorder() noexcept
+{
+    TheState().recording = &calls_;
+}
+
+CallRecorder::~CallRecorder()
+{
+    TheState().recording = nullptr;
 }
 
 } // namespace ct380::sim

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace ct380::sim {
 
@@ -35,6 +37,21 @@ public:
     ~FaultInjectionPause();
     FaultInjectionPause(const FaultInjectionPause&) = delete;
     FaultInjectionPause& operator=(const FaultInjectionPause&) = delete;
+};
+
+// Keeps the member of every counted call, in order, for its lifetime: for tests of what a
+// procedure calls and in which order. One recorder at a time.
+class CallRecorder {
+public:
+    CallRecorder() noexcept;
+    ~CallRecorder();
+    CallRecorder(const CallRecorder&) = delete;
+    CallRecorder& operator=(const CallRecorder&) = delete;
+
+    const std::vector<std::string>& Calls() const noexcept { return calls_; }
+
+private:
+    std::vector<std::string> calls_;
 };
 
 } // namespace ct380::sim

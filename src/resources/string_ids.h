@@ -181,6 +181,9 @@ inline constexpr std::int32_t ColourPaletteName = 997;
 // The system's font list could not be read.
 inline constexpr std::int32_t FontListUnavailable = 998;
 
+// The Format tab met an object kind it cannot show or write.
+inline constexpr std::int32_t UnsupportedObjectType = 999;
+
 // Settings store: lines of the settings file kept as they stand, and writes that failed.
 inline constexpr std::int32_t SettingsLinesKept = 1000;
 inline constexpr std::int32_t SettingsLineProblem = 1001;

@@ -292,6 +292,9 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     // Font list: the error when the system cannot give it
     {998, u"The list of the system's fonts cannot be read."},
 
+    // Properties dialog: an object the Format tab cannot show or write
+    {999, u"Unsupported Ostra Object Type"},
+
     // Settings store: the report of lines kept as they stand, one line each, and why
     {1000, u"The settings file %1 has lines that cannot be read; they are kept as they stand:"},
     {1001, u"line %1: %2"},
