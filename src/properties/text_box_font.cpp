@@ -1,16 +1,168 @@
 #include "properties/text_box_font.h"
 
+#include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "host/drawing.h"
+#include "host/drawing_object.h"
+#include "host/object_types.h"
+#include "host/ostra_application.h"
+#include "host/text_edit.h"
+#include "kit/check_box.h"
+#include "kit/colour_tool.h"
+#include "kit/combo_box.h"
+#include "kit/image_combo.h"
+#include "kit/ole_colour.h"
+#include "kit/text_box.h"
 #include "properties/frm_properties.h"
+#include "properties/line_format.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/font_catalogue.h"
 
 namespace ct380 {
+namespace {
 
-// Not built yet: the font, border and fill lists stay empty.
-void PopulateFontBorderFillLists(frmProperties&) noexcept {}
+const QString kFontName = QStringLiteral("cboTextFontName");
+const QString kFontSize = QStringLiteral("txtTextFontSize");
+const QString kFontStyle = QStringLiteral("cboTextFontStyle");
+const QString kUnderline = QStringLiteral("chkTextFontUnderline");
+const QString kTextColour = QStringLiteral("hvrTextFontColor");
+const QString kShowBorder = QStringLiteral("chkTextShowBorder");
+const QString kBorderStyle = QStringLiteral("icboTextBorderStyle");
+const QString kBorderColour = QStringLiteral("hvrTextBorderColor");
+const QString kBorderWidth = QStringLiteral("cboBorderWidth");
+const QString kShadow = QStringLiteral("chkTextBorderShadow");
+const QString kShadowOffset = QStringLiteral("txtTextShadowOffset");
+const QString kFillColour = QStringLiteral("hvrTextFillColor");
 
-// Not built yet: OK writes no font, border or fill.
-void ApplyParagraphSettings(frmProperties&) noexcept {}
+constexpr std::int32_t kNoColour = static_cast<std::int32_t>(0x80000000u);
+constexpr std::int16_t kChecked = 1;
 
-// Not built yet: the border and shadow boxes enable nothing.
-void ConnectTextBoxFontHandlers(frmProperties&) {}
+// Font style positions: bold is the first bit, italic the second.
+constexpr std::int16_t kBoldBit = 1;
+constexpr std::int16_t kItalicBit = 2;
+
+Ref<Drawing> ActiveDrawing()
+{
+    return Shared().OstraApplication->ActiveDrawing();
+}
+
+bool Checked(frmProperties& form, const QString& name)
+{
+    return form.Ctl<CheckBox>(name).Value() == kChecked;
+}
+
+double DistanceOf(const QString& text)
+{
+    return ActiveDrawing()->ParseUnitValue(UnitKindDistance, text);
+}
+
+void SwitchField(Control& control, bool enabled)
+{
+    control.SetEnabled(enabled);
+    control.SetBackColor(enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace);
+}
+
+} // namespace
+
+void PopulateFontBorderFillLists(frmProperties& form)
+{
+    auto& fonts = form.Ctl<ComboBox>(kFontName);
+    fonts.Clear();
+    for (const QString& face : ScreenFontNames()) {
+        if (IsTrueTypeFont(face))
+            fonts.AddItem(face);
+    }
+
+    auto& widths = form.Ctl<ComboBox>(kBorderWidth);
+    widths.Clear();
+    const Ref<Drawing> drawing = ActiveDrawing();
+    const auto& metric = form.State().MetricLineWidths;
+    for (std::size_t i = 1; i < metric.size(); ++i)
+        widths.AddItem(drawing->FormatUnit(UnitKindDistance, metric[i]));
+
+    auto& styles = form.Ctl<ComboBox>(kFontStyle);
+    styles.Clear();
+    styles.AddItem(LoadResString(res::FontStyleRegular));
+    styles.AddItem(LoadResString(res::FontStyleBold));
+    styles.AddItem(LoadResString(res::FontStyleItalic));
+    styles.AddItem(LoadResString(res::FontStyleBold) + QLatin1Char(' ') +
+                   LoadResString(res::FontStyleItalic));
+
+    auto& borderStyles = form.Ctl<ImageCombo>(kBorderStyle);
+    borderStyles.ComboItems().Clear();
+    AddLineTypeItems(borderStyles);
+}
+
+void ApplyParagraphSettings(frmProperties& form) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("ApplyParagraphSettings"), [&] {
+        const auto box = CastInterface<DrawingObject>(form.State().EditObject);
+
+        const std::int32_t borderColour = form.Ctl<ColourTool>(kBorderColour).SelectedColor();
+        if (Checked(form, kShowBorder) && borderColour != -1) {
+            box->SetBorder(true);
+            box->SetBorderType(text_box_value::BorderShown);
+            box->SetBorderLineColor(borderColour);
+            const ComboItem* style = form.Ctl<ImageCombo>(kBorderStyle).SelectedItem();
+            const QString key = style ? style->Key() : QString();
+            // The engine draws an unnamed border style as a continuous line.
+            box->SetBorderLineStyle(key == QLatin1String("Continuous") ? QString() : key);
+            box->SetBorderLineWidth(DistanceOf(form.Ctl<ComboBox>(kBorderWidth).Text()));
+        } else {
+            box->SetBorder(false);
+            box->SetBorderType(text_box_value::BorderNone);
+        }
+
+        if (Checked(form, kShadow)) {
+            box->SetShadow(true);
+            box->SetShadowOffset(DistanceOf(form.Ctl<TextBox>(kShadowOffset).Text()));
+        } else {
+            box->SetShadow(false);
+        }
+
+        box->SetFill(true);
+        const std::int32_t fill = form.Ctl<ColourTool>(kFillColour).SelectedColor();
+        box->SetFillColor(fill == -1 ? kNoColour : fill);
+
+        const Ref<TextEdit> edit = box->Edit();
+        edit->SetSelect(0, 1, text_select_unit::WholeText);
+        const std::int32_t textColour = form.Ctl<ColourTool>(kTextColour).SelectedColor();
+        edit->SetColor(textColour >= 0 ? textColour : kNoColour);
+        edit->SetTextSize(DistanceOf(form.Ctl<TextBox>(kFontSize).Text()));
+        edit->SetUnderline(Checked(form, kUnderline));
+        const std::int16_t style = form.Ctl<ComboBox>(kFontStyle).ListIndex();
+        if (style >= 0) {
+            edit->SetBold((style & kBoldBit) != 0);
+            edit->SetItalic((style & kItalicBit) != 0);
+        }
+        edit->SetFont(form.Ctl<ComboBox>(kFontName).Text());
+    });
+}
+
+void FollowBorderCheck(frmProperties& form)
+{
+    const bool shown = Checked(form, kShowBorder);
+    SwitchField(form.Ctl<ImageCombo>(kBorderStyle), shown);
+    SwitchField(form.Ctl<ComboBox>(kBorderWidth), shown);
+    form.Ctl<ColourTool>(kBorderColour).SetToolEnabled(shown);
+}
+
+void FollowShadowCheck(frmProperties& form)
+{
+    SwitchField(form.Ctl<TextBox>(kShadowOffset), Checked(form, kShadow));
+}
+
+void ConnectTextBoxFontHandlers(frmProperties& form)
+{
+    form.AddFieldHook(kShowBorder, [&form] {
+        ReportErrorsPrefixed(QStringLiteral("chkTextShowBorder_Click"),
+                             [&] { FollowBorderCheck(form); });
+    });
+    form.AddFieldHook(kShadow, [&form] {
+        ReportErrorsPrefixed(QStringLiteral("chkTextBorderShadow_Click"),
+                             [&] { FollowShadowCheck(form); });
+    });
+}
 
 } // namespace ct380
