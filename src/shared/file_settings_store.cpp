@@ -88,13 +88,15 @@ int RetryInterrupted(const std::function<int()>& call)
 std::optional<Failure> MakeFolder(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    struct stat info {};
+    if (::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return std::nullopt;
     for (qsizetype end = 1; end <= path.size(); ++end) {
         if (end < path.size() && path[end] != '/')
             continue;
         if (::mkdir(path.left(end).constData(), kFolderMode) != 0 && errno != EEXIST)
             return FailureOf(settings_result::AccessDenied, res::SettingsFolderNotCreated, errno);
     }
-    struct stat info {};
     if (::stat(path.constData(), &info) != 0)
         return FailureOf(settings_result::AccessDenied, res::SettingsFolderNotCreated, errno);
     if (!S_ISDIR(info.st_mode))

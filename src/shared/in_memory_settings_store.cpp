@@ -54,7 +54,11 @@ QString FoldKeyPath(const QString& path)
 std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
 {
     const QString trimmed = TrimmedPath(path);
-    const QString folded = FoldName(trimmed);
+    return CreateKey(trimmed, FoldName(trimmed));
+}
+
+std::int32_t InMemorySettingsStore::CreateKey(const QString& trimmed, const QString& folded)
+{
     // Asked first, so that creating a key that exists changes nothing, not even the copy a
     // batch works on.
     if (keys_.contains(folded))
@@ -64,24 +68,31 @@ std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
     // Every ancestor exists too, as in a real hive. Keys are mostly made below one that
     // exists, so the search for the deepest existing one starts at the parent. A key keeps
     // the spelling of its first creation, and its sub-keys are spelled below it.
-    const QStringList parts = trimmed.split(kSeparator);
-    const QStringList foldedParts = folded.split(kSeparator);
     QString foldedPath;
     QString spelling;
-    qsizetype known = parts.size() - 1;
-    for (; known > 0; --known) {
-        foldedPath = foldedParts.mid(0, known).join(kSeparator);
+    qsizetype cut = trimmed.lastIndexOf(kSeparator);
+    // Folding keeps the length of a name, and with it where its separators stand.
+    const bool samePlaces = folded.size() == trimmed.size();
+    for (; cut > 0; cut = trimmed.lastIndexOf(kSeparator, cut - 1)) {
+        foldedPath = samePlaces && folded[cut] == kSeparator ? folded.left(cut)
+                                                             : FoldName(trimmed.left(cut));
         if (const auto key = keys_.constFind(foldedPath); key != keys_.constEnd()) {
             spelling = key->spelling;
             break;
         }
     }
-    if (known == 0)
+    if (cut < 0)
         foldedPath.clear();
-    for (qsizetype n = known; n < parts.size(); ++n) {
-        foldedPath = n == 0 ? foldedParts[n] : foldedPath + kSeparator + foldedParts[n];
-        spelling = n == 0 ? parts[n] : spelling + kSeparator + parts[n];
+    for (qsizetype start = cut < 0 ? 0 : cut + 1; start <= trimmed.size();) {
+        qsizetype end = trimmed.indexOf(kSeparator, start);
+        if (end < 0)
+            end = trimmed.size();
+        const QString part = trimmed.mid(start, end - start);
+        foldedPath =
+            foldedPath.isEmpty() ? FoldName(part) : foldedPath + kSeparator + FoldName(part);
+        spelling = spelling.isEmpty() ? part : spelling + kSeparator + part;
         keys_[foldedPath].spelling = spelling;
+        start = end + 1;
     }
     return settings_result::Success;
 }
@@ -130,12 +141,18 @@ QStringList InMemorySettingsStore::ValueNames(const QString& path) const
 std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString& name,
                                              const SettingValue& value)
 {
+    const QString trimmed = TrimmedPath(path);
+    return SetValue(trimmed, FoldName(trimmed), name, value);
+}
+
+std::int32_t InMemorySettingsStore::SetValue(const QString& trimmed, const QString& folded,
+                                             const QString& name, const SettingValue& value)
+{
     if (!IsStorableName(name))
         return settings_result::InvalidParameter;
-    const QString folded = FoldKeyPath(path);
     const QString foldedName = FoldName(name);
     if (const auto key = keys_.constFind(folded); key == keys_.constEnd()) {
-        if (const auto created = CreateKey(path); created != settings_result::Success)
+        if (const auto created = CreateKey(trimmed, folded); created != settings_result::Success)
             return created;
     } else if (const auto existing = key->values.constFind(foldedName);
                existing != key->values.constEnd() && existing->second == value) {

@@ -27,6 +27,13 @@ public:
     friend bool operator==(const InMemorySettingsStore& a, const InMemorySettingsStore& b);
 
 private:
+    // The key's path trimmed of separators, and folded as the keys are: the file's reader
+    // folds a section's path once for all its values.
+    friend class RegistryDocument;
+    std::int32_t CreateKey(const QString& trimmed, const QString& folded);
+    std::int32_t SetValue(const QString& trimmed, const QString& folded, const QString& name,
+                          const SettingValue& value);
+
     struct Key {
         // The whole path, each part spelled as when that key was first created.
         QString spelling;

@@ -42,9 +42,12 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
 {
     RegistryDocument document;
     const QStringList lines = DecodeRegistryLines(data);
+    document.entries_.reserve(lines.size());
     bool sawFirstLine = false;
     Section section = Section::None;
     QString key;
+    QString foldedKey;
+    bool emptySection = false;
     for (qsizetype i = 0; i < lines.size();) {
         Entry entry;
         entry.lines << lines[i];
@@ -80,12 +83,17 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
         }
         auto& line = entry.line;
         auto& model = document.model_;
+        if (line.opensSection && emptySection) {
+            model.CreateKey(key);
+            emptySection = false;
+        }
         switch (line.kind) {
         case RegistryLineKind::Section:
             section = line.key.isEmpty() ? Section::Hive : Section::Key;
             key = line.key;
-            if (section == Section::Key)
-                model.CreateKey(key);
+            foldedKey = FoldKeyPath(key);
+            // Its first value creates the key; one without values is created when it ends.
+            emptySection = section == Section::Key;
             break;
         case RegistryLineKind::KeyDeletion:
             model.DeleteKey(line.key);
@@ -101,8 +109,9 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
                 line.problem = res::ValueOutsideAnyKey;
             } else {
                 entry.key = key;
+                emptySection = false;
                 if (line.kind == RegistryLineKind::Value)
-                    model.SetValue(key, line.name, line.value);
+                    model.SetValue(key, foldedKey, line.name, line.value);
                 else
                     model.DeleteValue(key, line.name);
             }
@@ -116,6 +125,8 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
         }
         document.entries_ << std::move(entry);
     }
+    if (emptySection)
+        document.model_.CreateKey(key);
     return document;
 }
 

@@ -102,6 +102,13 @@ void AppendUtf16Le(QByteArray& bytes, QChar c)
 // after the closing quote.
 std::optional<QString> ReadQuoted(QStringView text, qsizetype& pos)
 {
+    // Most texts hold no escape: they are taken whole.
+    const qsizetype close = text.indexOf(kQuote, pos + 1);
+    if (close > 0 && !text.mid(pos + 1, close - pos - 1).contains(kEscape)) {
+        const QString plain = text.mid(pos + 1, close - pos - 1).toString();
+        pos = close + 1;
+        return plain;
+    }
     QString out;
     out.reserve(text.size() - pos);
     for (++pos; pos < text.size(); ++pos) {
@@ -281,15 +288,18 @@ RegistryLine ReadSection(QStringView rest)
     if (close < 0)
         return Unreadable(res::NoClosingBracket, true);
     const QStringView path = rest.left(close);
-    const QString root = QString::fromUtf16(CurrentUserRootName);
+    const QStringView root(CurrentUserRootName);
     QStringView key;
     if (path.compare(root, Qt::CaseInsensitive) != 0) {
-        if (!path.startsWith(root + kSeparator, Qt::CaseInsensitive))
+        if (!path.startsWith(root, Qt::CaseInsensitive) || path.size() == root.size() ||
+            path[root.size()] != kSeparator)
             return Unreadable(path.startsWith(kHiveRootPrefix, Qt::CaseInsensitive)
                                   ? res::KeyOfAnotherHive
                                   : res::NotARegistryLine,
                               true);
         key = path.mid(root.size() + 1);
+        while (key.startsWith(kSeparator))
+            key = key.mid(1);
         while (key.endsWith(kSeparator))
             key.chop(1);
     }

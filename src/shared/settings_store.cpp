@@ -47,13 +47,10 @@ bool IsStorableKeyPath(QStringView path)
         path = path.mid(1);
     while (path.endsWith(kSeparator))
         path.chop(1);
-    if (path.isEmpty() || path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')))
-        return false;
-    for (const QStringView part : path.split(kSeparator)) {
-        if (part.isEmpty() || !IsStorableName(part))
-            return false;
-    }
-    return true;
+    const QChar emptyPart[] = {kSeparator, kSeparator};
+    return !path.isEmpty() && !path.contains(QStringView(emptyPart, 2)) &&
+           !path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n')) &&
+           IsStorableName(path);
 }
 
 SettingsStore& CurrentUserStore()
