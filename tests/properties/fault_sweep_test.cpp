@@ -10,18 +10,33 @@ namespace {
 struct SweepCase {
     const char* what;
     QString progId;
+    QString prefix;
     const char* button; // pressed while the dialog is shown
 };
+
+// The procedures a failure may be reported under, after the command's prefix.
+const QStringList kProcedures{"hvCommand1_Initialize",
+                              "ApplyChanges",
+                              "HideAllFrames",
+                              "ShowFrame",
+                              "DisableTabStops",
+                              "DisableAllFields",
+                              "tabMain_Click",
+                              "UpdateObject",
+                              "FormatUnits",
+                              "SelectAll",
+                              "CheckComboTextAgainstComboList",
+                              "ResolveLastTextbox"};
 
 class PropertiesFaultSweep : public testing::SimFixture {};
 
 TEST_F(PropertiesFaultSweep, EveryFailingHostCallEndsTheCommandAndIsReportedOrShown)
 {
     const SweepCase cases[] = {
-        {"document, OK", testing::kDocProperties, "cmdOK"},
-        {"document, Cancel", testing::kDocProperties, "cmdCancel"},
-        {"represented symbol, OK", testing::kProperties, "cmdOK"},
-        {"represented symbol, Cancel", testing::kProperties, "cmdCancel"},
+        {"document, OK", testing::kDocProperties, "DocProperties:", "cmdOK"},
+        {"document, Cancel", testing::kDocProperties, "DocProperties:", "cmdCancel"},
+        {"represented symbol, OK", testing::kProperties, "Properties:", "cmdOK"},
+        {"represented symbol, Cancel", testing::kProperties, "Properties:", "cmdCancel"},
     };
     for (const SweepCase& sweep : cases) {
         SCOPED_TRACE(sweep.what);
@@ -49,6 +64,18 @@ TEST_F(PropertiesFaultSweep, EveryFailingHostCallEndsTheCommandAndIsReportedOrSh
         // giving the host back its interactivity.
         options.ignoredMembers = {QStringLiteral("ICTObject.EditMode"),
                                   QStringLiteral("HostApplication.Interactive")};
+        options.check = [&](const testing::FaultRun& run) -> std::string {
+            for (const auto& report : run.host->Reporter().Reports()) {
+                const QString& procedure = report.procedure;
+                // The case query reports under its own bare name.
+                if (procedure == QLatin1String("GetCaseName"))
+                    continue;
+                if (!procedure.startsWith(sweep.prefix) ||
+                    !kProcedures.contains(procedure.mid(sweep.prefix.size())))
+                    return "reported under " + procedure.toStdString();
+            }
+            return {};
+        };
         const auto result = testing::SweepFaults(options);
         EXPECT_GT(result.callsWithoutFault, 5);
         for (const auto& failure : result.failures)

@@ -3,6 +3,7 @@
 #include "kit/command_button.h"
 #include "kit/msg_box_style.h"
 #include "kit/text_box.h"
+#include "sim/engine/sim_group.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/host/sim_proxy.h"
 #include "sim/host/sim_server_switch.h"
@@ -190,6 +191,34 @@ TEST_F(PropertiesShell, EnterOnOkChecksTheFieldStillBeingEditedFirst)
     ASSERT_EQ(ui().Messages().size(), 1u);
     EXPECT_EQ(ui().Messages()[0].prompt, "Invalid Unit Value!\r\nPlease enter a valid unit value.");
     EXPECT_EQ(texts, QStringList({"wide", width}));
+    EXPECT_TRUE(Ended());
+}
+
+TEST_F(PropertiesShell, AnObjectWithoutItsOwnProxyIsShownThroughItsFirstMemberThatHasOne)
+{
+    auto group = drawing().Add<sim::SimGroup>();
+    auto plain = drawing().Create<sim::SimCircle>(sim::geometry::Point2{0, 0}, 0.01);
+    auto first = drawing().Create<sim::SimSymbol>("Valve", sim::geometry::Point2{0.1, 0.1});
+    auto second = drawing().Create<sim::SimSymbol>("Pump", sim::geometry::Point2{0.2, 0.1});
+    group->AddMember(plain);
+    group->AddMember(first);
+    group->AddMember(second);
+    const auto firstProxy = host().AddProxy(Ref<DrawingObject>(first), {.itemTag = "V-1"});
+    const auto secondProxy = host().AddProxy(Ref<DrawingObject>(second), {.itemTag = "P-1"});
+    drawing().Selection().Select({group});
+    bool throughMember = false;
+    bool firstEditing = false;
+    bool secondEditing = true;
+    Start(kProperties, [&](frmProperties& form) {
+        throughMember = form.State().FoundThroughMember;
+        firstEditing = firstProxy->IsInEditMode();
+        secondEditing = secondProxy->IsInEditMode();
+        Cancel(form);
+    });
+    EXPECT_TRUE(throughMember);
+    EXPECT_TRUE(firstEditing);
+    EXPECT_FALSE(secondEditing);
+    EXPECT_FALSE(firstProxy->IsInEditMode());
     EXPECT_TRUE(Ended());
 }
 
