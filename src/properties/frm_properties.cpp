@@ -82,6 +82,26 @@ Ref<Drawing> ActiveDrawing()
     return Shared().OstraApplication->ActiveDrawing();
 }
 
+// The proxy of the first member that has one. A simple object has no members, and says so by
+// not supporting the collection.
+Ref<ICTObject> FirstMemberProxy(const Ref<DrawingObject>& object, const Ref<ProxyService>& proxies)
+{
+    Ref<DrawingObjects> members;
+    try {
+        members = object->DrawingObjects();
+    } catch (const ComError& error) {
+        if (error.Number() != error_number::NotSupported)
+            throw;
+    }
+    if (!members)
+        return {};
+    for (const Ref<DrawingObject>& member : *members) {
+        if (Ref<ICTObject> proxy = proxies->ProxyFor(member))
+            return proxy;
+    }
+    return {};
+}
+
 // "name(index)" names an element of a control array.
 Control& ControlByOrderName(const Form& form, const QString& entry)
 {
@@ -235,12 +255,8 @@ bool frmProperties::StartObjectMode()
         shared.RepresentedObject = proxies->ProxyFor(object);
         state_.FoundThroughMember = false;
         if (!shared.RepresentedObject) {
-            for (const Ref<DrawingObject>& member : *object->DrawingObjects()) {
-                if ((shared.RepresentedObject = proxies->ProxyFor(member))) {
-                    state_.FoundThroughMember = true;
-                    break;
-                }
-            }
+            shared.RepresentedObject = FirstMemberProxy(object, proxies);
+            state_.FoundThroughMember = static_cast<bool>(shared.RepresentedObject);
         }
         if (!shared.RepresentedObject) {
             Ui().MsgBox(LoadResString(res::NoPropertiesAvailable), msg_box::OkOnly, {});
