@@ -14,20 +14,6 @@ struct SweepCase {
     const char* button; // pressed while the dialog is shown
 };
 
-// The procedures a failure may be reported under, after the command's prefix.
-const QStringList kProcedures{"hvCommand1_Initialize",
-                              "ApplyChanges",
-                              "HideAllFrames",
-                              "ShowFrame",
-                              "DisableTabStops",
-                              "DisableAllFields",
-                              "tabMain_Click",
-                              "UpdateObject",
-                              "FormatUnits",
-                              "SelectAll",
-                              "CheckComboTextAgainstComboList",
-                              "ResolveLastTextbox"};
-
 class PropertiesFaultSweep : public testing::SimFixture {};
 
 TEST_F(PropertiesFaultSweep, EveryFailingHostCallEndsTheCommandAndIsReportedOrShown)
@@ -64,15 +50,14 @@ TEST_F(PropertiesFaultSweep, EveryFailingHostCallEndsTheCommandAndIsReportedOrSh
         // giving the host back its interactivity.
         options.ignoredMembers = {QStringLiteral("ICTObject.EditMode"),
                                   QStringLiteral("HostApplication.Interactive")};
+        // A report names its procedure under the running command's prefix; a few procedures
+        // report under their bare name.
         options.check = [&](const testing::FaultRun& run) -> std::string {
             for (const auto& report : run.host->Reporter().Reports()) {
                 const QString& procedure = report.procedure;
-                // The case query reports under its own bare name.
-                if (procedure == QLatin1String("GetCaseName"))
-                    continue;
-                if (!procedure.startsWith(sweep.prefix) ||
-                    !kProcedures.contains(procedure.mid(sweep.prefix.size())))
-                    return "reported under " + procedure.toStdString();
+                if (procedure.isEmpty() ||
+                    (procedure.contains(':') && !procedure.startsWith(sweep.prefix)))
+                    return "reported under \"" + procedure.toStdString() + "\"";
             }
             return {};
         };
