@@ -7,9 +7,6 @@ namespace ct380 {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kBlank = QStringLiteral(" ");
-// Lines the second line of the Defaults warning up under the first one's message.
-constexpr qsizetype kDefaultsIndent = 9;
 
 } // namespace
 
@@ -23,24 +20,10 @@ QString CannotHideDefaultTitle()
     return LoadResString(res::CannotHideDefaultTitle);
 }
 
-QString CategoryFilterErrorTitle()
-{
-    return LoadResString(res::CategoryViewFilter) + kBlank +
-           LoadResString(res::CategoryFilterErrorTitle);
-}
-
 QString FatalStartMessage()
 {
     return LoadResString(res::FatalInitializationError) + kCrLf +
            LoadResString(res::CommandMustTerminate);
-}
-
-QString DefaultsUnavailableMessage()
-{
-    return LoadResString(res::DefaultsWarning) + kBlank +
-           LoadResString(res::DocumentProxyUnavailable) + kCrLf +
-           QString(kDefaultsIndent, QLatin1Char(' ')) +
-           LoadResString(res::DefaultCategoriesUnavailable);
 }
 
 } // namespace ct380

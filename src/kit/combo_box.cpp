@@ -1,5 +1,6 @@
 #include "kit/combo_box.h"
 
+#include "host/com_error.h"
 #include "kit/kit_errors.h"
 
 #include <QComboBox>
@@ -37,6 +38,42 @@ ComboBox::ComboBox(const ControlSite& site)
 QComboBox& ComboBox::Box() const
 {
     return static_cast<QComboBox&>(Widget());
+}
+
+QLineEdit& ComboBox::TextEdit() const
+{
+    if (!FreeText())
+        RaiseNotSupported();
+    return *Box().lineEdit();
+}
+
+std::int32_t ComboBox::SelStart() const
+{
+    const QLineEdit& edit = TextEdit();
+    return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+}
+
+void ComboBox::SetSelStart(std::int32_t start)
+{
+    if (start < 0)
+        RaiseInvalidPropertyValue();
+    QLineEdit& edit = TextEdit();
+    edit.setCursorPosition(std::min<std::int32_t>(start, edit.text().size()));
+}
+
+std::int32_t ComboBox::SelLength() const
+{
+    return static_cast<std::int32_t>(TextEdit().selectedText().size());
+}
+
+void ComboBox::SetSelLength(std::int32_t length)
+{
+    if (length < 0)
+        RaiseInvalidPropertyValue();
+    const std::int32_t start = SelStart();
+    QLineEdit& edit = TextEdit();
+    const auto available = static_cast<std::int32_t>(edit.text().size()) - start;
+    edit.setSelection(start, std::min(length, available));
 }
 
 void ComboBox::SetStyle(ComboBoxStyle style)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QLineEdit;
 
 namespace ct380 {
 
@@ -27,6 +28,11 @@ public:
 
     QString Text() const override;
     void SetText(const QString& text) override;
+    // The selected part of the text a free-text combo holds; a list-only combo has none (438).
+    std::int32_t SelStart() const;
+    void SetSelStart(std::int32_t start);
+    std::int32_t SelLength() const;
+    void SetSelLength(std::int32_t length);
 
     // -1 when no entry is chosen, or when the text of a free-text combo is not the chosen
     // entry's. Outside -1 to ListCount - 1 is error 380.
@@ -56,6 +62,7 @@ protected:
 
 private:
     QComboBox& Box() const;
+    QLineEdit& TextEdit() const;
     bool FreeText() const noexcept { return style_ == ComboBoxStyle::DropdownCombo; }
     int FindItem(const QString& text, Qt::CaseSensitivity sensitivity) const;
     int SortedPosition(const QString& item) const;

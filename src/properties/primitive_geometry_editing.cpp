@@ -1,13 +1,155 @@
 #include "properties/primitive_geometry_editing.h"
 
+#include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "host/drawing.h"
+#include "host/drawing_object.h"
+#include "host/object_types.h"
+#include "host/text_edit.h"
+#include "kit/combo_box.h"
+#include "kit/text_box.h"
+#include "properties/annotation_proxy.h"
 #include "properties/frm_properties.h"
+#include "properties/primitive_geometry_table.h"
 
 namespace ct380 {
+namespace {
 
-// Not built yet: OK writes no geometry.
-void ApplyOstraInfoSettings(frmProperties&) noexcept {}
+// Edit.SetSelect(0, 1, 5) addresses the text box's whole paragraph.
+constexpr std::int16_t kSelectStart = 0;
+constexpr std::int16_t kSelectLength = 1;
+constexpr std::int32_t kSelectUnit = 5;
 
-// Not built yet: no category is written.
-void SetAnnotationCategory(frmProperties&, const Ref<EngineObject>&, const QString&) noexcept {}
+class FieldReader {
+public:
+    explicit FieldReader(frmProperties& form)
+        : form_(form), drawing_(Shared().OstraApplication->ActiveDrawing())
+    {}
+
+    double Value(const QString& field, std::int32_t unitKind) const
+    {
+        return drawing_->ParseUnitValue(unitKind, form_.Ctl<TextBox>(field).Text());
+    }
+    double Distance(const char* field) const
+    {
+        return Value(QString::fromLatin1(field), UnitKindDistance);
+    }
+    double Angle(const char* field) const
+    {
+        return Value(QString::fromLatin1(field), UnitKindAngle);
+    }
+    std::int16_t Position(const char* list) const
+    {
+        return form_.Ctl<ComboBox>(QString::fromLatin1(list)).ListIndex();
+    }
+
+private:
+    frmProperties& form_;
+    Ref<Drawing> drawing_;
+};
+
+void WriteGeometry(frmProperties& form, DrawingObject& object, const PrimitiveKind& kind)
+{
+    const FieldReader fields(form);
+    PropertiesState& state = form.State();
+    for (const GeometryValue& value : kind.values) {
+        if (value.mark && !(state.*value.mark))
+            continue;
+        const double x = fields.Value(QString::fromLatin1(value.xField), value.unitKind);
+        const double y =
+            value.yField ? fields.Value(QString::fromLatin1(value.yField), value.unitKind) : 0;
+        value.write(object, x, y);
+        if (value.mark)
+            state.*value.mark = false;
+    }
+}
+
+// List positions 0, 1 and 2 stand for the locks 0, 2 and 1; a list without a choice writes
+// nothing.
+void WriteLock(DrawingObject& box, std::int16_t position,
+               void (DrawingObject::*setLock)(std::int32_t))
+{
+    static constexpr std::int32_t kLocks[] = {text_box_value::LockAuto, text_box_value::LockAtLeast,
+                                              text_box_value::LockExactly};
+    if (position >= 0 && position <= 2)
+        (box.*setLock)(kLocks[position]);
+}
+
+void WriteTextBox(frmProperties& form, DrawingObject& box)
+{
+    const FieldReader fields(form);
+    SetAnnotationCategory(form, form.State().EditObject,
+                          form.Ctl<ComboBox>(QStringLiteral("cboTextCategory")).Text());
+    box.SetOrigin(fields.Distance("txtTextOriginX"), fields.Distance("txtTextOriginY"), 0);
+    box.SetRotationAngle(fields.Angle("txtTextAngle"));
+
+    // The size is written under a fixed lock, so the engine takes it as given; the chosen lock
+    // follows.
+    const double width = fields.Distance("txtTextW");
+    box.SetWidthLock(text_box_value::LockExactly);
+    box.SetWidth(width);
+    WriteLock(box, fields.Position("cboWidthLock"), &DrawingObject::SetWidthLock);
+    const double height = fields.Distance("txtTextH");
+    box.SetHeightLock(text_box_value::LockExactly);
+    box.SetHeight(height);
+    WriteLock(box, fields.Position("cboHeightLock"), &DrawingObject::SetHeightLock);
+
+    box.SetFlowOrientation(fields.Position("cboTextOrient"));
+    box.SetFlowDirection(fields.Position("cboTextFlow"));
+    const std::int16_t units = fields.Position("cboTextUnits");
+    if (units == 0)
+        box.SetUnits(text_box_value::UnitsPaper);
+    else if (units == 1)
+        box.SetUnits(text_box_value::UnitsWorld);
+
+    box.SetTopMargin(fields.Distance("txtMarginTop"));
+    box.SetBottomMargin(fields.Distance("txtMarginBottom"));
+    box.SetLeftMargin(fields.Distance("txtMarginLeft"));
+    box.SetRightMargin(fields.Distance("txtMarginRight"));
+
+    box.SetHorizontalJustification(fields.Position("cboTextJustH"));
+    box.SetVerticalJustification(fields.Position("cboTextJustV"));
+    box.SetTextBoxAlignment(fields.Position("cboTextAlignV"));
+
+    const Ref<TextEdit> edit = box.Edit();
+    edit->SetSelect(kSelectStart, kSelectLength, kSelectUnit);
+    edit->SetParagraphAlignment(fields.Position("cboTextAlignH"));
+}
+
+} // namespace
+
+void ApplyOstraInfoSettings(frmProperties& form) noexcept
+{
+    TraceProcedure(QStringLiteral("ApplyOstraInfoSettings"));
+    ReportErrorsPrefixed(QStringLiteral("ApplyOstraInfoSettings"), [&] {
+        const Ref<EngineObject>& edited = form.State().EditObject;
+        const Ref<DrawingObject> object = QueryInterface<DrawingObject>(edited);
+        const std::int32_t type = object->Type();
+        if (type == ObjectTypeTextBox) {
+            WriteTextBox(form, *object);
+            return;
+        }
+        const PrimitiveKind* kind = PrimitiveKindOf(type);
+        // An arrow shows the category of the proxy it is labelled through, and writes an edited
+        // one back there.
+        if (!kind && type != ObjectTypeSymbol && type != ObjectTypeArrow)
+            return;
+        SetAnnotationCategory(form, edited,
+                              form.Ctl<ComboBox>(QStringLiteral("cboCategory")).Text());
+        if (kind)
+            WriteGeometry(form, *object, *kind);
+    });
+}
+
+void SetAnnotationCategory(frmProperties& form, const Ref<EngineObject>& object,
+                           const QString& text) noexcept
+{
+    if (!form.State().CategoryChanged)
+        return;
+    IgnoreErrors([&] {
+        if (const Ref<ICTObject> proxy = FindAnnotationProxy(object).proxy)
+            proxy->SetCategory(text);
+    });
+}
 
 } // namespace ct380

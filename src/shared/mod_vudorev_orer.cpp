@@ -5,6 +5,7 @@
 #include "host/document_proxy.h"
 #include "host/object_types.h"
 #include "host/symbol_information.h"
+#include "shared/category_messages.h"
 #include "shared/data_service_names.h"
 
 #include <unordered_map>
@@ -188,7 +189,7 @@ std::int32_t DefaultVisibleCategories(const Ref<Drawing>& activeDrawing,
         if (document->IsLinked())
             document->GetDefaultCategories(categories);
         else
-            categories = QStringList{QStringLiteral("Default")};
+            categories = QStringList{DefaultCategoryName};
     } catch (...) {
         const ComError error = CurrentError();
         ReportError(error, PrefixedProcedure(QStringLiteral("DefaultVisibleCategories")));

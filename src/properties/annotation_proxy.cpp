@@ -1,0 +1,23 @@
+#include "properties/annotation_proxy.h"
+
+#include "commands/host_references.h"
+#include "host/drawing_object.h"
+#include "host/ictpfd.h"
+#include "host/object_types.h"
+
+namespace ct380 {
+
+AnnotationProxyLookup FindAnnotationProxy(const Ref<EngineObject>& object)
+{
+    const Ref<ProxyService> proxies = Shared().DBServer->ProxyService();
+    AnnotationProxyLookup lookup{.proxy = proxies->ProxyForEngineObject(object)};
+    if (lookup.proxy)
+        return lookup;
+    lookup.isArrow = object->Type() == ObjectTypeArrow;
+    if (lookup.isArrow)
+        lookup.proxy =
+            proxies->ProxyFor(QueryInterface<DrawingObject>(object)->DrawingObjects()->Item(1));
+    return lookup;
+}
+
+} // namespace ct380
