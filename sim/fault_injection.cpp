@@ -12,6 +12,9 @@ struct State {
     bool fired = false;
     const char* firedMember = "";
     std::vector<std::string>* recording = nullptr;
+    const char* lastMember = "";
+    std::string armedMember;
+    WriteRecorder* recorder = nullptr;
 };
 
 State& TheState() noexcept
@@ -26,14 +29,23 @@ void FaultInjector::Arm(std::int64_t n) noexcept
 {
     auto& s = TheState();
     s.armed = n;
+    s.armedMember.clear();
     s.calls = 0;
     s.fired = false;
     s.firedMember = "";
 }
 
+void FaultInjector::ArmMember(std::string member)
+{
+    auto& s = TheState();
+    Arm(0);
+    s.armedMember = std::move(member);
+}
+
 void FaultInjector::Disarm() noexcept
 {
     TheState().armed = 0;
+    TheState().armedMember.clear();
 }
 
 std::int64_t FaultInjector::Calls() noexcept
@@ -66,13 +78,34 @@ void FaultInjector::Touch(const char* member)
     ++s.calls;
     if (s.recording)
         s.recording->emplace_back(member);
-    if (s.armed != 0 && s.calls == s.armed) {
+    s.lastMember = member;
+    if ((s.armed != 0 && s.calls == s.armed) ||
+        (!s.armedMember.empty() && s.armedMember == member)) {
+        s.armed = 0;
+        s.armedMember.clear();
         s.fired = true;
         s.firedMember = member;
         throw ComError(InjectedErrorNumber,
                        QStringLiteral("Injected failure in %1").arg(QLatin1String(member)),
                        QStringLiteral("SimHost"));
     }
+}
+
+void FaultInjector::NoteWrite()
+{
+    auto& s = TheState();
+    if (s.recorder && s.paused == 0)
+        s.recorder->writes_.emplace_back(s.lastMember);
+}
+
+WriteRecorder::WriteRecorder() noexcept
+{
+    TheState().recorder = this;
+}
+
+WriteRecorder::~WriteRecorder()
+{
+    TheState().recorder = nullptr;
 }
 
 FaultInjectionPause::FaultInjectionPause() noexcept

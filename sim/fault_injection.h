@@ -13,6 +13,8 @@ class FaultInjector {
 public:
     // Fail the call numbered n (1 is the next call); 0 disarms. Resets the count.
     static void Arm(std::int64_t n) noexcept;
+    // Fail the next call to that member ("Class.Member"), whichever number it has.
+    static void ArmMember(std::string member);
     static void Disarm() noexcept;
     // Calls counted since the last Arm or Reset.
     static std::int64_t Calls() noexcept;
@@ -24,6 +26,9 @@ public:
 
     // Counts one call; throws the injected ComError when it is the armed one.
     static void Touch(const char* member);
+
+    // Called by every write to a drawing: the member last touched is the one writing.
+    static void NoteWrite();
 
     // The error every injected failure raises.
     static constexpr std::int32_t InjectedErrorNumber = 1004;
@@ -52,6 +57,22 @@ public:
 
 private:
     std::vector<std::string> calls_;
+};
+
+// Keeps, for its lifetime, the members that wrote to a drawing or a proxy, in order: what a
+// command changed, without the reads around it. One recorder at a time.
+class WriteRecorder {
+public:
+    WriteRecorder() noexcept;
+    ~WriteRecorder();
+    WriteRecorder(const WriteRecorder&) = delete;
+    WriteRecorder& operator=(const WriteRecorder&) = delete;
+
+    const std::vector<std::string>& Writes() const noexcept { return writes_; }
+
+private:
+    friend class FaultInjector;
+    std::vector<std::string> writes_;
 };
 
 } // namespace ct380::sim

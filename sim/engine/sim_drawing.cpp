@@ -289,6 +289,7 @@ void SimDrawing::BeginWrite()
     if (readOnly_)
         RaisePermissionDenied();
     ++revision_;
+    FaultInjector::NoteWrite();
     if (listener_)
         listener_();
 }

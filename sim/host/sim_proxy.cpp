@@ -46,6 +46,7 @@ void SimProxy::SetCategory(const QString& category)
 {
     FaultInjector::Touch("ICTObject.SetCategory");
     LiveDiagram()->RequireWritable();
+    FaultInjector::NoteWrite();
     ChangeCategory(category);
 }
 

@@ -80,4 +80,20 @@ inline QStringList ShownFrames(const frmProperties& form)
     return shown;
 }
 
+// The focus order of the controls, as TabIndex gives it, from the first one listed.
+inline QStringList FocusOrderFrom(frmProperties& form, const QStringList& expected)
+{
+    QStringList order;
+    for (const QString& entry : expected) {
+        const bool element = entry.endsWith(')');
+        const QString name = element ? entry.section('(', 0, 0) : entry;
+        const std::int16_t index =
+            element ? static_cast<std::int16_t>(entry.section('(', 1).chopped(1).toInt()) : -1;
+        const Control& control = form.Controls().Item(name, index);
+        if (control.TabIndex() == order.size() && control.TabStop())
+            order << entry;
+    }
+    return order;
+}
+
 } // namespace ct380::testing
