@@ -55,11 +55,6 @@ constexpr double kTextBoxTabWidth = 6915;
 // Borders as wide as an entry of the width list, within what a double keeps of a parsed text.
 constexpr double kWidthTolerance = 0.0000001;
 
-// Edit.SetSelect(0, 1, 5) makes the text box's Edit object describe its text's font.
-constexpr std::int16_t kSelectStart = 0;
-constexpr std::int16_t kSelectLength = 1;
-constexpr std::int32_t kSelectUnit = 5;
-
 const QString kBorderTabKey = QStringLiteral("Border");
 constexpr std::int32_t kFormatTabIndex = 2;
 
@@ -250,7 +245,7 @@ void SetupTextBox(frmProperties& form, DrawingObject& box)
         .SetSelectedIndex(ColourIndex(box.Fill() ? box.FillColor() : NoColour));
 
     const Ref<TextEdit> edit = box.Edit();
-    edit->SetSelect(kSelectStart, kSelectLength, kSelectUnit);
+    edit->SetSelect(0, 1, text_select_unit::WholeText);
     form.Ctl<TextBox>(QStringLiteral("txtTextFontSize"))
         .SetText(Formatted(UnitKindDistance, edit->TextSize()));
     form.Ctl<CheckBox>(QStringLiteral("chkTextFontUnderline")).SetValue(edit->Underline() ? 1 : 0);

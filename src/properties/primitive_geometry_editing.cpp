@@ -15,11 +15,6 @@
 namespace ct380 {
 namespace {
 
-// Edit.SetSelect(0, 1, 5) addresses the text box's whole paragraph.
-constexpr std::int16_t kSelectStart = 0;
-constexpr std::int16_t kSelectLength = 1;
-constexpr std::int32_t kSelectUnit = 5;
-
 class FieldReader {
 public:
     explicit FieldReader(frmProperties& form)
@@ -112,7 +107,7 @@ void WriteTextBox(frmProperties& form, DrawingObject& box)
     box.SetTextBoxAlignment(fields.Position("cboTextAlignV"));
 
     const Ref<TextEdit> edit = box.Edit();
-    edit->SetSelect(kSelectStart, kSelectLength, kSelectUnit);
+    edit->SetSelect(0, 1, text_select_unit::WholeText);
     edit->SetParagraphAlignment(fields.Position("cboTextAlignH"));
 }
 
