@@ -3,9 +3,9 @@
 // command's ProgID, as the host does, shown, let draw once and cancelled; the floor builds a
 // QDialog with one plain Qt widget per row of the dialog's layout tables, at the same places,
 // with the same names and accessible names, hides and disables the pages the dialog does not
-// show, shows it, lets it draw once and closes it. Two cases: DocProperties on the active
-// drawing and Properties on a circle. The counter "ratio" is the dialog's time over the
-// floor's.
+// show, shows it, lets it draw once and closes it. The cases: DocProperties on the active
+// drawing and Properties on a circle, a connector and a text box (the largest dialog). The
+// counter "ratio" is the dialog's time over the floor's.
 
 #include "kit/command_button.h"
 #include "kit/form.h"
@@ -16,6 +16,8 @@
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
 #include "sim/engine/sim_circle.h"
+#include "sim/engine/sim_connector.h"
+#include "sim/engine/sim_text_box.h"
 #include "sim/sim_host.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -46,17 +49,20 @@ constexpr double kTarget = 1.25;
 const QString kDocProperties = QStringLiteral("CT380DUDeveviduze.DocProperties");
 const QString kProperties = QStringLiteral("CT380DUDeveviduze.Properties");
 
+// The object the dialog opens on; none opens the document's dialog. Until the pages of the
+// objects are filled, the dialog shows none for them.
+using MakeObject = std::function<std::shared_ptr<sim::SimDrawingObject>(sim::SimDrawing& drawing)>;
+
 struct Bench {
-    explicit Bench(bool onCircle)
+    explicit Bench(const MakeObject& makeObject)
     {
         SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
         host = std::make_unique<sim::SimHost>();
         host->Reporter().SetLogging(false);
-        if (onCircle) {
+        if (makeObject) {
             host->UnlinkedActiveDrawing();
             auto& drawing = host->Engine().ActiveSimDrawing();
-            drawing.Selection().Select(
-                {drawing.Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02)});
+            drawing.Selection().Select({makeObject(drawing)});
         } else {
             host->LinkActiveDrawing();
         }
@@ -159,10 +165,10 @@ double BuildFloor(const QString& shownPage)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void RunAgainstFloor(benchmark::State& state, bool onCircle, const QString& progId,
+void RunAgainstFloor(benchmark::State& state, const MakeObject& makeObject, const QString& progId,
                      const QString& shownPage)
 {
-    Bench bench(onCircle);
+    Bench bench(makeObject);
     double dialog = 0;
     double floor = 0;
     for (auto _ : state) {
@@ -185,17 +191,39 @@ void RunAgainstFloor(benchmark::State& state, bool onCircle, const QString& prog
 
 void BM_DocPropertiesAgainstBareWidgets(benchmark::State& state)
 {
-    RunAgainstFloor(state, false, kDocProperties, QStringLiteral("picInfoDoc"));
+    RunAgainstFloor(state, {}, kDocProperties, QStringLiteral("picInfoDoc"));
 }
 
 void BM_PropertiesOnACircleAgainstBareWidgets(benchmark::State& state)
 {
-    // Until the circle's page is filled, the dialog shows none.
-    RunAgainstFloor(state, true, kProperties, {});
+    RunAgainstFloor(state,
+                    [](sim::SimDrawing& drawing) {
+                        return drawing.Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02);
+                    },
+                    kProperties, {});
+}
+
+void BM_PropertiesOnAConnectorAgainstBareWidgets(benchmark::State& state)
+{
+    RunAgainstFloor(state,
+                    [](sim::SimDrawing& drawing) { return drawing.Add<sim::SimConnector>(); },
+                    kProperties, {});
+}
+
+void BM_PropertiesOnATextBoxAgainstBareWidgets(benchmark::State& state)
+{
+    RunAgainstFloor(state,
+                    [](sim::SimDrawing& drawing) {
+                        return drawing.Add<sim::SimTextBox>(sim::geometry::Point2{0.1, 0.1},
+                                                            QStringLiteral("Note"));
+                    },
+                    kProperties, {});
 }
 
 BENCHMARK(BM_DocPropertiesAgainstBareWidgets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PropertiesOnACircleAgainstBareWidgets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PropertiesOnAConnectorAgainstBareWidgets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PropertiesOnATextBoxAgainstBareWidgets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
