@@ -10,12 +10,12 @@
 // host's framework and the class do around the menu: the registry, the class object, and a
 // new form with its controls for every start.
 
-#include "commands/host_references.h"
 #include "context_menu/frm_context_menu.h"
 #include "host/object_types.h"
 #include "kit/scripted_ui_services.h"
 #include "kit/ui_services.h"
 #include "resources/bitmap_resources.h"
+#include "runtime/host_references.h"
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
 #include "sim/engine/sim_connector.h"

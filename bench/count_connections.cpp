@@ -6,8 +6,8 @@
 // iteration, in alternating order; the counter ratio is the count's time over the floor's and
 // must stay at or below 2, which the program's exit code reports.
 
-#include "commands/host_references.h"
 #include "host/object_types.h"
+#include "runtime/host_references.h"
 #include "shared/in_memory_settings_store.h"
 #include "shared/mod_vudorev_orer.h"
 #include "shared/settings_store.h"

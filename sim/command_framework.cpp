@@ -5,6 +5,8 @@
 #include "commands/server_entry_points.h"
 #include "shared/settings_store.h"
 
+#include <QFileInfo>
+
 #include <dlfcn.h>
 
 namespace ct380::sim {
@@ -49,6 +51,16 @@ QString RegisteredText(const QString& key)
         value.type != SettingType::String)
         return {};
     return value.text;
+}
+
+// The registered file may be the running program itself when the library is linked into it
+// (the tests do so); the loader does not open a program by path, so its own handle stands in.
+void* Load(const QString& path)
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == program)
+        return dlopen(nullptr, RTLD_NOW);
+    return dlopen(path.toLocal8Bit().constData(), RTLD_NOW);
 }
 
 void Unload(void* library)
@@ -104,7 +116,7 @@ void CommandFramework::Run(const QString& progId)
     const QString path = RegisteredText(ClassIdKey(classId) + QStringLiteral("\\InprocServer32"));
     auto running = std::make_shared<Running>();
     running->progId = progId;
-    running->library = dlopen(path.toLocal8Bit().constData(), RTLD_NOW);
+    running->library = Load(path);
     auto getClassObject =
         running->library
             ? reinterpret_cast<GetClassObject>(dlsym(running->library, "DllGetClassObject"))

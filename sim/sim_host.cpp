@@ -1,7 +1,7 @@
 #include "sim/sim_host.h"
 
-#include "commands/error_reporting.h"
 #include "commands/server_entry_points.h"
+#include "runtime/error_reporting.h"
 #include "sim/fault_injection.h"
 #include "sim/host/sim_host_errors.h"
 

@@ -1,10 +1,10 @@
 #include "pfd-host/diagram_canvas.h"
 
-#include "commands/error_reporting.h"
 #include "pfd-host/hit_tester.h"
 #include "pfd-host/scene_facts.h"
 #include "pfd-host/sheet_painter.h"
 #include "pfd-host/view_transform.h"
+#include "runtime/error_reporting.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/fault_injection.h"

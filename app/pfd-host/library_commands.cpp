@@ -1,6 +1,6 @@
 #include "pfd-host/library_commands.h"
 
-#include "shared/project_name.h"
+#include "runtime/project_name.h"
 
 namespace ct380::pfd {
 

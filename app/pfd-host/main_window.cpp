@@ -1,6 +1,5 @@
 #include "pfd-host/main_window.h"
 
-#include "commands/error_reporting.h"
 #include "kit/event_boundary.h"
 #include "kit/msg_box_style.h"
 #include "kit/ui_services.h"
@@ -10,7 +9,8 @@
 #include "pfd-host/library_commands.h"
 #include "pfd-host/report_log_dock.h"
 #include "pfd-host/sample_pictures.h"
-#include "shared/project_name.h"
+#include "runtime/error_reporting.h"
+#include "runtime/project_name.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/files/diagram_folder.h"
 #include "sim/sim_host.h"

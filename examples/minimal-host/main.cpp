@@ -11,10 +11,10 @@
 
 #include "commands/class_factory.h"
 #include "commands/command_component.h"
-#include "commands/error_reporting.h"
 #include "commands/server_entry_points.h"
+#include "runtime/error_reporting.h"
+#include "runtime/project_name.h"
 #include "shared/in_memory_settings_store.h"
-#include "shared/project_name.h"
 #include "shared/settings_store.h"
 
 #include <QApplication>

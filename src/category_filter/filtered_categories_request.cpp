@@ -1,6 +1,6 @@
 #include "category_filter/filtered_categories_request.h"
 
-#include "commands/host_references.h"
+#include "runtime/host_references.h"
 #include "shared/data_service_names.h"
 
 namespace ct380 {

@@ -2,9 +2,6 @@
 
 #include "category_filter/category_filter_messages.h"
 #include "category_filter/filtered_categories_request.h"
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
-#include "commands/server_entry_points.h"
 #include "kit/command_button.h"
 #include "kit/dialog_window.h"
 #include "kit/list_view.h"
@@ -13,6 +10,9 @@
 #include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
+#include "runtime/library_path.h"
 #include "shared/mod_vudorev_orer.h"
 
 #include <QDir>

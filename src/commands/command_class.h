@@ -2,8 +2,8 @@
 
 #include "commands/command_component.h"
 #include "commands/command_form.h"
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 
 #include <memory>
 #include <optional>

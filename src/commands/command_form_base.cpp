@@ -1,7 +1,7 @@
 #include "commands/command_form_base.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/char_set_utils.h"
 
 namespace ct380 {

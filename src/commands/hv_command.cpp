@@ -1,6 +1,6 @@
 #include "commands/hv_command.h"
 
-#include "commands/error_reporting.h"
+#include "runtime/error_reporting.h"
 
 namespace ct380 {
 

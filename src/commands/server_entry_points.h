@@ -21,7 +21,4 @@ QString ClassesKey();
 QString ProgIdKey(const QString& progId);
 QString ClassIdKey(const QString& classId);
 
-// Where this library lives on disk, as registration records it.
-QString LibraryPath();
-
 } // namespace ct380

@@ -1,7 +1,5 @@
 #include "context_menu/frm_context_menu.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "context_menu/menu_actions.h"
 #include "context_menu/menu_catalogue.h"
 #include "host/document_proxy.h"
@@ -9,6 +7,8 @@
 #include "kit/menu_control.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/mod_vudorev_orer.h"
 
 namespace ct380 {

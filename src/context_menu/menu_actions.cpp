@@ -1,13 +1,13 @@
 #include "context_menu/menu_actions.h"
 
-#include "commands/class_registry.h"
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "context_menu/menu_tool_ids.h"
 #include "kit/msg_box_style.h"
 #include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
+#include "runtime/project_name.h"
 
 namespace ct380 {
 namespace {

@@ -1,6 +1,5 @@
 #include "context_menu/menu_catalogue.h"
 
-#include "commands/error_reporting.h"
 #include "context_menu/menu_tool_ids.h"
 #include "kit/clipboard_format.h"
 #include "kit/ui_services.h"
@@ -8,6 +7,7 @@
 #include "resources/picture_names.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
 #include "shared/diagram_queries.h"
 #include "shared/mod_vudorev_orer.h"
 

@@ -1,8 +1,8 @@
 #include "heal_gaps/frm_heal_gaps.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/object_types.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/mod_vudorev_orer.h"
 
 namespace ct380 {

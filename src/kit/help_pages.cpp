@@ -1,10 +1,10 @@
 #include "kit/help_pages.h"
 
-#include "commands/server_entry_points.h"
 #include "kit/msg_box_style.h"
 #include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/library_path.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,5 @@
 #include "kit/qt_ui_services.h"
 
-#include "shared/project_name.h"
 #include "kit/clipboard_format.h"
 #include "kit/form.h"
 #include "kit/help_pages.h"
@@ -9,7 +8,8 @@
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_buttons.h"
 #include "kit/msg_box_style.h"
-#include "shared/locale_id.h"
+#include "runtime/locale_id.h"
+#include "runtime/project_name.h"
 
 #include <QApplication>
 #include <QClipboard>

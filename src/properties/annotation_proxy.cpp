@@ -1,9 +1,9 @@
 #include "properties/annotation_proxy.h"
 
-#include "commands/host_references.h"
 #include "host/drawing_object.h"
 #include "host/ictpfd.h"
 #include "host/object_types.h"
+#include "runtime/host_references.h"
 
 namespace ct380 {
 

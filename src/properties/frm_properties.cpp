@@ -1,7 +1,5 @@
 #include "properties/frm_properties.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/document_proxy.h"
 #include "host/object_types.h"
 #include "kit/colour_tool.h"
@@ -29,6 +27,8 @@
 #include "properties/window_size.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/diagram_queries.h"
 #include "shared/mod_vudorev_orer.h"
 

@@ -1,7 +1,5 @@
 #include "properties/line_format.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/drawing.h"
 #include "host/drawing_object.h"
 #include "host/object_types.h"
@@ -13,6 +11,8 @@
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/font_widget.h"
 #include "shared/is_metric.h"
 

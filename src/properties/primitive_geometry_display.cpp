@@ -1,7 +1,5 @@
 #include "properties/primitive_geometry_display.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/drawing.h"
 #include "host/drawing_object.h"
 #include "host/object_types.h"
@@ -25,6 +23,8 @@
 #include "properties/text_box_layout.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/category_messages.h"
 #include "shared/font_widget.h"
 #include "shared/mod_vudorev_orer.h"

@@ -1,7 +1,5 @@
 #include "properties/primitive_geometry_editing.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/drawing.h"
 #include "host/drawing_object.h"
 #include "host/object_types.h"
@@ -11,6 +9,8 @@
 #include "properties/annotation_proxy.h"
 #include "properties/frm_properties.h"
 #include "properties/primitive_geometry_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 
 namespace ct380 {
 namespace {

@@ -1,7 +1,5 @@
 #include "properties/represented_object_info.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/object_types.h"
 #include "kit/tab_strip.h"
 #include "properties/frm_properties.h"
@@ -9,6 +7,8 @@
 #include "properties/primitive_geometry_editing.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 
 namespace ct380 {
 namespace {

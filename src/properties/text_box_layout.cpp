@@ -1,6 +1,5 @@
 #include "properties/text_box_layout.h"
 
-#include "commands/error_reporting.h"
 #include "kit/combo_box.h"
 #include "kit/ole_colour.h"
 #include "kit/text_box.h"
@@ -8,6 +7,7 @@
 #include "properties/text_box_font.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
 
 #include <initializer_list>
 #include <vector>

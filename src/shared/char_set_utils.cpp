@@ -2,7 +2,7 @@
 
 #include "kit/controls.h"
 #include "kit/ui_services.h"
-#include "shared/locale_id.h"
+#include "runtime/locale_id.h"
 
 namespace ct380 {
 

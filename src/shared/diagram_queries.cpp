@@ -1,12 +1,12 @@
 #include "shared/diagram_queries.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/case_selector.h"
 #include "host/error_display.h"
 #include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/data_service_names.h"
 
 #include <QDateTime>

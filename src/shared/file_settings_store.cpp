@@ -1,8 +1,8 @@
 #include "shared/file_settings_store.h"
 
-#include "commands/error_reporting.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
 #include "shared/registry_document.h"
 #include "shared/registry_tools.h"
 

@@ -1,9 +1,9 @@
 #include "shared/font_catalogue.h"
 
-#include "commands/error_reporting.h"
 #include "host/com_error.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
 #include "shared/text_util.h"
 
 #include <QHash>

@@ -1,10 +1,10 @@
 #include "shared/mod_vudorev_orer.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/document_proxy.h"
 #include "host/object_types.h"
 #include "host/symbol_information.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/category_messages.h"
 #include "shared/data_service_names.h"
 

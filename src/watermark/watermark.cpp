@@ -1,9 +1,9 @@
 #include "watermark/watermark.h"
 
-#include "commands/error_reporting.h"
 #include "host/object_types.h"
 #include "host/ostra_application.h"
 #include "host/window.h"
+#include "runtime/error_reporting.h"
 #include "watermark/watermark_link_rule.h"
 
 namespace ct380 {

@@ -1,6 +1,6 @@
 #include "category_filter_fixture.h"
 
-#include "commands/server_entry_points.h"
+#include "runtime/library_path.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "commands/class_registry.h"
 #include "commands/command_component.h"
 #include "commands/command_form_base.h"
 #include "commands/create_object.h"
-#include "commands/host_references.h"
 #include "commands/server_entry_points.h"
 #include "kit/command_button.h"
 #include "kit/scripted_ui_services.h"
 #include "kit/text_box.h"
 #include "kit/ui_services.h"
+#include "runtime/host_references.h"
+#include "server/class_registry.h"
 #include "support/sim_fixture.h"
 
 #include <gmock/gmock.h>

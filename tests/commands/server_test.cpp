@@ -1,7 +1,7 @@
 #include "commands/class_factory.h"
-#include "commands/class_registry.h"
 #include "commands/create_object.h"
 #include "commands/server_entry_points.h"
+#include "server/class_registry.h"
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "commands/host_references.h"
 #include "context_menu/frm_context_menu.h"
 #include "host/basic_command.h"
 #include "kit/ui_services.h"
 #include "probe_ui_services.h"
+#include "runtime/host_references.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_symbol.h"
 #include "support/diagram_builders.h"

@@ -1,12 +1,12 @@
 #include "support/sim_fixture.h"
 
-#include "commands/error_reporting.h"
 #include "demo_host_fixture.h"
 #include "kit/scripted_ui_services.h"
 #include "pfd-host/diagram_canvas.h"
 #include "pfd-host/library_commands.h"
 #include "pfd-host/main_window.h"
 #include "pfd-host/report_log_dock.h"
+#include "runtime/error_reporting.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/host/sim_proxy.h"

@@ -1,5 +1,5 @@
-#include "commands/host_references.h"
 #include "host/object_types.h"
+#include "runtime/host_references.h"
 #include "sim/engine/segment_gaps.h"
 #include "sim/host/sim_proxy.h"
 #include "support/diagram_builders.h"

@@ -5,8 +5,8 @@
 #include "kit/label.h"
 #include "kit/text_box.h"
 #include "kit_test.h"
+#include "runtime/locale_id.h"
 #include "shared/char_set_utils.h"
-#include "shared/locale_id.h"
 
 #include <QWidget>
 

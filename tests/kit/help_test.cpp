@@ -1,4 +1,3 @@
-#include "commands/server_entry_points.h"
 #include "kit/command_button.h"
 #include "kit/form.h"
 #include "kit/help_pages.h"
@@ -9,6 +8,7 @@
 #include "kit_test.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/library_path.h"
 
 #include <QDir>
 #include <QDirIterator>

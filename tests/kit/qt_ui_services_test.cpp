@@ -3,7 +3,7 @@
 #include "kit/msg_box_style.h"
 #include "kit/qt_ui_services.h"
 #include "kit_test.h"
-#include "shared/locale_id.h"
+#include "runtime/locale_id.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/error_reporting.h"
+#include "runtime/error_reporting.h"
 #include "shared/file_settings_store.h"
 #include "sim/recording_error_reporter.h"
 #include "support/qt_printers.h"

@@ -1,5 +1,5 @@
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/font_catalogue.h"
 #include "sim/recording_error_reporter.h"
 

@@ -1,4 +1,4 @@
-#include "shared/locale_id.h"
+#include "runtime/locale_id.h"
 
 #include <gtest/gtest.h>
 

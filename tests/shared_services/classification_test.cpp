@@ -1,7 +1,7 @@
 #include "shared_services_fixture.h"
 
-#include "commands/error_reporting.h"
 #include "host/object_types.h"
+#include "runtime/error_reporting.h"
 #include "shared/mod_vudorev_orer.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_group.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/host_references.h"
 #include "kit/scripted_ui_services.h"
 #include "kit/ui_services.h"
+#include "runtime/host_references.h"
 #include "support/diagram_builders.h"
 #include "support/host_references_scope.h"
 #include "support/qt_printers.h"

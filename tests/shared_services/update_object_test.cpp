@@ -1,8 +1,8 @@
 #include "shared_services_fixture.h"
 
-#include "commands/command_classes.h"
 #include "host/document_proxy.h"
 #include "host/object_types.h"
+#include "server/command_classes.h"
 #include "shared/mod_vudorev_orer.h"
 #include "sim/fault_injection.h"
 #include "sim/host/sim_document_proxy.h"

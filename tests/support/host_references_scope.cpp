@@ -1,6 +1,6 @@
 #include "support/host_references_scope.h"
 
-#include "commands/host_references.h"
+#include "runtime/host_references.h"
 #include "sim/fault_injection.h"
 
 namespace ct380::testing {

@@ -2,7 +2,7 @@
 
 #include "commands/server_object.h"
 #include "host/ref.h"
-#include "shared/project_name.h"
+#include "runtime/project_name.h"
 
 #include <QString>
 
@@ -29,8 +29,5 @@ struct ClassInfo {
 std::span<const ClassInfo> RegisteredClasses();
 const ClassInfo* FindClassByProgId(const QString& progId);
 const ClassInfo* FindClassById(const QString& classId);
-
-// A ProgID of one of the library's own classes, joined the way the library names them.
-QString OwnProgId(const QString& classSuffix);
 
 } // namespace ct380

@@ -1,14 +1,12 @@
 #include "commands/server_entry_points.h"
 
-#include "commands/class_registry.h"
-#include "commands/error_reporting.h"
+#include "runtime/error_reporting.h"
+#include "runtime/library_path.h"
+#include "server/class_registry.h"
 #include "shared/settings_store.h"
-
-#include <QFileInfo>
 
 #include <array>
 #include <atomic>
-#include <dlfcn.h>
 
 namespace ct380 {
 namespace {
@@ -106,14 +104,6 @@ QString ProgIdKey(const QString& progId)
 QString ClassIdKey(const QString& classId)
 {
     return ClassesKey() + QStringLiteral("\\CLSID\\") + classId;
-}
-
-QString LibraryPath()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&DllGetClassObject), &info) == 0 || !info.dli_fname)
-        return {};
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
 }
 
 } // namespace ct380

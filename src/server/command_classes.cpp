@@ -1,4 +1,4 @@
-#include "commands/command_classes.h"
+#include "server/command_classes.h"
 
 #include "category_filter/frm_category_visibility.h"
 #include "context_menu/frm_context_menu.h"

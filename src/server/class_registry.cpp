@@ -1,6 +1,6 @@
-#include "commands/class_registry.h"
+#include "server/class_registry.h"
 
-#include "commands/command_classes.h"
+#include "server/command_classes.h"
 #include "watermark/watermark.h"
 
 #include <array>
@@ -63,11 +63,6 @@ const ClassInfo* FindClassById(const QString& classId)
         if (info.classId.compare(classId, Qt::CaseInsensitive) == 0)
             return &info;
     return nullptr;
-}
-
-QString OwnProgId(const QString& classSuffix)
-{
-    return QStringLiteral("CT380") + classSuffix;
 }
 
 } // namespace ct380

@@ -1,6 +1,6 @@
-#include "commands/error_reporting.h"
+#include "runtime/error_reporting.h"
 
-#include "commands/host_references.h"
+#include "runtime/host_references.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "commands/host_references.h"
+#include "runtime/host_references.h"
 
 namespace ct380 {
 

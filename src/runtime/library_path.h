@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace ct380 {
+
+// Where the file that holds the library's code lives on disk: registration records it and
+// the help pages sit beside it.
+QString LibraryPath();
+
+} // namespace ct380
