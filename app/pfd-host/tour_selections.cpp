@@ -77,6 +77,21 @@ std::vector<TourSelection> RepresentativeSelections(sim::SimHost& host)
     add("a sheet connector", sheetConnector);
     add("a hold cloud", holdCloud);
     add("an annotation item", annotation);
+    // Each kind of drawing primitive the sheet holds, for the geometry it shows.
+    const struct {
+        const char* name;
+        std::int32_t type;
+    } primitives[] = {
+        {"a point", ObjectTypePoint},         {"a line", ObjectTypeLine},
+        {"a circle", ObjectTypeCircle},       {"an arc", ObjectTypeArc},
+        {"an ellipse", ObjectTypeEllipse},    {"an elliptical arc", ObjectTypeEllipticalArc},
+        {"a rectangle", ObjectTypeRectangle}, {"a text box", ObjectTypeTextBox},
+    };
+    for (const auto& primitive : primitives) {
+        add(primitive.name, first([&](const sim::SimDrawingObject& object) {
+                return object.TypeCode() == primitive.type;
+            }));
+    }
 
     TourSelection several{QStringLiteral("several objects"), {}};
     for (const auto& object : {equipment, connector, label, annotation}) {
