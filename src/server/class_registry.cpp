@@ -3,37 +3,40 @@
 #include "server/command_classes.h"
 #include "watermark/watermark.h"
 
-#include <array>
+#include <vector>
 
 namespace ct380 {
 namespace {
 
-template <class T> Ref<ServerObject> Create()
+template <class T>
+ClassInfo Entry(const QString& name, const QString& classId, const QString& helpString = {})
 {
-    return MakeRef<T>();
+    return {name, QLatin1Char('_') + name, classId, helpString,
+            std::make_shared<ClassObject>([] { return Ref<ServerObject>(MakeRef<T>()); })};
 }
 
-const std::array<ClassInfo, 6>& Classes()
+// The one table of the library's classes; a class added here is registered, found and
+// created with nothing else to keep in step.
+const std::vector<ClassInfo>& Classes()
 {
-    static const std::array<ClassInfo, 6> classes{{
-        {QStringLiteral("CategoryVisibility"), QStringLiteral("_CategoryVisibility"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A01}"),
-         QStringLiteral("Displays the Categories dialog box for enabling or disabling the display "
-                        "of selected categories.\\nCatagories"),
-         &Create<CategoryVisibility>},
-        {QStringLiteral("ContextMenu"), QStringLiteral("_ContextMenu"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A02}"), QString(), &Create<ContextMenu>},
-        {QStringLiteral("HealGaps"), QStringLiteral("_HealGaps"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A03}"), QString(), &Create<HealGaps>},
-        {QStringLiteral("Properties"), QStringLiteral("_Properties"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A04}"), QString(), &Create<Properties>},
-        {QStringLiteral("DocProperties"), QStringLiteral("_DocProperties"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A05}"), QString(),
-         &Create<DocProperties>},
-        {QStringLiteral("Watermark"), QStringLiteral("_Watermark"),
-         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A06}"),
-         QStringLiteral("Provides Watermark functionality.\\nWatermark"), &Create<Watermark>},
-    }};
+    static const std::vector<ClassInfo> classes{
+        Entry<CategoryVisibility>(
+            QStringLiteral("CategoryVisibility"),
+            QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A01}"),
+            QStringLiteral("Displays the Categories dialog box for enabling or disabling the "
+                           "display of selected categories.\\nCatagories")),
+        Entry<ContextMenu>(QStringLiteral("ContextMenu"),
+                           QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A02}")),
+        Entry<HealGaps>(QStringLiteral("HealGaps"),
+                        QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A03}")),
+        Entry<Properties>(QStringLiteral("Properties"),
+                          QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A04}")),
+        Entry<DocProperties>(QStringLiteral("DocProperties"),
+                             QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A05}")),
+        Entry<Watermark>(QStringLiteral("Watermark"),
+                         QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A06}"),
+                         QStringLiteral("Provides Watermark functionality.\\nWatermark")),
+    };
     return classes;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "commands/server_object.h"
 #include "host/ref.h"
 #include "runtime/project_name.h"
+#include "server/class_object.h"
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <span>
 
 namespace ct380 {
@@ -15,13 +15,14 @@ inline constexpr char16_t TypeLibraryVersion[] = u"1.0";
 // The type library's fixed identifier.
 inline constexpr char16_t TypeLibraryId[] = u"{6C1F3A52-8E0B-4D47-9A36-2F5D7C41B380}";
 
-// One creatable class of the library.
+// One creatable class of the library, with the class object that creates its instances.
 struct ClassInfo {
     QString className;
     QString interfaceName;
     QString classId;
     QString helpString;
-    std::function<Ref<ServerObject>()> create;
+    // Lives as long as the table: one class object per class, handed out again and again.
+    std::shared_ptr<ClassObject> classObject;
 
     QString ProgId() const;
 };

@@ -5,54 +5,8 @@
 #include "server/class_registry.h"
 #include "shared/settings_store.h"
 
-#include <array>
-#include <atomic>
-
 namespace ct380 {
 namespace {
-
-std::atomic<std::int32_t> serverLocks{0};
-
-class ClassObject final : public ClassFactory {
-public:
-    explicit ClassObject(const ClassInfo& info) : info_(info) {}
-
-    std::int32_t CreateInstance(Ref<ServerObject>& instance) noexcept override
-    {
-        try {
-            instance = info_.create();
-            return instance ? hresult::Ok : hresult::Fail;
-        } catch (const std::bad_alloc&) {
-            return hresult::OutOfMemory;
-        } catch (...) {
-            return hresult::Fail;
-        }
-    }
-
-    std::int32_t LockServer(bool lock) noexcept override
-    {
-        serverLocks += lock ? 1 : -1;
-        return hresult::Ok;
-    }
-
-private:
-    const ClassInfo& info_;
-};
-
-ClassFactory* ClassObjectFor(const ClassInfo& info)
-{
-    // Class objects live as long as the library; one per class.
-    static std::array<std::unique_ptr<ClassObject>, 6> objects;
-    const auto classes = RegisteredClasses();
-    for (std::size_t i = 0; i < classes.size(); ++i) {
-        if (&classes[i] == &info) {
-            if (!objects[i])
-                objects[i] = std::make_unique<ClassObject>(info);
-            return objects[i].get();
-        }
-    }
-    return nullptr;
-}
 
 // Any refused call of a registration stops its batch, which then keeps none of its calls.
 constexpr std::int32_t RegistrationRefused = settings_result::InvalidParameter;
@@ -169,8 +123,8 @@ std::int32_t DllGetClassObject(const char* classId, ClassFactory** out)
         const ClassInfo* info = FindClassById(QString::fromUtf8(classId));
         if (!info)
             return hresult::ClassNotAvailable;
-        *out = ClassObjectFor(*info);
-        return *out ? hresult::Ok : hresult::ClassNotAvailable;
+        *out = info->classObject.get();
+        return hresult::Ok;
     } catch (...) {
         return hresult::Fail;
     }
@@ -178,6 +132,6 @@ std::int32_t DllGetClassObject(const char* classId, ClassFactory** out)
 
 std::int32_t DllCanUnloadNow()
 {
-    return ServerObject::LiveInstances() == 0 && serverLocks.load() == 0 ? hresult::Ok
-                                                                         : hresult::False;
+    return ServerObject::LiveInstances() == 0 && ClassObject::ServerLocks() == 0 ? hresult::Ok
+                                                                                 : hresult::False;
 }
