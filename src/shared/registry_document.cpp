@@ -109,11 +109,12 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
                 line.problem = res::ValueOutsideAnyKey;
             } else {
                 entry.key = key;
-                emptySection = false;
-                if (line.kind == RegistryLineKind::Value)
+                if (line.kind == RegistryLineKind::Value) {
                     model.SetValue(key, foldedKey, line.name, line.value);
-                else
+                    emptySection = false;
+                } else {
                     model.DeleteValue(key, line.name);
+                }
             }
             break;
         case RegistryLineKind::Unreadable:

@@ -175,6 +175,19 @@ TEST(RegeditForm, RemovingAKeyTakesItsLinesAndKeepsItsComments)
                                        "[HKEY_CURRENT_USER\\C]\r\n")));
 }
 
+TEST(RegeditForm, AKeyStaysWhenTheValueThatMadeItIsRemovedAndOnlyADeletionFollows)
+{
+    const auto document = RegistryDocument::Read(Utf16File(
+        QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n"
+                       "\"a\"=dword:00000001\r\n\"b\"=-\r\n")));
+    InMemorySettingsStore changed = document.Model();
+    ASSERT_EQ(changed.DeleteValue(QStringLiteral("A"), QStringLiteral("a")),
+              settings_result::Success);
+    const auto written = RegistryDocument::Read(document.WithModel(changed).Bytes());
+    EXPECT_TRUE(written.Model().KeyExists(QStringLiteral("A")));
+    EXPECT_TRUE(written.Model() == changed);
+}
+
 struct UnreadableLine {
     const char* what;
     QString lines;
