@@ -1,13 +1,67 @@
 #include "properties/document_info.h"
 
+#include "host/document_proxy.h"
+#include "host/drawing.h"
+#include "kit/command_button.h"
+#include "kit/label.h"
 #include "properties/frm_properties.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
+#include "shared/diagram_queries.h"
 
 namespace ct380 {
+namespace {
 
-// Not built yet: OK writes no case.
-void ApplyDocumentCase(frmProperties&) noexcept {}
+const QString kCaseButton = QStringLiteral("cmdDocSetCase");
+const QString kCaseLabel = QStringLiteral("lblDocumentCase");
 
-// Not built yet: the case button does nothing.
-void ConnectDocumentInfoHandlers(frmProperties&) {}
+std::int32_t CaseIdOf(const QString& tag)
+{
+    bool isNumber = false;
+    const std::int32_t id = tag.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        RaiseTypeMismatch();
+    return id;
+}
+
+void cmdDocSetCase_Click(frmProperties& form)
+{
+    TraceProcedure(QStringLiteral("cmdDocSetCase_Click"));
+    auto& button = form.Ctl<CommandButton>(kCaseButton);
+    const bool ran = ReportErrors(QStringLiteral("cmdDocSetCase_click"), [&] {
+        button.SetEnabled(false);
+        const Ref<DataService> dataService = Shared().DBServer->DataService();
+        const QString id =
+            SelectACase(dataService, QString(), static_cast<std::int32_t>(form.Widget().winId()));
+        button.SetEnabled(true);
+        auto& label = form.Ctl<Label>(kCaseLabel);
+        if (id.isEmpty() || id == label.Tag())
+            return;
+        label.SetCaption(GetCaseName(id, dataService));
+        label.SetTag(id);
+        form.State().InfoChanged = true;
+    });
+    // A failed choice must not leave the user without the button.
+    if (!ran)
+        IgnoreErrors([&] { button.SetEnabled(true); });
+}
+
+} // namespace
+
+void ApplyDocumentCase(frmProperties& form)
+{
+    const Ref<Drawing> drawing = Shared().OstraApplication->ActiveDrawing();
+    const Ref<DocumentProxy> document =
+        CastInterface<DocumentProxy>(Shared().DBServer->ProxyService()->ProxyFor(drawing));
+    const std::int32_t current = document->CaseId();
+    const std::int32_t chosen = CaseIdOf(form.Ctl<Label>(kCaseLabel).Tag());
+    if (chosen != current)
+        document->SetCaseId(chosen);
+}
+
+void ConnectDocumentInfoHandlers(frmProperties& form)
+{
+    form.Ctl<CommandButton>(kCaseButton).Click.Connect([&form] { cmdDocSetCase_Click(form); });
+}
 
 } // namespace ct380

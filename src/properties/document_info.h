@@ -6,8 +6,9 @@ class frmProperties;
 
 // The document's Information tab: its case can be changed there.
 
-// Writes the chosen case to the document.
-void ApplyDocumentCase(frmProperties& form) noexcept;
+// Writes the chosen case to the document when it is not the document's case already; errors
+// go to the caller, which reports them as its own.
+void ApplyDocumentCase(frmProperties& form);
 // The case button.
 void ConnectDocumentInfoHandlers(frmProperties& form);
 
