@@ -344,8 +344,10 @@ void lblInfoCorvaneOtherDiagrams_MouseMove(frmProperties& form)
 void lblInfoCorvaneOtherDiagrams_Click(frmProperties& form)
 {
     ReportErrors(QStringLiteral("lblInfoCorvaneOtherDiagramsClick"), [&] {
+        // "0" is the service's word for no other diagram, as the set-up treats it: the link
+        // is shown disabled then, and a click that still reaches it opens nothing.
         const QString& identifier = form.State().OtherDiagramId;
-        if (identifier.trimmed().isEmpty())
+        if (identifier.trimmed().isEmpty() || identifier.trimmed() == QLatin1String("0"))
             return;
         auto& link = form.Ctl<Label>(kLink);
         link.SetMousePointer(mouse_pointer::Hourglass);

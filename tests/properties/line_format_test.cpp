@@ -34,7 +34,8 @@ protected:
     void OpenOn(const std::shared_ptr<sim::SimDrawingObject>& object, Script script)
     {
         drawing().Selection().Select({object});
-        host().AddProxy(Ref<DrawingObject>(object), {.itemTag = "T-1"});
+        host().AddProxy(Ref<DrawingObject>(object),
+                        {.kind = object_kind::AnnotationItem, .itemTag = "T-1"});
         Start(testing::kProperties, [script](frmProperties& form) {
             SetGraphicFormatSettings(form, form.State().EditObject);
             script(form);
@@ -311,7 +312,8 @@ TEST_F(LineFormatTest, ASectionThatFailsIsReportedUnderItsNameAndTheRestStillSho
     auto line = drawing().Add<sim::SimLine>(Point2{0, 0}, Point2{0.1, 0});
     line->UseStyle("Instrument Signal");
     drawing().Selection().Select({line});
-    host().AddProxy(Ref<DrawingObject>(line), {.itemTag = "T-1"});
+    host().AddProxy(Ref<DrawingObject>(line),
+                    {.kind = object_kind::AnnotationItem, .itemTag = "T-1"});
     Start(testing::kProperties, [&](frmProperties& form) {
         // Counts the calls of the width section, then fails its first one.
         std::int64_t before = 0;

@@ -40,7 +40,8 @@ protected:
     {
         box_ = drawing().Add<sim::SimTextBox>(Point2{0.1, 0.1}, QStringLiteral("Note"));
         drawing().Selection().Select({box_});
-        host().AddProxy(Ref<DrawingObject>(box_), {.itemTag = "T-1"});
+        host().AddProxy(Ref<DrawingObject>(box_),
+                        {.kind = object_kind::AnnotationItem, .itemTag = "T-1"});
     }
 
     // Runs the script with the dialog up on the text box and its lists filled.

@@ -1,0 +1,102 @@
+#include "properties_fixture.h"
+
+#include "host/object_types.h"
+#include "kit/command_button.h"
+#include "kit/label.h"
+#include "sim/engine/sim_arrow.h"
+#include "sim/engine/sim_symbol.h"
+#include "support/fault_sweep.h"
+
+namespace ct380 {
+namespace {
+
+class RepresentedObjectFaultSweep : public testing::SimFixture {};
+
+// Every kind's panel, opened and confirmed (or left through the link), survives a failure at
+// each call it makes: the command ends and the failure is reported or shown.
+TEST_F(RepresentedObjectFaultSweep, EveryFailingCallOfEachKindEndsTheCommand)
+{
+    struct SweepCase {
+        const char* what;
+        std::int32_t kind;
+        const char* press; // a button, or the link's name
+        bool arrow = false;
+    };
+    const SweepCase cases[] = {
+        {"equipment, OK", object_kind::EquipmentItem, "cmdOK"},
+        {"connector, OK", object_kind::Connector, "cmdOK"},
+        {"label, OK", object_kind::Label, "cmdOK", true},
+        {"hold cloud, OK", object_kind::HoldCloud, "cmdOK"},
+        {"sheet connector, OK", object_kind::SheetConnector, "cmdOK"},
+        {"sheet connector, link", object_kind::SheetConnector, "lblInfoCorvaneOtherDiagrams"},
+        {"annotation 9, OK", object_kind::AnnotationItemAlternate, "cmdOK"},
+        {"unknown kind, OK", 6, "cmdOK"},
+        {"document, case and OK", object_kind::Document, "cmdDocSetCase"},
+    };
+    for (const SweepCase& sweep : cases) {
+        SCOPED_TRACE(sweep.what);
+        std::shared_ptr<ScriptedUiServices> ui;
+        testing::FaultSweepOptions options;
+        const bool document = sweep.kind == object_kind::Document;
+        options.progId = document ? testing::kDocProperties : testing::kProperties;
+        options.makeHost = [&] {
+            ui = std::make_shared<ScriptedUiServices>();
+            SetUiServices(ui);
+            ui->QueueScript([&sweep](Form& form) {
+                auto& properties = dynamic_cast<frmProperties&>(form);
+                const QString press = QString::fromLatin1(sweep.press);
+                if (press.startsWith(QLatin1String("lbl"))) {
+                    properties.Ctl<Label>(press).Click.Raise();
+                    // A failed open leaves the dialog up.
+                    if (properties.Widget().isVisible())
+                        properties.Ctl<CommandButton>("cmdCancel").Press();
+                    return;
+                }
+                if (press == QLatin1String("cmdDocSetCase"))
+                    properties.Ctl<CommandButton>(press).Press();
+                if (properties.Widget().isVisible()) {
+                    properties.State().InfoChanged = true;
+                    properties.State().CategoryChanged = true;
+                    properties.Ctl<CommandButton>("cmdOK").Press();
+                }
+            });
+            auto host = std::make_unique<sim::SimHost>();
+            host->LinkActiveDrawing({.caseId = 1});
+            host->AddCase(1, QStringLiteral("Design case"));
+            host->AddCase(2, QStringLiteral("Turndown"));
+            host->Dialogs().QueueCaseSelection({2});
+            host->UIServices().SetDiagramOpener([](const QString&, std::int32_t) { return true; });
+            auto& drawing = host->Engine().ActiveSimDrawing();
+            Ref<DrawingObject> graphic;
+            if (sweep.arrow)
+                graphic =
+                    Ref<DrawingObject>(drawing.Add<sim::SimArrow>(sim::geometry::Point2{0.1, 0.1}));
+            else
+                graphic = Ref<DrawingObject>(
+                    drawing.Add<sim::SimSymbol>("Pump", sim::geometry::Point2{0.1, 0.1}));
+            drawing.Selection().Select({graphic});
+            if (sweep.kind == object_kind::HoldCloud)
+                host->AddHoldCloud(graphic, "H-1", {.createdBy = "J. Smith"});
+            else if (sweep.kind == object_kind::SheetConnector)
+                host->AddSheetConnector(graphic, "SC-1", {.otherDiagramId = "other"});
+            else if (!document)
+                host->AddProxy(graphic,
+                               {.kind = sweep.kind, .itemName = "Feed pump", .itemClass = "Pump"});
+            return host;
+        };
+        // A failed query is shown through the host's error display.
+        options.showedFallback = [&](const testing::FaultRun& run) {
+            return !ui->Messages().empty() || !run.host->Dialogs().Errors().empty();
+        };
+        options.ignoredMembers = {QStringLiteral("ICTObject.EditMode"),
+                                  QStringLiteral("HostApplication.Interactive")};
+        const auto result = testing::SweepFaults(options);
+        EXPECT_GT(result.callsWithoutFault, 5);
+        for (const auto& failure : result.failures)
+            ADD_FAILURE() << failure;
+    }
+    SetUiServices(nullptr);
+}
+
+} // namespace
+} // namespace ct380
