@@ -415,7 +415,10 @@ void ApplyInfoSettings(frmProperties& form) noexcept
         else
             ApplyRepresentedObject(form, Shared().RepresentedObject);
         form.State().InfoChanged = false;
-        SetupOstraObjectDialog(form);
+        // The document has no primitive page to read again: reading the drawing as one
+        // would only fail after the case was written.
+        if (!Shared().LinkedDiagram || Shared().RepresentedObject->Kind() != object_kind::Document)
+            SetupOstraObjectDialog(form);
         form.Widget().update();
     });
 }

@@ -79,8 +79,7 @@ TEST_F(LineFormatFaultSweep, EveryFailingCallOfTheFormatAndTextBoxTabsIsReported
             else
                 object = drawing.Add<sim::SimTextBox>(Point2{0.1, 0.1}, QStringLiteral("Note"));
             drawing.Selection().Select({object});
-            host->AddProxy(Ref<DrawingObject>(object),
-                           {.kind = object_kind::AnnotationItem, .itemTag = "T-1"});
+            host->AddProxy(Ref<DrawingObject>(object), {.itemTag = "T-1"});
             return host;
         };
         options.showedFallback = [&](const testing::FaultRun&) { return !ui->Messages().empty(); };

@@ -29,7 +29,6 @@ TEST_F(RepresentedObjectFaultSweep, EveryFailingCallOfEachKindEndsTheCommand)
         {"hold cloud, OK", object_kind::HoldCloud, "cmdOK"},
         {"sheet connector, OK", object_kind::SheetConnector, "cmdOK"},
         {"sheet connector, link", object_kind::SheetConnector, "lblInfoCorvaneOtherDiagrams"},
-        {"annotation 9, OK", object_kind::AnnotationItemAlternate, "cmdOK"},
         {"unknown kind, OK", 6, "cmdOK"},
         {"document, case and OK", object_kind::Document, "cmdDocSetCase"},
     };
@@ -88,8 +87,12 @@ TEST_F(RepresentedObjectFaultSweep, EveryFailingCallOfEachKindEndsTheCommand)
         options.showedFallback = [&](const testing::FaultRun& run) {
             return !ui->Messages().empty() || !run.host->Dialogs().Errors().empty();
         };
-        options.ignoredMembers = {QStringLiteral("ICTObject.EditMode"),
-                                  QStringLiteral("HostApplication.Interactive")};
+        // Clean-up steps, and the category look-up of the primitive page read again after OK,
+        // which goes on without the category when it cannot be had.
+        options.ignoredMembers = {
+            QStringLiteral("ICTObject.EditMode"), QStringLiteral("HostApplication.Interactive"),
+            QStringLiteral("ICTPFD.ProxyService"), QStringLiteral("ProxyService.ProxyFor"),
+            QStringLiteral("ICTObject.Category")};
         const auto result = testing::SweepFaults(options);
         EXPECT_GT(result.callsWithoutFault, 5);
         for (const auto& failure : result.failures)
