@@ -8,6 +8,7 @@
 #include "pfd-host/scene_facts.h"
 #include "pfd-host/tour_recorder.h"
 #include "pfd-host/tour_selections.h"
+#include "pfd-host/tour_sheet_size.h"
 #include "pfd-host/tour_ui_services.h"
 #include "pfd-host/tour_watermark.h"
 #include "sim/engine/sim_drawing.h"
@@ -146,6 +147,7 @@ int RunTour(const QString& folder, const QString& file)
                              QStringLiteral("window.png"));
             TourRun(recorder, host, window).Run(RepresentativeSelections(host));
             TourWatermark(recorder, *ui, window);
+            TourSheetSize(recorder, *ui, window);
         } else {
             recorder.BeginStep(QStringLiteral("-"), QStringLiteral("open the diagram"));
             recorder.Note(window.LastReport());

@@ -1,22 +1,157 @@
 #include "properties/sheet_size.h"
 
+#include "commands/class_registry.h"
+#include "commands/create_object.h"
+#include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "host/drawing.h"
+#include "host/object_types.h"
+#include "host/ostra_application.h"
+#include "host/sheet.h"
+#include "kit/combo_box.h"
+#include "kit/ole_colour.h"
+#include "kit/option_button.h"
+#include "kit/text_box.h"
 #include "properties/frm_properties.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/watermark_service.h"
 
 namespace ct380 {
+namespace {
 
-// Not built yet: the sheet-size list stays empty.
-void PopulateSheetSizes(frmProperties&) noexcept {}
+const QString kMode = QStringLiteral("optSheetSizeMode");
+const QString kSizes = QStringLiteral("cboSheetSize");
+const QString kWidth = QStringLiteral("txtSheetWidth");
+const QString kHeight = QStringLiteral("txtSheetHeight");
 
-// Not built yet: the size fields keep their state.
-void EnableSheetSizeFields(frmProperties&, std::int16_t) noexcept {}
+constexpr std::int16_t kStandardMode = 0;
+constexpr std::int16_t kCustomMode = 1;
 
-// Not built yet: a read-only document's size fields stay as they are.
-void DisableAllSheetSizeFields(frmProperties&) noexcept {}
+Ref<Drawing> ActiveDrawing()
+{
+    return Shared().OstraApplication->ActiveDrawing();
+}
 
-// Not built yet: OK writes no sheet size.
-void ApplySheetSizeSettings(frmProperties&) noexcept {}
+Ref<SheetSetup> ActiveSheetSetup()
+{
+    return ActiveDrawing()->ActiveSheet()->SheetSetup();
+}
 
-// Not built yet: the options switch nothing.
-void ConnectSheetSizeHandlers(frmProperties&) {}
+void SetField(Control& control, bool enabled)
+{
+    control.SetEnabled(enabled);
+    control.SetBackColor(enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace);
+}
+
+// The sheet's current size in the drawing's units.
+void ShowCurrentSize(frmProperties& form, const SheetSetup& setup)
+{
+    const Ref<Drawing> drawing = ActiveDrawing();
+    form.Ctl<TextBox>(kHeight).SetText(drawing->FormatUnit(UnitKindDistance, setup.SheetHeight()));
+    form.Ctl<TextBox>(kWidth).SetText(drawing->FormatUnit(UnitKindDistance, setup.SheetWidth()));
+}
+
+// A sheet that carries a watermark gets it again, from the same file and as visible as it was,
+// so that it is centred on the new size.
+void RefreshWatermark()
+{
+    const Ref<WatermarkService> watermark = CastInterface<WatermarkService>(
+        CreateObject(OwnProgId(QString::fromUtf16(WatermarkProgIdSuffix))));
+    const Ref<Sheet> sheet = ActiveDrawing()->ActiveSheet();
+    if (!sheet)
+        return;
+    const QString name = watermark->CurrentWatermark(sheet);
+    if (name.isEmpty())
+        return;
+    const bool visible = watermark->Visible(sheet);
+    watermark->ClearWatermark(sheet);
+    watermark->AddWatermark(sheet, name);
+    watermark->SetVisible(sheet, visible);
+}
+
+} // namespace
+
+void PopulateSheetSizes(frmProperties& form) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("PopulateSheetSizes"), [&] {
+        auto& sizes = form.Ctl<ComboBox>(kSizes);
+        sizes.Clear();
+        for (std::int32_t code = 0; code < res::SheetSizeCount; ++code)
+            sizes.AddItem(LoadResString(res::FirstSheetSize + code));
+        // Codes the list does not know are custom sizes, whatever their number.
+        const std::int32_t code = ActiveSheetSetup()->SheetSize();
+        if (code < 0 || code >= StandardSheetSizeCount) {
+            EnableSheetSizeFields(form, kCustomMode);
+            return;
+        }
+        sizes.SetListIndex(static_cast<std::int16_t>(code));
+        EnableSheetSizeFields(form, kStandardMode);
+        form.State().InitialSheetSizeIndex = sizes.ListIndex();
+    });
+}
+
+void EnableSheetSizeFields(frmProperties& form, std::int16_t mode) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("EnableSheetSizeFields"), [&] {
+        const Ref<SheetSetup> setup = ActiveSheetSetup();
+        if (mode != kStandardMode && mode != kCustomMode)
+            return;
+        // Selecting the option runs its click handler, which comes back here and finds it
+        // selected.
+        auto& option = form.Ctl<OptionButton>(kMode, mode);
+        if (!option.Value())
+            option.SetValue(true);
+        const bool standard = mode == kStandardMode;
+        SetField(form.Ctl<ComboBox>(kSizes), standard);
+        SetField(form.Ctl<TextBox>(kHeight), !standard);
+        SetField(form.Ctl<TextBox>(kWidth), !standard);
+        ShowCurrentSize(form, *setup);
+    });
+}
+
+void DisableAllSheetSizeFields(frmProperties& form) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("DisableAllSheetSizeFields"), [&] {
+        form.Ctl<OptionButton>(kMode, kStandardMode).SetEnabled(false);
+        form.Ctl<OptionButton>(kMode, kCustomMode).SetEnabled(false);
+        SetField(form.Ctl<ComboBox>(kSizes), false);
+        SetField(form.Ctl<TextBox>(kHeight), false);
+        SetField(form.Ctl<TextBox>(kWidth), false);
+        ShowCurrentSize(form, *ActiveSheetSetup());
+    });
+}
+
+void ApplySheetSizeSettings(frmProperties& form) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("ApplySheetSizeSettings"), [&] {
+        if (const Ref<SheetSetup> setup = ActiveSheetSetup()) {
+            if (form.Ctl<OptionButton>(kMode, kStandardMode).Value()) {
+                setup->SetSheetSize(form.Ctl<ComboBox>(kSizes).ListIndex());
+            } else {
+                // Both texts are read before anything is written, so a text the drawing cannot
+                // read leaves the sheet as it was.
+                const Ref<Drawing> drawing = ActiveDrawing();
+                const double height =
+                    drawing->ParseUnitValue(UnitKindDistance, form.Ctl<TextBox>(kHeight).Text());
+                const double width =
+                    drawing->ParseUnitValue(UnitKindDistance, form.Ctl<TextBox>(kWidth).Text());
+                setup->SetSheetSize(CustomSheetSize);
+                setup->SetSheetHeight(height);
+                setup->SetSheetWidth(width);
+            }
+        }
+        RefreshWatermark();
+    });
+}
+
+void ConnectSheetSizeHandlers(frmProperties& form)
+{
+    for (const std::int16_t mode : {kStandardMode, kCustomMode}) {
+        form.Ctl<OptionButton>(kMode, mode).Click.Connect([&form, mode] {
+            EnableSheetSizeFields(form, mode);
+        });
+    }
+}
 
 } // namespace ct380

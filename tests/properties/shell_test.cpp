@@ -2,6 +2,7 @@
 
 #include "kit/command_button.h"
 #include "kit/msg_box_style.h"
+#include "kit/option_button.h"
 #include "kit/text_box.h"
 #include "sim/engine/sim_group.h"
 #include "sim/engine/sim_symbol.h"
@@ -166,6 +167,7 @@ TEST_F(PropertiesShell, EnterOnOkChecksTheFieldStillBeingEditedFirst)
     Start(kDocProperties, [&](frmProperties& form) {
         auto& strip = form.Ctl<TabStrip>("tabMain");
         strip.SetSelectedItem(strip.Tabs().Item("Sheet"));
+        form.Ctl<OptionButton>("optSheetSizeMode", 1).SetValue(true);
         auto& box = form.Ctl<TextBox>("txtSheetWidth");
         box.SetText(width);
         box.SetFocus();
