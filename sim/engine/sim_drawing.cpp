@@ -205,6 +205,12 @@ SimSheet& SimDrawing::AddSheet(QString name)
     return *sheet;
 }
 
+SimWindow& SimDrawing::AddWindow(std::int32_t type)
+{
+    windows_.push_back(std::make_shared<SimWindow>(type));
+    return *windows_.back();
+}
+
 void SimDrawing::SetActiveSheet(std::size_t index)
 {
     if (index >= sheets_.size())

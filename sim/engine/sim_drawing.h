@@ -125,6 +125,8 @@ public:
 
     SimWindow& Window() const noexcept { return *window_; }
     const std::shared_ptr<SimWindow>& WindowPtr() const noexcept { return window_; }
+    // Another window on the drawing, after the ones it has.
+    SimWindow& AddWindow(std::int32_t type);
 
     // Counts every change made through the object model, for the canvas and for undo steps.
     std::uint64_t Revision() const noexcept { return revision_; }

@@ -1,13 +1,124 @@
 #include "properties/window_size.h"
 
+#include "commands/error_reporting.h"
+#include "commands/host_references.h"
+#include "host/drawing.h"
+#include "host/object_types.h"
+#include "host/ostra_application.h"
+#include "host/window.h"
+#include "kit/check_box.h"
+#include "kit/command_button.h"
+#include "kit/msg_box_style.h"
+#include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "properties/frm_properties.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+#include "shared/registry_tools.h"
+
+#include <QtMath>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace ct380 {
+namespace {
 
-// Not built yet: the window size stays empty.
-void DisplayWindowSize(frmProperties&) {}
+const QString kHeight = QStringLiteral("txtWindowHeight");
+const QString kWidth = QStringLiteral("txtWindowWidth");
+const QString kMaximize = QStringLiteral("chkMaximize");
 
-// Not built yet: the save button stores nothing.
-void ConnectWindowSizeHandlers(frmProperties&) {}
+QString SizeText(double size)
+{
+    return QString::number(qRound64(size));
+}
+
+// The stored default, or the window's own size when there is none that can be read.
+QString StoredOr(const QString& setting, double windowSize)
+{
+    std::int32_t root = HKEY_CURRENT_USER;
+    QString key = WindowPositionSettingKey(setting);
+    QString valueName;
+    std::int32_t value = 0;
+    if (ReadRegistryLong(root, key, value, valueName))
+        return QString::number(value);
+    return SizeText(windowSize);
+}
+
+void Store(const QString& setting, std::int32_t value)
+{
+    SaveRegistryLong(HKEY_CURRENT_USER, WindowPositionSettingKey(setting), QString(), value);
+}
+
+// The size a box shows, when the 16-bit default can hold it. A text that is no number at all
+// is a type mismatch.
+std::optional<std::int16_t> StorableSize(const TextBox& box)
+{
+    bool isNumber = false;
+    const double size = box.Text().trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        RaiseTypeMismatch();
+    const qint64 rounded = qRound64(size);
+    if (rounded > std::numeric_limits<std::int16_t>::max() ||
+        rounded < std::numeric_limits<std::int16_t>::min()) {
+        Ui().MsgBox(LoadResString(res::WindowSizeTooLarge).arg(box.Text().trimmed()),
+                    msg_box::OkOnly | msg_box::Exclamation,
+                    LoadResString(res::PropertiesErrorTitle));
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+// Saves the defaults at once, whether the dialog ends with OK or Cancel. Both sizes are
+// checked before anything is stored, so a size the default cannot hold leaves the stored
+// defaults as they were.
+void SaveDefaultWindowSize(frmProperties& form)
+{
+    if (form.Ctl<CheckBox>(kMaximize).Value() == check_value::Checked) {
+        Store(QString::fromUtf16(DocWindowState), 1);
+        return;
+    }
+    const std::optional<std::int16_t> width = StorableSize(form.Ctl<TextBox>(kWidth));
+    if (!width)
+        return;
+    const std::optional<std::int16_t> height = StorableSize(form.Ctl<TextBox>(kHeight));
+    if (!height)
+        return;
+    Store(QString::fromUtf16(DocWindowState), 0);
+    Store(QString::fromUtf16(DocWindowWidth), *width);
+    Store(QString::fromUtf16(DocWindowHeight), *height);
+}
+
+} // namespace
+
+void DisplayWindowSize(frmProperties& form)
+{
+    const Ref<Windows> windows = Shared().OstraApplication->ActiveDrawing()->Windows();
+    auto& height = form.Ctl<TextBox>(kHeight);
+    auto& width = form.Ctl<TextBox>(kWidth);
+    // Each drawing window overwrites what the one before it showed; the check box is only ever
+    // checked here.
+    for (const Ref<Window>& window : *windows) {
+        if (window->Type() != ObjectTypeDrawingWindow)
+            continue;
+        if (window->WindowState() == window_state::Maximized) {
+            form.Ctl<CheckBox>(kMaximize).SetValue(check_value::Checked);
+            height.SetText(StoredOr(QString::fromUtf16(DocWindowHeight), window->Height()));
+            width.SetText(StoredOr(QString::fromUtf16(DocWindowWidth), window->Width()));
+        } else {
+            height.SetText(SizeText(window->Height()));
+            width.SetText(SizeText(window->Width()));
+        }
+    }
+}
+
+void ConnectWindowSizeHandlers(frmProperties& form)
+{
+    auto& button = form.Ctl<CommandButton>(QStringLiteral("cmdWindowSize"));
+    button.Click.Connect([&form, &button] {
+        ReportErrorsPrefixed(button.Click.HandlerName(), [&] { SaveDefaultWindowSize(form); });
+    });
+}
 
 } // namespace ct380

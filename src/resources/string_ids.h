@@ -173,6 +173,9 @@ inline constexpr std::int32_t SetFlowDirection = 940;
 inline constexpr std::int32_t CurrentWatermarkIs = 950;
 inline constexpr std::int32_t NoRunningHost = 951;
 
+// Window Size tab: a size too large to be saved as the default (the size follows)
+inline constexpr std::int32_t WindowSizeTooLarge = 960;
+
 // Colour picker: the name of palette index i is FirstPaletteColourName + i - 1, then the
 // name of the palette itself.
 inline constexpr std::int32_t FirstPaletteColourName = 980;

@@ -269,6 +269,10 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {951, u"The watermark test form works on the active sheet of a running host, and no host is "
           u"running under the name"},
 
+    // Window Size tab: a size too large to be saved as the default
+    {960, u"The window size %1 is larger than 32767, the largest that can be saved as the "
+          u"default window size. Nothing was saved."},
+
     // Colour picker: the palette's colours in palette order, then the palette's own name
     {980, u"Black"},
     {981, u"White"},
