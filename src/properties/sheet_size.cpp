@@ -1,9 +1,6 @@
 #include "properties/sheet_size.h"
 
-#include "commands/class_registry.h"
 #include "commands/create_object.h"
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/drawing.h"
 #include "host/object_types.h"
 #include "host/ostra_application.h"
@@ -15,6 +12,9 @@
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
+#include "runtime/project_name.h"
 #include "shared/watermark_service.h"
 
 namespace ct380 {

@@ -1,7 +1,5 @@
 #include "properties/window_size.h"
 
-#include "commands/error_reporting.h"
-#include "commands/host_references.h"
 #include "host/drawing.h"
 #include "host/object_types.h"
 #include "host/ostra_application.h"
@@ -14,6 +12,8 @@
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
 #include "shared/registry_tools.h"
 
 #include <QtMath>
