@@ -40,7 +40,11 @@ SimHostUIServices& SimHost::UIServices()
 
 bool SimHost::StartCommand(const QString& progId)
 {
-    return commands_->Start(progId);
+    const std::shared_ptr<SimDrawing> drawing = engine_->ActiveDrawingPtr();
+    drawing->BeginCommandStep(progId);
+    const bool started = commands_->Start(progId);
+    drawing->EndCommandStep();
+    return started;
 }
 
 SimDiagram& SimHost::LinkActiveDrawing(DiagramDetails details)

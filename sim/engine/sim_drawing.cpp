@@ -7,6 +7,8 @@
 #include "sim/engine/unit_text.h"
 #include "sim/fault_injection.h"
 
+#include <utility>
+
 #include <algorithm>
 
 namespace ct380::sim {
@@ -294,6 +296,8 @@ void SimDrawing::BeginWrite()
 {
     if (readOnly_)
         RaisePermissionDenied();
+    if (!commandStep_.isEmpty())
+        undo_.Push(*this, std::exchange(commandStep_, QString()));
     ++revision_;
     FaultInjector::NoteWrite();
     if (listener_)

@@ -134,6 +134,10 @@ public:
     void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
     // Refuses a change to a read-only drawing (error 70); counts the change otherwise.
     void BeginWrite();
+    // What a command of the library changes through the object model undoes as one step, taken
+    // at its first change: a command that changes nothing leaves no step.
+    void BeginCommandStep(QString label) { commandStep_ = std::move(label); }
+    void EndCommandStep() noexcept { commandStep_.clear(); }
     // The object has left its sheet or group: it is no longer selected or marked.
     void ObjectDeleted(SimDrawingObject& object);
 
@@ -174,6 +178,7 @@ private:
     std::uint64_t revision_ = 0;
     std::function<void()> listener_;
     SimUndoStack undo_;
+    QString commandStep_;
     SimOstraApplication* application_ = nullptr;
 };
 

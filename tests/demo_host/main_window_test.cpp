@@ -1,13 +1,18 @@
 #include "support/sim_fixture.h"
 
 #include "demo_host_fixture.h"
+#include "host/object_types.h"
+#include "kit/command_button.h"
 #include "kit/scripted_ui_services.h"
+#include "kit/text_box.h"
 #include "pfd-host/diagram_canvas.h"
 #include "pfd-host/library_commands.h"
 #include "pfd-host/main_window.h"
 #include "pfd-host/report_log_dock.h"
+#include "properties/frm_properties.h"
 #include "runtime/error_reporting.h"
 #include "sim/engine/engine_command_numbers.h"
+#include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/host/sim_proxy.h"
 
@@ -136,6 +141,29 @@ TEST_F(MainWindowTest, ADoubleClickStartsPropertiesOnTheObject)
     QTest::mouseDClick(&canvas(), Qt::LeftButton, {}, canvas().ScreenPointOf(*vessel));
     EXPECT_TRUE(Started(pfd::PropertiesCommand));
     EXPECT_TRUE(drawing().Selection().Contains(vessel.get()));
+}
+
+TEST_F(MainWindowTest, ACircleEditedInItsPropertiesIsRedrawnAndUndoneAsOneStep)
+{
+    // Beside the vessel, so it is in view.
+    const auto box = Tagged(QStringLiteral("V-101"))->Extent();
+    const auto circle =
+        drawing().Add<sim::SimCircle>(sim::geometry::Point2{box.x2 + 0.02, box.y1}, 0.01);
+    host().AddProxy(Ref<DrawingObject>(circle), {.kind = object_kind::AnnotationItem});
+    const QImage before = canvas().Snapshot();
+    const QString radius = drawing().FormatUnit(UnitKindDistance, 0.02);
+    ui().QueueScript([radius](Form& form) {
+        auto& properties = dynamic_cast<frmProperties&>(form);
+        properties.Ctl<TextBox>("txtCircleR").SetText(radius);
+        properties.Ctl<CommandButton>("cmdOK").Press();
+    });
+    drawing().Selection().Select({circle});
+    Trigger(QString::fromLatin1(pfd::PropertiesCommand));
+    EXPECT_TRUE(reports().empty());
+    EXPECT_DOUBLE_EQ(circle->Radius(), 0.02);
+    EXPECT_GT(DifferingPixels(before, canvas().Snapshot()), 0);
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::Undo));
+    EXPECT_DOUBLE_EQ(circle->Radius(), 0.01);
 }
 
 TEST_F(MainWindowTest, MenuItemsStartTheLibrarysCommandsByProgId)
