@@ -98,6 +98,15 @@ TEST_F(GeometryEditing, OkWritesTheEditedValuesOfEachKindInTheirOrder)
     }
 }
 
+TEST_F(GeometryEditing, OkAppliesTheLineFormatBeforeTheInformation)
+{
+    SelectAnnotation(drawing().Add<sim::SimLine>(Point2{0, 0}, Point2{0.1, 0}));
+    const Writes writes = EditAndConfirm({{"cboStyle", "Centre Line"}, {"txtLineEPX", "200 mm"}});
+    ASSERT_FALSE(writes.empty());
+    EXPECT_NE(writes.front(), "Line.SetEndPoint") << "the format is written first";
+    EXPECT_EQ(writes.back(), "Line.SetEndPoint");
+}
+
 TEST_F(GeometryEditing, TheEngineDecidesWhereAnEndPointWrittenBeforeALengthEndsUp)
 {
     const auto line = drawing().Add<sim::SimLine>(Point2{0, 0}, Point2{0.1, 0});
