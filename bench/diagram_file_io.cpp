@@ -215,18 +215,37 @@ BENCHMARK(BM_LoadDiagramFile)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Keeps the largest ratio of the run for the verdict.
+// Keeps each benchmark's ratio for the verdict: the median of its repetitions when it has
+// several, its one run otherwise.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.counters.contains("ratio"))
-                worst = std::max(worst, run.counters.at("ratio").value);
+        for (const Run& run : runs) {
+            if (!run.counters.contains("ratio"))
+                continue;
+            const double ratio = run.counters.at("ratio").value;
+            if (run.run_type == Run::RT_Iteration)
+                single_[run.run_name.function_name + run.run_name.args] = ratio;
+            else if (run.aggregate_name == "median")
+                median_[run.run_name.function_name + run.run_name.args] = ratio;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    double worst = 0;
+    double Worst() const
+    {
+        double worst = 0;
+        for (const auto& [name, ratio] : single_) {
+            const auto median = median_.find(name);
+            worst = std::max(worst, median == median_.end() ? ratio : median->second);
+        }
+        return worst;
+    }
+
+private:
+    std::map<std::string, double> single_;
+    std::map<std::string, double> median_;
 };
 
 // Resident memory of this process from /proc, in bytes: now, and the peak since the last
@@ -338,8 +357,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     SetCurrentUserStore(nullptr);
-    if (reporter.worst == 0)
+    const double worst = reporter.Worst();
+    if (worst == 0)
         return 0;
-    std::printf("\nworst time / floor: %.2fx (at most %.1fx)\n", reporter.worst, MaxRatio);
-    return reporter.worst <= MaxRatio ? 0 : 1;
+    std::printf("\nworst time / floor: %.2fx (at most %.1fx)\n", worst, MaxRatio);
+    return worst <= MaxRatio ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Any text given to the diagram file loader either loads or raises the file error of a
-// malformed file, and a text that is refused leaves the host as it was.
+// malformed file, and a text that is refused leaves the host as it was. A text that loads is
+// saved, and what was saved loads again: the saver never writes what the loader refuses.
 #include "host/com_error.h"
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
@@ -31,6 +32,7 @@ public:
 
     sim::SimHost& Host() { return *host_; }
     QString Path() const { return folder_.filePath(QStringLiteral("input.pfd.json")); }
+    QString SavedPath() const { return folder_.filePath(QStringLiteral("saved.pfd.json")); }
     // A diagram that loaded stays in the host; a fresh host keeps the runs independent.
     void NewHost()
     {
@@ -73,6 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             host.Database().Diagrams().size() != diagrams)
             std::abort();
         return 0;
+    }
+    try {
+        sim::SaveDiagramFile(host, environment.SavedPath());
+        environment.NewHost();
+        sim::LoadDiagramFile(environment.Host(), environment.SavedPath());
+    } catch (const ComError&) {
+        std::abort();
     }
     environment.NewHost();
     return 0;
