@@ -8,9 +8,12 @@
 #include "sim/engine/distance_units.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_rectangle.h"
+#include "sim/engine/sim_text_box.h"
 #include "sim/fault_injection.h"
 #include "sim/host/sim_proxy.h"
+#include "sim/host/sim_server_switch.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -105,6 +108,29 @@ TEST_F(GeometryEditing, OkAppliesTheLineFormatBeforeTheInformation)
     ASSERT_FALSE(writes.empty());
     EXPECT_NE(writes.front(), "Line.SetEndPoint") << "the format is written first";
     EXPECT_EQ(writes.back(), "Line.SetEndPoint");
+}
+
+TEST_F(GeometryEditing, OkAppliesTheTextBoxFontBeforeItsLayout)
+{
+    SelectAnnotation(drawing().Add<sim::SimTextBox>(Point2{0.1, 0.1}, QStringLiteral("Note")));
+    const Writes writes = EditAndConfirm({{"txtTextFontSize", "3 mm"}, {"txtMarginTop", "2 mm"}});
+    const auto layout = std::find(writes.begin(), writes.end(), "TextBox.SetOrigin");
+    ASSERT_NE(layout, writes.end());
+    EXPECT_NE(layout, writes.begin()) << "the font is written first";
+    EXPECT_TRUE(reports().empty()) << reports().front().ToLine().toStdString();
+}
+
+TEST_F(GeometryEditing, AStepThatFailsLeavesTheServerSwitchAsItWas)
+{
+    SelectAnnotation(drawing().Add<sim::SimCircle>(Point2{0.1, 0.1}, 0.02));
+    for (const bool switchBefore : {true, false}) {
+        SCOPED_TRACE(switchBefore);
+        host().DBServer().Switch().Exchange(switchBefore);
+        EditAndConfirm({{"txtCircleR", "-5 mm"}});
+        EXPECT_EQ(host().DBServer().Switch().State(), switchBefore);
+        EXPECT_TRUE(Ended());
+    }
+    EXPECT_FALSE(reports().empty());
 }
 
 TEST_F(GeometryEditing, TheEngineDecidesWhereAnEndPointWrittenBeforeALengthEndsUp)
