@@ -6,6 +6,7 @@
 #include "kit/combo_box.h"
 #include "kit/image_combo.h"
 #include "kit/msg_box_style.h"
+#include "kit/ole_colour.h"
 #include "kit/text_box.h"
 #include "kit/ui_services.h"
 #include "properties/field_table.h"
@@ -236,6 +237,12 @@ void FormatFixed(TextBox& box) noexcept
         if (isNumber)
             box.SetText(locale.toString(value, 'f', 2));
     });
+}
+
+void SetFieldEnabled(Control& field, bool enabled)
+{
+    field.SetEnabled(enabled);
+    field.SetBackColor(enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace);
 }
 
 void ConnectFieldHandlers(frmProperties& form)

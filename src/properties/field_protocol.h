@@ -5,6 +5,7 @@
 namespace ct380 {
 
 class ComboBox;
+class Control;
 class TextBox;
 class frmProperties;
 
@@ -27,6 +28,9 @@ void CheckWidthCombo(frmProperties& form, ComboBox& combo) noexcept;
 // A number shown with at least one digit before and two after the user's decimal separator;
 // any other text stays as it is.
 void FormatFixed(TextBox& box) noexcept;
+
+// An enabled field stands on the window background, a disabled one on button face.
+void SetFieldEnabled(Control& field, bool enabled);
 
 // True for the text boxes that hold angles, by name.
 bool IsAngleFieldName(const QString& name);

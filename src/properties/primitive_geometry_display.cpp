@@ -11,15 +11,16 @@
 #include "kit/image_combo.h"
 #include "kit/label.h"
 #include "kit/msg_box_style.h"
-#include "kit/ole_colour.h"
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
 #include "kit/ui_services.h"
 #include "properties/annotation_proxy.h"
+#include "properties/field_protocol.h"
 #include "properties/frm_properties.h"
 #include "properties/line_format.h"
 #include "properties/primitive_geometry_table.h"
+#include "properties/text_box_font.h"
 #include "properties/text_box_layout.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -28,8 +29,6 @@
 #include "shared/category_messages.h"
 #include "shared/font_widget.h"
 #include "shared/mod_vudorev_orer.h"
-
-#include <cmath>
 
 namespace ct380 {
 namespace {
@@ -53,8 +52,6 @@ constexpr double kTextBoxTabHeight = 5235;
 constexpr double kTextBoxTabWidth = 6915;
 
 // Borders as wide as an entry of the width list, within what a double keeps of a parsed text.
-constexpr double kWidthTolerance = 0.0000001;
-
 const QString kBorderTabKey = QStringLiteral("Border");
 constexpr std::int32_t kFormatTabIndex = 2;
 
@@ -80,13 +77,6 @@ QString TypeCaption(std::int32_t type)
 QString Formatted(std::int32_t unitKind, double value)
 {
     return Shared().OstraApplication->ActiveDrawing()->FormatUnit(unitKind, value);
-}
-
-// Enabled on the window background, or disabled on button face.
-void SetFieldEnabled(Control& control, bool enabled)
-{
-    control.SetEnabled(enabled);
-    control.SetBackColor(enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace);
 }
 
 QStringList GeometryFocusOrder(const PrimitiveKind& kind)
@@ -153,19 +143,6 @@ void SelectBorderStyle(ImageCombo& combo, const QString& style)
     }
 }
 
-void SelectBorderWidth(ComboBox& combo, double width)
-{
-    const Ref<Drawing> drawing = Shared().OstraApplication->ActiveDrawing();
-    for (std::int16_t i = 0; i < combo.ListCount(); ++i) {
-        if (std::abs(drawing->ParseUnitValue(UnitKindDistance, combo.List(i)) - width) <
-            kWidthTolerance) {
-            combo.SetListIndex(i);
-            return;
-        }
-    }
-    combo.SetText(Formatted(UnitKindDistance, width));
-}
-
 std::int16_t FontStyleIndex(bool bold, bool italic)
 {
     if (bold && italic)
@@ -227,19 +204,16 @@ void SetupTextBox(frmProperties& form, DrawingObject& box)
                       box.BorderLineStyle());
     auto& borderColour = form.Ctl<ColourTool>(QStringLiteral("hvrTextBorderColor"));
     borderColour.SetSelectedIndex(ColourIndex(box.BorderLineColor()));
-    SelectBorderWidth(form.Ctl<ComboBox>(QStringLiteral("cboBorderWidth")), box.BorderLineWidth());
+    SelectWidthEntry(form, form.Ctl<ComboBox>(QStringLiteral("cboBorderWidth")),
+                     box.BorderLineWidth());
 
-    const bool border = box.Border();
-    form.Ctl<CheckBox>(QStringLiteral("chkTextShowBorder")).SetValue(border ? 1 : 0);
-    SetFieldEnabled(form.Ctl<ImageCombo>(QStringLiteral("icboTextBorderStyle")), border);
-    SetFieldEnabled(form.Ctl<ComboBox>(QStringLiteral("cboBorderWidth")), border);
-    borderColour.SetToolEnabled(border);
+    form.Ctl<CheckBox>(QStringLiteral("chkTextShowBorder")).SetValue(box.Border() ? 1 : 0);
+    FollowBorderCheck(form);
 
-    const bool shadow = box.Shadow();
-    form.Ctl<CheckBox>(QStringLiteral("chkTextBorderShadow")).SetValue(shadow ? 1 : 0);
-    auto& offset = form.Ctl<TextBox>(QStringLiteral("txtTextShadowOffset"));
-    offset.SetText(Formatted(UnitKindDistance, box.ShadowOffset()));
-    SetFieldEnabled(offset, shadow);
+    form.Ctl<CheckBox>(QStringLiteral("chkTextBorderShadow")).SetValue(box.Shadow() ? 1 : 0);
+    form.Ctl<TextBox>(QStringLiteral("txtTextShadowOffset"))
+        .SetText(Formatted(UnitKindDistance, box.ShadowOffset()));
+    FollowShadowCheck(form);
 
     form.Ctl<ColourTool>(QStringLiteral("hvrTextFillColor"))
         .SetSelectedIndex(ColourIndex(box.Fill() ? box.FillColor() : NoColour));

@@ -6,9 +6,9 @@
 #include "host/ostra_application.h"
 #include "host/sheet.h"
 #include "kit/combo_box.h"
-#include "kit/ole_colour.h"
 #include "kit/option_button.h"
 #include "kit/text_box.h"
+#include "properties/field_protocol.h"
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -36,12 +36,6 @@ Ref<Drawing> ActiveDrawing()
 Ref<SheetSetup> ActiveSheetSetup()
 {
     return ActiveDrawing()->ActiveSheet()->SheetSetup();
-}
-
-void SetField(Control& control, bool enabled)
-{
-    control.SetEnabled(enabled);
-    control.SetBackColor(enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace);
 }
 
 // The sheet's current size in the drawing's units.
@@ -103,9 +97,9 @@ void EnableSheetSizeFields(frmProperties& form, std::int16_t mode) noexcept
         if (!option.Value())
             option.SetValue(true);
         const bool standard = mode == kStandardMode;
-        SetField(form.Ctl<ComboBox>(kSizes), standard);
-        SetField(form.Ctl<TextBox>(kHeight), !standard);
-        SetField(form.Ctl<TextBox>(kWidth), !standard);
+        SetFieldEnabled(form.Ctl<ComboBox>(kSizes), standard);
+        SetFieldEnabled(form.Ctl<TextBox>(kHeight), !standard);
+        SetFieldEnabled(form.Ctl<TextBox>(kWidth), !standard);
         ShowCurrentSize(form, *setup);
     });
 }
@@ -115,9 +109,9 @@ void DisableAllSheetSizeFields(frmProperties& form) noexcept
     ReportErrorsPrefixed(QStringLiteral("DisableAllSheetSizeFields"), [&] {
         form.Ctl<OptionButton>(kMode, kStandardMode).SetEnabled(false);
         form.Ctl<OptionButton>(kMode, kCustomMode).SetEnabled(false);
-        SetField(form.Ctl<ComboBox>(kSizes), false);
-        SetField(form.Ctl<TextBox>(kHeight), false);
-        SetField(form.Ctl<TextBox>(kWidth), false);
+        SetFieldEnabled(form.Ctl<ComboBox>(kSizes), false);
+        SetFieldEnabled(form.Ctl<TextBox>(kHeight), false);
+        SetFieldEnabled(form.Ctl<TextBox>(kWidth), false);
         ShowCurrentSize(form, *ActiveSheetSetup());
     });
 }

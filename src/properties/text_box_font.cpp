@@ -9,8 +9,8 @@
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/image_combo.h"
-#include "kit/ole_colour.h"
 #include "kit/text_box.h"
+#include "properties/field_protocol.h"
 #include "properties/frm_properties.h"
 #include "properties/line_format.h"
 #include "resources/string_ids.h"
@@ -55,12 +55,6 @@ bool Checked(frmProperties& form, const QString& name)
 double DistanceOf(const QString& text)
 {
     return ActiveDrawing()->ParseUnitValue(UnitKindDistance, text);
-}
-
-void SwitchField(Control& control, bool enabled)
-{
-    control.SetEnabled(enabled);
-    control.SetBackColor(enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace);
 }
 
 } // namespace
@@ -143,14 +137,14 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
 void FollowBorderCheck(frmProperties& form)
 {
     const bool shown = Checked(form, kShowBorder);
-    SwitchField(form.Ctl<ImageCombo>(kBorderStyle), shown);
-    SwitchField(form.Ctl<ComboBox>(kBorderWidth), shown);
+    SetFieldEnabled(form.Ctl<ImageCombo>(kBorderStyle), shown);
+    SetFieldEnabled(form.Ctl<ComboBox>(kBorderWidth), shown);
     form.Ctl<ColourTool>(kBorderColour).SetToolEnabled(shown);
 }
 
 void FollowShadowCheck(frmProperties& form)
 {
-    SwitchField(form.Ctl<TextBox>(kShadowOffset), Checked(form, kShadow));
+    SetFieldEnabled(form.Ctl<TextBox>(kShadowOffset), Checked(form, kShadow));
 }
 
 void ConnectTextBoxFontHandlers(frmProperties& form)

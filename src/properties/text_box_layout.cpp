@@ -1,8 +1,8 @@
 #include "properties/text_box_layout.h"
 
 #include "kit/combo_box.h"
-#include "kit/ole_colour.h"
 #include "kit/text_box.h"
+#include "properties/field_protocol.h"
 #include "properties/frm_properties.h"
 #include "properties/text_box_font.h"
 #include "resources/string_ids.h"
@@ -71,9 +71,7 @@ void FollowLock(frmProperties& form, const QString& lockList, const QString& siz
 {
     ReportErrorsPrefixed(lockList + QStringLiteral("_Change"), [&] {
         const bool sized = form.Ctl<ComboBox>(lockList).ListIndex() != 0;
-        auto& box = form.Ctl<TextBox>(sizeBox);
-        box.SetEnabled(sized);
-        box.SetBackColor(sized ? ole_colour::WindowBackground : ole_colour::ButtonFace);
+        SetFieldEnabled(form.Ctl<TextBox>(sizeBox), sized);
     });
 }
 
