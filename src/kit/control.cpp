@@ -209,11 +209,22 @@ ControlFont& Control::Font()
 
 void Control::SetMousePointer(std::int16_t pointer)
 {
-    if (const auto shape = CursorShapeForPointer(pointer))
-        widget_->setCursor(*shape);
+    ShowCursor(pointer, mouseIcon_);
+    mousePointer_ = pointer;
+}
+
+void Control::SetMouseIcon(const std::optional<QCursor>& icon)
+{
+    ShowCursor(mousePointer_, icon);
+    mouseIcon_ = icon;
+}
+
+void Control::ShowCursor(std::int16_t pointer, const std::optional<QCursor>& icon)
+{
+    if (const auto cursor = CursorForPointer(pointer, icon ? &*icon : nullptr))
+        widget_->setCursor(*cursor);
     else
         widget_->unsetCursor();
-    mousePointer_ = pointer;
 }
 
 QString Control::ToolTipText() const

@@ -4,6 +4,7 @@
 #include "kit/event.h"
 #include "kit/ole_colour.h"
 
+#include <QCursor>
 #include <QString>
 #include <Qt>
 
@@ -83,6 +84,9 @@ public:
     ControlFont& Font();
     std::int16_t MousePointer() const noexcept { return mousePointer_; }
     void SetMousePointer(std::int16_t pointer);
+    // The picture the custom pointer shows; none shows the widget's own cursor.
+    const std::optional<QCursor>& MouseIcon() const noexcept { return mouseIcon_; }
+    void SetMouseIcon(const std::optional<QCursor>& icon);
     QString ToolTipText() const;
     void SetToolTipText(const QString& text);
     std::int32_t HelpContextID() const;
@@ -147,6 +151,7 @@ private:
     bool HandleWidgetEvent(QEvent& event);
     void Detach() noexcept;
     void ApplyColour(std::int32_t colour, bool background);
+    void ShowCursor(std::int16_t pointer, const std::optional<QCursor>& icon);
     void SetGeometryTwips(std::optional<double> left, std::optional<double> top,
                           std::optional<double> width, std::optional<double> height);
 
@@ -163,6 +168,7 @@ private:
     std::int32_t backColor_;
     std::int32_t foreColor_;
     std::int16_t mousePointer_ = 0;
+    std::optional<QCursor> mouseIcon_;
     std::int32_t helpContextId_ = 0;
     Qt::FocusPolicy tabFocusPolicy_;
     bool tabStop_ = true;

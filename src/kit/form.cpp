@@ -252,8 +252,8 @@ void Form::SetHeight(double height)
 
 void Form::SetMousePointer(std::int16_t pointer)
 {
-    if (const auto shape = CursorShapeForPointer(pointer))
-        dialog_->setCursor(*shape);
+    if (const auto cursor = CursorForPointer(pointer))
+        dialog_->setCursor(*cursor);
     else
         dialog_->unsetCursor();
     mousePointer_ = pointer;

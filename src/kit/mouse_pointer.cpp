@@ -12,9 +12,7 @@ struct PointerShape {
     Qt::CursorShape shape;
 };
 
-// A custom pointer would need a picture of its own; the forms use it for links, so it shows
-// the pointing hand.
-constexpr std::array<PointerShape, 16> kShapes{{
+constexpr std::array<PointerShape, 15> kShapes{{
     {mouse_pointer::Arrow, Qt::ArrowCursor},
     {mouse_pointer::Cross, Qt::CrossCursor},
     {mouse_pointer::IBeam, Qt::IBeamCursor},
@@ -30,18 +28,22 @@ constexpr std::array<PointerShape, 16> kShapes{{
     {mouse_pointer::ArrowHourglass, Qt::BusyCursor},
     {mouse_pointer::ArrowQuestion, Qt::WhatsThisCursor},
     {mouse_pointer::SizeAll, Qt::SizeAllCursor},
-    {mouse_pointer::Custom, Qt::PointingHandCursor},
 }};
 
 } // namespace
 
-std::optional<Qt::CursorShape> CursorShapeForPointer(std::int16_t pointer)
+std::optional<QCursor> CursorForPointer(std::int16_t pointer, const QCursor* mouseIcon)
 {
     if (pointer == mouse_pointer::Default)
         return std::nullopt;
+    if (pointer == mouse_pointer::Custom) {
+        if (mouseIcon)
+            return *mouseIcon;
+        return std::nullopt;
+    }
     for (const PointerShape& entry : kShapes) {
         if (entry.pointer == pointer)
-            return entry.shape;
+            return QCursor(entry.shape);
     }
     RaiseInvalidPropertyValue();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <Qt>
 
 #include <cstdint>
@@ -28,8 +29,9 @@ inline constexpr std::int16_t SizeAll = 15;
 inline constexpr std::int16_t Custom = 99;
 } // namespace mouse_pointer
 
-// The cursor a pointer value shows; none for the default pointer (the widget's own cursor).
-// An unknown value is error 380.
-std::optional<Qt::CursorShape> CursorShapeForPointer(std::int16_t pointer);
+// The cursor a pointer value shows, the custom pointer showing the MouseIcon (null when there
+// is none); none for the default pointer and for a custom one without an icon: the widget's
+// own cursor then. An unknown value is error 380.
+std::optional<QCursor> CursorForPointer(std::int16_t pointer, const QCursor* mouseIcon = nullptr);
 
 } // namespace ct380

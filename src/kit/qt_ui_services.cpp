@@ -124,16 +124,17 @@ void QtUiServices::RunModal(Form& form)
 
 void QtUiServices::SetMousePointer(std::int16_t pointer)
 {
-    const auto shape = CursorShapeForPointer(pointer);
-    const bool overridden = pointer_ != mouse_pointer::Default;
-    if (!shape) {
-        if (overridden)
+    // The screen has no icon of its own: its custom pointer is the default one.
+    const auto cursor = CursorForPointer(pointer);
+    if (!cursor) {
+        if (overriding_)
             QApplication::restoreOverrideCursor();
-    } else if (overridden) {
-        QApplication::changeOverrideCursor(*shape);
+    } else if (overriding_) {
+        QApplication::changeOverrideCursor(*cursor);
     } else {
-        QApplication::setOverrideCursor(*shape);
+        QApplication::setOverrideCursor(*cursor);
     }
+    overriding_ = cursor.has_value();
     pointer_ = pointer;
 }
 

@@ -34,6 +34,8 @@ public:
 
 private:
     std::int16_t pointer_ = 0;
+    // Whether this has an override cursor pushed onto the application's stack.
+    bool overriding_ = false;
     // Context help
     QString helpFile_;
 };

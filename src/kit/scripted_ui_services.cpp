@@ -49,7 +49,7 @@ void ScriptedUiServices::RunModal(Form& form)
 
 void ScriptedUiServices::SetMousePointer(std::int16_t pointer)
 {
-    CursorShapeForPointer(pointer); // refuses an unknown pointer, as the real services do
+    CursorForPointer(pointer); // refuses an unknown pointer, as the real services do
     pointers_.push_back(pointer);
     pointer_ = pointer;
 }

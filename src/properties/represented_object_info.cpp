@@ -18,6 +18,8 @@
 #include "properties/line_format.h"
 #include "properties/primitive_geometry_display.h"
 #include "properties/primitive_geometry_editing.h"
+#include "resources/cursor_resources.h"
+#include "resources/picture_names.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/error_reporting.h"
@@ -25,6 +27,8 @@
 #include "shared/diagram_queries.h"
 
 #include <QLocale>
+#include <QScreen>
+#include <QWidget>
 
 namespace ct380 {
 namespace {
@@ -176,6 +180,10 @@ void ShowLink(frmProperties& form, bool live)
     auto& link = form.Ctl<Label>(kLink);
     link.Font().SetUnderline(live);
     link.SetForeColor(live ? kLinkColour : ole_colour::ButtonText);
+    if (live) {
+        const qreal ratio = link.Widget().screen()->devicePixelRatio();
+        link.SetMouseIcon(LoadCursorResource(picture::LinkPointer.toString(), ratio));
+    }
     link.SetMousePointer(live ? mouse_pointer::Custom : mouse_pointer::Default);
     link.SetEnabled(live);
     form.Controls().Item(QStringLiteral("lblInfoCorvaneOtherConnection")).SetEnabled(live);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-// Names of the library's menu pictures (bitmap_resources.h).
+// Names of the library's menu pictures (bitmap_resources.h) and mouse pointers.
 namespace ct380::picture {
 
 inline constexpr QStringView Copy = u"IMG_COPY";
@@ -20,5 +20,8 @@ inline constexpr QStringView SendToBack = u"IMG_SEND_TO_BACK";
 inline constexpr std::array<QStringView, 9> All{
     Copy,         Clone,        Cut,          Delete,    DeleteFromWorkingGroup,
     BringToFront, BringForward, SendBackward, SendToBack};
+
+// The mouse pointer of a link (cursor_resources.h).
+inline constexpr QStringView LinkPointer = u"CUR_LINK_HAND";
 
 } // namespace ct380::picture

@@ -3,6 +3,7 @@
 #include "demo_host_fixture.h"
 #include "host/object_types.h"
 #include "kit/command_button.h"
+#include "kit/label.h"
 #include "kit/scripted_ui_services.h"
 #include "kit/text_box.h"
 #include "pfd-host/diagram_canvas.h"
@@ -221,6 +222,32 @@ TEST_F(MainWindowTest, AnotherDiagramOfTheFolderOpensInTheWindow)
 
     // An identifier that names no file of the folder is the host's error, not a crash.
     EXPECT_THROW(host().UIServices().OpenDiagram(QStringLiteral("../elsewhere 0")), ComError);
+}
+
+// The feed sample's sheet connector leads to the unit-operations sample: its link in the
+// properties dialog opens that diagram in the window.
+TEST_F(MainWindowTest, ASheetConnectorsLinkOpensThePairedSample)
+{
+    const QDir samples(QStringLiteral(CT380_SAMPLES_DIR));
+    ASSERT_TRUE(window().OpenFile(samples.absoluteFilePath("feed-preparation.pfd.json")));
+    std::shared_ptr<sim::SimDrawingObject> connector;
+    for (const auto& proxy : host().ActiveDiagram().Proxies()) {
+        if (proxy->Details().kind == object_kind::SheetConnector)
+            connector =
+                std::dynamic_pointer_cast<sim::SimDrawingObject>(proxy->SimGraphic().shared());
+    }
+    ASSERT_NE(connector, nullptr);
+    QString shown;
+    ui().QueueScript([&shown](Form& form) {
+        auto& link = dynamic_cast<frmProperties&>(form).Ctl<Label>("lblInfoCorvaneOtherDiagrams");
+        shown = link.Caption();
+        link.Click.Raise();
+    });
+    QTest::mouseDClick(&canvas(), Qt::LeftButton, {}, canvas().ScreenPointOf(*connector));
+    EXPECT_EQ(shown, QStringLiteral("Unit operations"));
+    EXPECT_TRUE(reports().empty()) << reports().front().ToLine().toStdString();
+    QTRY_COMPARE(window().Document().Path(),
+                 samples.absoluteFilePath(QStringLiteral("unit-operations.pfd.json")));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include <functional>
 
@@ -147,6 +148,28 @@ TEST_F(ControlMembersTest, MousePointerSetsTheWidgetsCursor)
 
     form_.SetMousePointer(mouse_pointer::Hourglass);
     EXPECT_EQ(form_.Widget().cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(ControlMembersTest, TheCustomPointerShowsTheMouseIconOrElseTheWidgetsOwnCursor)
+{
+    Label* label = form_.Add<Label>(QStringLiteral("lblLink"));
+    QPixmap picture(8, 8);
+    picture.fill(Qt::black);
+    const QCursor icon(picture, 1, 2);
+
+    label->SetMousePointer(mouse_pointer::Custom);
+    EXPECT_FALSE(label->Widget().testAttribute(Qt::WA_SetCursor)) << "no icon yet";
+    label->SetMouseIcon(icon);
+    EXPECT_EQ(label->Widget().cursor().shape(), Qt::BitmapCursor) << "the icon shows at once";
+    EXPECT_EQ(label->Widget().cursor().hotSpot(), QPoint(1, 2));
+
+    label->SetMousePointer(mouse_pointer::Hourglass);
+    EXPECT_EQ(label->Widget().cursor().shape(), Qt::WaitCursor) << "only 99 shows the icon";
+    label->SetMousePointer(mouse_pointer::Custom);
+    EXPECT_EQ(label->Widget().cursor().shape(), Qt::BitmapCursor);
+    label->SetMouseIcon(std::nullopt);
+    EXPECT_FALSE(label->Widget().testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(label->MousePointer(), mouse_pointer::Custom);
 }
 
 TEST_F(ControlMembersTest, AccessibleNamesComeFromCaptionsOrTheLabelBeforeAField)

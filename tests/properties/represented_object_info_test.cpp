@@ -9,8 +9,18 @@
 #include "kit/mouse_pointer.h"
 #include "kit/text_box.h"
 #include "sim/engine/sim_arrow.h"
+#include "sim/engine/sim_line.h"
 #include "sim/engine/sim_symbol.h"
+#include "sim/fault_injection.h"
 #include "support/diagram_builders.h"
+
+#include <QCursor>
+#include <QScreen>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace ct380 {
 namespace {
@@ -180,6 +190,66 @@ TEST_F(RepresentedObjectInfo, EachKindShowsItsOwnLabelsAndFocusOrder)
     EXPECT_EQ(AreaReports(), QStringList{});
 }
 
+TEST_F(RepresentedObjectInfo, OkWritesWhatEachKindHoldsInItsOrder)
+{
+    host().AddCategory("Pipe");
+    using Writes = std::vector<std::string>;
+    const Writes placement{"ICTObject.SetCategory", "Symbol.SetOrigin", "Symbol.Angle",
+                           "Symbol.ScaleFactor"};
+    struct Case {
+        const char* what;
+        std::int32_t kind;
+        Writes writes;
+    };
+    const Case cases[] = {
+        {"annotation item", object_kind::AnnotationItem, {"Line.SetEndPoint"}},
+        {"annotation item of the other code",
+         object_kind::AnnotationItemAlternate,
+         {"Line.SetEndPoint"}},
+        {"equipment", object_kind::EquipmentItem, placement},
+        {"pipe connector", object_kind::Connector, {"ICTObject.SetCategory"}},
+        {"label", object_kind::Label, {"ICTObject.SetCategory", "Arrow.Move", "Arrow.Angle"}},
+        {"hold cloud", object_kind::HoldCloud, placement},
+        {"sheet connector", object_kind::SheetConnector, placement},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host().LinkActiveDrawing();
+        ResetUi();
+        Ref<DrawingObject> graphic;
+        const bool annotation =
+            c.kind == object_kind::AnnotationItem || c.kind == object_kind::AnnotationItemAlternate;
+        if (annotation)
+            graphic = Ref<DrawingObject>(drawing().Add<sim::SimLine>(
+                sim::geometry::Point2{0, 0}, sim::geometry::Point2{0.1, 0}));
+        else if (c.kind == object_kind::Connector)
+            graphic = Ref<DrawingObject>(AddConnectorItem(host(), "L-1"));
+        else if (c.kind == object_kind::Label)
+            graphic = Ref<DrawingObject>(drawing().Add<sim::SimArrow>(sim::geometry::Point2{}));
+        else
+            graphic = Ref<DrawingObject>(SelectSymbol());
+        drawing().Selection().Select({graphic});
+        host().AddProxy(graphic, {.kind = c.kind, .itemId = "X-1", .objectClass = "Pipe"});
+        std::optional<sim::WriteRecorder> recorder;
+        Start(kProperties, [&](frmProperties& form) {
+            if (annotation) {
+                form.Ctl<TextBox>("txtLineEPX").SetText(Format(1, 0.2));
+            } else {
+                form.Ctl<ComboBox>("cboCorvaneCategory").SetText("Pipe");
+                form.State().CategoryChanged = true;
+                form.Ctl<TextBox>("txtCorvaneX").SetText(Format(1, 0.3));
+            }
+            form.State().InfoChanged = true;
+            recorder.emplace();
+            form.Ctl<CommandButton>("cmdOK").Press();
+        });
+        ASSERT_TRUE(recorder);
+        EXPECT_EQ(recorder->Writes(), c.writes);
+        EXPECT_TRUE(Ended());
+    }
+    EXPECT_EQ(AreaReports(), QStringList{});
+}
+
 TEST_F(RepresentedObjectInfo, KindsTheDialogDoesNotKnowShowAnEmptyTabAndWriteNothing)
 {
     for (std::int32_t kind : {4, 6, 7, 11}) {
@@ -269,28 +339,41 @@ TEST_F(RepresentedObjectInfo, AScaleThatIsNoNumberIsReportedAfterOriginAndAngleA
     EXPECT_TRUE(Ended());
 }
 
-TEST_F(RepresentedObjectInfo, APipeConnectorShowsPipeAndWritesOnlyItsCategory)
+TEST_F(RepresentedObjectInfo, AConnectorShowsItsClassAndCategoryUnlessItIsAPipe)
 {
     host().AddCategory("Pipe");
-    auto connector = AddConnectorItem(host(), "L-7");
-    drawing().Selection().Select({connector});
-    auto proxy = host().AddProxy(Ref<DrawingObject>(connector), {.kind = object_kind::Connector,
-                                                                 .itemName = "Line 7",
-                                                                 .itemClass = "Process Line",
-                                                                 .category = "Default",
-                                                                 .objectClass = "Pipe"});
-    QString name, itemClass, category;
-    Start(kProperties, [&](frmProperties& form) {
-        name = form.Ctl<Label>("txtRepObjName").Caption();
-        itemClass = form.Ctl<Label>("lblRepObjType").Caption();
-        category = form.Ctl<ComboBox>("cboCorvaneCategory").Text();
-        form.State().InfoChanged = true;
-        form.State().CategoryChanged = true;
-        form.Ctl<CommandButton>("cmdOK").Press();
-    });
-    EXPECT_EQ(name, "Line 7");
-    EXPECT_EQ(itemClass, "Pipe");
-    EXPECT_EQ(proxy->CommittedCategory(), category);
+    host().AddCategory("Signals");
+    struct Case {
+        const char* objectClass;
+        QString itemClass;
+        QString category;
+    };
+    const Case cases[] = {{"Pipe", "Pipe", "Pipe"}, {"Signal", "Instrument Signal", "Signals"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectClass);
+        ResetUi();
+        auto connector = AddConnectorItem(host(), "L-7");
+        drawing().Selection().Select({connector});
+        host().AddProxy(Ref<DrawingObject>(connector), {.kind = object_kind::Connector,
+                                                        .itemName = "Line 7",
+                                                        .itemClass = "Instrument Signal",
+                                                        .category = "Signals",
+                                                        .objectClass = c.objectClass});
+        QString name, itemClass, selected, text;
+        Start(kProperties, [&](frmProperties& form) {
+            name = form.Ctl<Label>("txtRepObjName").Caption();
+            itemClass = form.Ctl<Label>("lblRepObjType").Caption();
+            auto& category = form.Ctl<ComboBox>("cboCorvaneCategory");
+            if (category.ListIndex() >= 0)
+                selected = category.List(category.ListIndex());
+            text = category.Text();
+            form.Ctl<CommandButton>("cmdCancel").Press();
+        });
+        EXPECT_EQ(name, "Line 7");
+        EXPECT_EQ(itemClass, c.itemClass);
+        EXPECT_EQ(selected, c.category) << "the category is chosen in the list";
+        EXPECT_EQ(text, c.category);
+    }
     EXPECT_EQ(AreaReports(), QStringList{});
 }
 
@@ -436,6 +519,36 @@ TEST_F(OtherDiagramLink, WithoutAnOtherDiagramTheLinkIsDisabledAndAClickDoesNoth
         EXPECT_EQ(pointer, mouse_pointer::Default);
         EXPECT_FALSE(endedInside);
         EXPECT_TRUE(host().UIServices().OpenRequests().isEmpty());
+    }
+}
+
+TEST_F(OtherDiagramLink, TheLabelShowsTheDrawnHandOnlyWhileTheLinkIsLive)
+{
+    struct Case {
+        std::optional<QString> id;
+        bool hand;
+    };
+    for (const Case& c : {Case{"feed-preparation", true}, Case{"0", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.id->toStdString());
+        host().LinkActiveDrawing();
+        ResetUi();
+        AddSheetConnector(c.id);
+        bool ownCursor = true;
+        QCursor cursor;
+        qreal screenRatio = 0;
+        Start(kProperties, [&](frmProperties& form) {
+            const QWidget& link = form.Ctl<Label>("lblInfoCorvaneOtherDiagrams").Widget();
+            ownCursor = !link.testAttribute(Qt::WA_SetCursor);
+            cursor = link.cursor();
+            screenRatio = link.screen()->devicePixelRatio();
+            form.Ctl<CommandButton>("cmdCancel").Press();
+        });
+        EXPECT_EQ(ownCursor, !c.hand) << "a disabled link keeps the default pointer";
+        if (c.hand) {
+            EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+            EXPECT_EQ(cursor.hotSpot(), QPoint(12, 1)) << "at the fingertip";
+            EXPECT_DOUBLE_EQ(cursor.pixmap().devicePixelRatio(), screenRatio);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include "host/com_error.h"
 #include "resources/bitmap_resources.h"
+#include "resources/cursor_resources.h"
 #include "resources/picture_names.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QPixmap>
 
@@ -85,6 +87,67 @@ TEST(PicturesTest, APictureTheLibraryDoesNotHaveIsError326)
             EXPECT_EQ(e.Number(), error_number::ResourceNotFound);
             EXPECT_EQ(e.Description(), QStringLiteral("Resource with identifier '%1' not found")
                                            .arg(QString::fromUtf8(name)));
+        }
+    }
+}
+
+// The topmost row of the picture that has paint in it.
+int TopPaintedRow(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return y;
+        }
+    }
+    return -1;
+}
+
+TEST(PointersTest, TheLinkPointerIsDrawnForEachScaleAndPointsWithItsHotSpot)
+{
+    constexpr int kPointerSize = 32;
+    const QPoint fingertip(12, 1);
+    for (const qreal scale : {1.0, 1.25, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QCursor cursor = LoadCursorResource(picture::LinkPointer.toString(), scale);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), fingertip) << "in device-independent pixels";
+        const QPixmap drawn = cursor.pixmap();
+        EXPECT_EQ(drawn.size(), (QSizeF(kPointerSize, kPointerSize) * scale).toSize())
+            << "drawn for the device, not scaled up";
+        EXPECT_DOUBLE_EQ(drawn.devicePixelRatio(), scale);
+
+        const QImage image = drawn.toImage();
+        const QPoint hot = (QPointF(fingertip) * scale).toPoint();
+        EXPECT_GT(qAlpha(image.pixel(hot)), 0) << "the hot spot is on the picture";
+        // The finger is the highest thing in the picture and the hot spot sits at its tip.
+        EXPECT_NEAR(TopPaintedRow(image), hot.y(), 1.5 * scale);
+        EXPECT_EQ(qAlpha(image.pixel(hot.x() + int(8 * scale), hot.y())), 0)
+            << "nothing beside the fingertip";
+        EXPECT_GT(PaintedPixels(image), image.width() * image.height() / 5);
+    }
+}
+
+TEST(PointersTest, APointerIsFoundWhateverTheCaseOfItsNameAndARatioBelowOneDrawsPlain)
+{
+    for (const qreal ratio : {0.0, -2.0, qQNaN()}) {
+        SCOPED_TRACE(ratio);
+        const QCursor cursor = LoadCursorResource(QStringLiteral("cur_link_hand"), ratio);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+        EXPECT_DOUBLE_EQ(cursor.pixmap().devicePixelRatio(), 1.0);
+    }
+}
+
+TEST(PointersTest, APointerTheLibraryDoesNotHaveIsError326)
+{
+    // A menu picture is not a pointer, and a name cannot reach into another folder.
+    for (const char* name : {"IMG_COPY", "", "CUR_ARROW", "../cursors/CUR_LINK_HAND"}) {
+        SCOPED_TRACE(name);
+        try {
+            LoadCursorResource(QString::fromUtf8(name), 1.0);
+            ADD_FAILURE() << "no error";
+        } catch (const ComError& e) {
+            EXPECT_EQ(e.Number(), error_number::ResourceNotFound);
         }
     }
 }

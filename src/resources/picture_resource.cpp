@@ -1,0 +1,40 @@
+#include "resources/picture_resource_p.h"
+
+#include "host/com_error.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace ct380 {
+namespace {
+
+// Resource names are letters, digits and underscores; anything else could reach beyond the
+// folder of the resources.
+bool IsResourceName(const QString& name)
+{
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_');
+    });
+}
+
+} // namespace
+
+void RaiseNoSuchPicture(const QString& name)
+{
+    throw ComError(error_number::ResourceNotFound,
+                   QStringLiteral("Resource with identifier '%1' not found").arg(name));
+}
+
+QByteArray ReadPictureResource(const QString& folder, const QString& name)
+{
+    const QString key = name.toUpper();
+    if (!IsResourceName(key))
+        RaiseNoSuchPicture(name);
+    QFile file(folder + key);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseNoSuchPicture(name);
+    return file.readAll();
+}
+
+} // namespace ct380
