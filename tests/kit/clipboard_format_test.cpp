@@ -1,6 +1,7 @@
 #include "kit/clipboard_format.h"
 #include "kit/qt_ui_services.h"
 #include "kit/scripted_ui_services.h"
+#include "support/com_error_matchers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 constexpr std::array<std::int32_t, 4> kFormats{clipboard_format::Text, clipboard_format::Bitmap,
                                                clipboard_format::MetafilePicture,
@@ -74,12 +77,8 @@ TEST(ScriptedClipboardTest, AnswersFromTheFormatsSetAndRecordsEveryQuestion)
     EXPECT_TRUE(ui.IsClipboardFormatAvailable(clipboard_format::DeviceIndependentBitmap));
 
     ui.SetClipboardError(ComError(error_number::ApplicationDefined, QStringLiteral("busy")));
-    try {
-        ui.IsClipboardFormatAvailable(clipboard_format::Text);
-        ADD_FAILURE() << "no error";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), error_number::ApplicationDefined);
-    }
+    EXPECT_THAT([&] { ui.IsClipboardFormatAvailable(clipboard_format::Text); },
+                RaisesComError(error_number::ApplicationDefined));
     ui.SetClipboardError(std::nullopt);
     EXPECT_TRUE(ui.IsClipboardFormatAvailable(clipboard_format::DeviceIndependentBitmap));
 

@@ -6,6 +6,7 @@
 #include "kit/picture_box.h"
 #include "kit/text_box.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 // Counts the Click and Change events of the controls under test.
 class EventCounts {
@@ -77,12 +80,9 @@ TEST_F(CodeSetEventsTest, ListIndexOutsideTheListIsRefusedWithoutAnEvent)
 {
     ComboBox* combo = MakeCombo(QStringLiteral("cboStyle"), ComboBoxStyle::DropdownList);
     for (const std::int16_t bad : {std::int16_t{-2}, std::int16_t{3}}) {
-        try {
-            combo->SetListIndex(bad);
-            ADD_FAILURE() << bad << " was accepted";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), error_number::InvalidPropertyValue);
-        }
+        SCOPED_TRACE(bad);
+        EXPECT_THAT([&] { combo->SetListIndex(bad); },
+                    RaisesComError(error_number::InvalidPropertyValue));
     }
     EXPECT_TRUE(counts_.Log().isEmpty());
 }
@@ -122,13 +122,9 @@ TEST_F(CodeSetEventsTest, ListOnlyComboTakesTextOnlyFromItsList)
     EXPECT_EQ(combo->ListIndex(), 2) << "matched ignoring case, as the list search does";
     EXPECT_EQ(counts_.Log(), QStringList({QStringLiteral("cboTextUnits_Click")}));
 
-    try {
-        combo->SetText(QStringLiteral("Wavy"));
-        FAIL() << "a text outside the list was accepted";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), kit_error::PropertyReadOnly);
-        EXPECT_EQ(e.Description(), QStringLiteral("'Text' property is read-only"));
-    }
+    // A text outside the list is refused.
+    ASSERT_THAT([&] { combo->SetText(QStringLiteral("Wavy")); },
+                RaisesComError(kit_error::PropertyReadOnly, "'Text' property is read-only"));
     EXPECT_EQ(combo->ListIndex(), 2);
     EXPECT_EQ(counts_.Log().size(), 1);
 }

@@ -2,6 +2,7 @@
 #include "kit/form.h"
 #include "kit/label.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,8 @@
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 class ColourToolTest : public KitTest {
 protected:
@@ -62,12 +65,8 @@ TEST_F(ColourToolTest, AnIndexOutsideThePaletteIsRefusedAndKeepsTheChoice)
     tool_->SetSelectedIndex(4);
     for (const std::int16_t index : {0, 18, -1}) {
         SCOPED_TRACE(index);
-        try {
-            tool_->SetSelectedIndex(index);
-            ADD_FAILURE() << "accepted";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), error_number::InvalidPropertyValue);
-        }
+        EXPECT_THAT([&] { tool_->SetSelectedIndex(index); },
+                    RaisesComError(error_number::InvalidPropertyValue));
         EXPECT_EQ(tool_->SelectedIndex(), 4);
     }
 }
@@ -123,7 +122,7 @@ TEST_F(ColourToolTest, DownAltDownF4AndSpaceOpenThePaletteAndOtherKeysDoNot)
         {Qt::Key_F4, Qt::NoModifier, true},   {Qt::Key_Space, Qt::NoModifier, true},
         {Qt::Key_Up, Qt::NoModifier, false},  {Qt::Key_Down, Qt::ControlModifier, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers);
+        SCOPED_TRACE(::testing::Message() << c.key << " " << c.modifiers);
         QTest::keyClick(&tool_->Widget(), c.key, c.modifiers);
         EXPECT_EQ(tool_->PaletteOpen(), c.opens);
         if (QWidget* palette = QApplication::activePopupWidget())

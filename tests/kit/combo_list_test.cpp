@@ -1,9 +1,12 @@
 #include "kit/combo_box.h"
 #include "kit/form.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 QStringList Entries(const ComboBox& combo)
 {
@@ -13,7 +16,7 @@ QStringList Entries(const ComboBox& combo)
     return entries;
 }
 
-class ComboListTest : public KitTest, public testing::WithParamInterface<ComboBoxStyle> {
+class ComboListTest : public KitTest, public ::testing::WithParamInterface<ComboBoxStyle> {
 protected:
     void SetUp() override
     {
@@ -100,19 +103,14 @@ TEST_P(ComboListTest, IndexesOutsideTheListAreRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            c.use();
-            ADD_FAILURE() << "accepted";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), c.number);
-        }
+        EXPECT_THAT(c.use, RaisesComError(c.number));
     }
     EXPECT_EQ(Entries(*combo_), QStringList({QStringLiteral("A4")}));
 }
 
 constexpr ComboBoxStyle kListOnly = ComboBoxStyle::DropdownList;
 constexpr ComboBoxStyle kFreeText = ComboBoxStyle::DropdownCombo;
-INSTANTIATE_TEST_SUITE_P(BothStyles, ComboListTest, testing::Values(kListOnly, kFreeText),
+INSTANTIATE_TEST_SUITE_P(BothStyles, ComboListTest, ::testing::Values(kListOnly, kFreeText),
                          [](const auto& info) {
                              return info.param == kListOnly ? "ListOnly" : "FreeText";
                          });

@@ -11,6 +11,7 @@
 #include "kit/text_box.h"
 #include "kit/twips.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,8 @@
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 class ControlMembersTest : public KitTest {
 protected:
@@ -49,14 +52,8 @@ TEST_F(ControlMembersTest, MembersAControlLacksRaise438)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
-        try {
-            c.use();
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), error_number::NotSupported);
-            EXPECT_EQ(e.Description(),
-                      QStringLiteral("Object doesn't support this property or method"));
-        }
+        EXPECT_THAT(c.use, RaisesComError(error_number::NotSupported,
+                                          "Object doesn't support this property or method"));
     }
     EXPECT_NO_THROW(label->Font().SetBold(true));
     EXPECT_NO_THROW(picture->SetTabStop(false));
@@ -73,7 +70,7 @@ TEST(TwipsTest, FifteenTwipsAPixelAt96DpiScaledByTheDpi)
         {96, 8, 1},  {120, 1440, 120}, {144, 975, 98}, {192, 315, 42},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.twips << " twips at " << c.dpi);
+        SCOPED_TRACE(::testing::Message() << c.twips << " twips at " << c.dpi);
         EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels);
     }
     EXPECT_DOUBLE_EQ(PixelsToTwips(296, 96), 4440);
@@ -241,22 +238,12 @@ TEST_F(ControlMembersTest, NamesAndArrayElementsAreUniqueAndContainersMustHoldCo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            c.add();
-            ADD_FAILURE() << "added";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), c.number);
-        }
+        EXPECT_THAT(c.add, RaisesComError(c.number));
     }
     EXPECT_EQ(form_.Controls().Count(), 2);
     EXPECT_NO_THROW(form_.Add<OptionButton>(QStringLiteral("optSheetSizeMode"), nullptr, 1));
-    try {
-        form_.Controls().Item(QStringLiteral("cboMissing"));
-        FAIL();
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), 730);
-        EXPECT_EQ(e.Description(), QStringLiteral("Control 'cboMissing' not found"));
-    }
+    EXPECT_THAT([&] { form_.Controls().Item(QStringLiteral("cboMissing")); },
+                RaisesComError(730, "Control 'cboMissing' not found"));
 }
 
 TEST_F(ControlMembersTest, EnabledAndVisibleAreTheControlsOwnSettings)

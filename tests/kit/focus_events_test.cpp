@@ -3,6 +3,7 @@
 #include "kit/kit_errors.h"
 #include "kit/text_box.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 #include <QDialog>
 #include <QTest>
@@ -10,6 +11,8 @@
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 // Two fields and a combo on a shown, active form; every focus event is logged by name.
 class FocusEventsTest : public KitTest {
@@ -120,12 +123,7 @@ TEST_F(FocusEventsTest, SetFocusOnAnInactiveWindowStillRaisesTheFocusEvents)
 TEST_F(FocusEventsTest, FocusCannotGoToAHiddenField)
 {
     txtB_->SetVisible(false);
-    try {
-        txtB_->SetFocus();
-        FAIL() << "focus went to a hidden field";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), kit_error::InvalidProcedureCall);
-    }
+    EXPECT_THAT([&] { txtB_->SetFocus(); }, RaisesComError(kit_error::InvalidProcedureCall));
     EXPECT_TRUE(log_.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "kit/line_type_picture.h"
 #include "kit/list_view_errors.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -13,19 +14,11 @@
 namespace ct380 {
 namespace {
 
-std::int32_t ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ComError& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using testing::RaisesComError;
 
 // The line-type list of a format tab: ten pictured items from the image list's tags, then
 // one without a picture.
-class ImageComboTest : public KitTest, public testing::WithParamInterface<ComboBoxStyle> {
+class ImageComboTest : public KitTest, public ::testing::WithParamInterface<ComboBoxStyle> {
 protected:
     void SetUp() override
     {
@@ -110,14 +103,14 @@ TEST_P(ImageComboTest, SettingTheTextFollowsTheStyle)
     ASSERT_NE(combo_->SelectedItem(), nullptr);
     EXPECT_EQ(combo_->SelectedItem()->Key(), QStringLiteral("Chain"));
 
-    const std::int32_t error = ErrorOf([&] { combo_->SetText(QStringLiteral("Zigzag")); });
+    const auto typeZigzag = [&] { combo_->SetText(QStringLiteral("Zigzag")); };
     if (GetParam() == ComboBoxStyle::DropdownList) {
-        EXPECT_EQ(error, 383);
+        EXPECT_THAT(typeZigzag, RaisesComError(383));
         EXPECT_EQ(combo_->SelectedItem()->Key(), QStringLiteral("Chain"));
         EXPECT_EQ(clicks_, 1);
         EXPECT_EQ(changes_, 0);
     } else {
-        EXPECT_EQ(error, 0);
+        EXPECT_NO_THROW(typeZigzag());
         EXPECT_EQ(combo_->Text(), QStringLiteral("Zigzag"));
         EXPECT_EQ(combo_->SelectedItem(), nullptr) << "typed text is no item";
         EXPECT_EQ(changes_, 2);
@@ -163,14 +156,15 @@ TEST_P(ImageComboTest, CollectionMistakesAreTheListErrors)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ErrorOf(c.call), c.error);
+        EXPECT_THAT(c.call, RaisesComError(c.error));
     }
     EXPECT_EQ(items.Count(), 11);
     EXPECT_EQ(clicks_, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ImageComboTest,
-                         testing::Values(ComboBoxStyle::DropdownList, ComboBoxStyle::DropdownCombo),
+                         ::testing::Values(ComboBoxStyle::DropdownList,
+                                           ComboBoxStyle::DropdownCombo),
                          [](const auto& info) {
                              return info.param == ComboBoxStyle::DropdownList ? "ListOnly"
                                                                               : "FreeText";

@@ -3,6 +3,7 @@
 #include "kit/list_view.h"
 #include "kit/list_view_errors.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -11,10 +12,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <functional>
-
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 constexpr double kTwipsPerPixelAt96Dpi = 15.0;
 
@@ -26,16 +27,6 @@ QStringList Texts(ListView& list)
         texts.push_back(list.ListItems().Item(i).Text());
     }
     return texts;
-}
-
-std::int32_t ErrorNumberOf(const std::function<void()>& use)
-{
-    try {
-        use();
-    } catch (const ComError& e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 class ListViewTest : public KitTest {
@@ -112,14 +103,14 @@ TEST_F(ListViewTest, ColumnHeadersShowTheirTextsAndWidthsInTwips)
     EXPECT_NEAR(columns.Item(3).Width(), 1500, kTwipsPerPixelAt96Dpi);
     EXPECT_EQ(Tree().headerItem()->text(2), QStringLiteral("Items"));
 
-    EXPECT_EQ(ErrorNumberOf([&] { columns.Item(4); }), list_view_error::IndexOutOfBounds);
-    EXPECT_EQ(ErrorNumberOf([&] { columns.Add(5); }), list_view_error::IndexOutOfBounds);
-    EXPECT_EQ(ErrorNumberOf([&] { columns.Add({}, QStringLiteral("key")); }),
-              list_view_error::KeyNotUnique);
-    EXPECT_EQ(ErrorNumberOf([&] { columns.Item(QStringLiteral("none")); }),
-              list_view_error::ElementNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { columns.Item(1).SetWidth(-1); }),
-              error_number::InvalidPropertyValue);
+    EXPECT_THAT([&] { columns.Item(4); }, RaisesComError(list_view_error::IndexOutOfBounds));
+    EXPECT_THAT([&] { columns.Add(5); }, RaisesComError(list_view_error::IndexOutOfBounds));
+    EXPECT_THAT([&] { columns.Add({}, QStringLiteral("key")); },
+                RaisesComError(list_view_error::KeyNotUnique));
+    EXPECT_THAT([&] { columns.Item(QStringLiteral("none")); },
+                RaisesComError(list_view_error::ElementNotFound));
+    EXPECT_THAT([&] { columns.Item(1).SetWidth(-1); },
+                RaisesComError(error_number::InvalidPropertyValue));
 
     columns.Clear();
     EXPECT_EQ(columns.Count(), 0);
@@ -187,13 +178,13 @@ TEST_F(ListViewTest, ItemsAreFoundByPositionAndKeyAndRemoved)
     EXPECT_EQ(Texts(*list_), QStringList({"Valves", "Pumps", "Lines"}));
     EXPECT_EQ(&items.Item(QStringLiteral("k1")), &pumps);
     EXPECT_EQ(pumps.Key(), QStringLiteral("k1"));
-    EXPECT_EQ(ErrorNumberOf([&] { items.Item(QStringLiteral("K1")); }),
-              list_view_error::ElementNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { items.Add({}, QStringLiteral("k2")); }),
-              list_view_error::KeyNotUnique);
-    EXPECT_EQ(ErrorNumberOf([&] { items.Item(0); }), list_view_error::IndexOutOfBounds);
-    EXPECT_EQ(ErrorNumberOf([&] { items.Add(5); }), list_view_error::IndexOutOfBounds);
-    EXPECT_EQ(ErrorNumberOf([&] { pumps.SubItems(2); }), error_number::InvalidPropertyValue);
+    EXPECT_THAT([&] { items.Item(QStringLiteral("K1")); },
+                RaisesComError(list_view_error::ElementNotFound));
+    EXPECT_THAT([&] { items.Add({}, QStringLiteral("k2")); },
+                RaisesComError(list_view_error::KeyNotUnique));
+    EXPECT_THAT([&] { items.Item(0); }, RaisesComError(list_view_error::IndexOutOfBounds));
+    EXPECT_THAT([&] { items.Add(5); }, RaisesComError(list_view_error::IndexOutOfBounds));
+    EXPECT_THAT([&] { pumps.SubItems(2); }, RaisesComError(error_number::InvalidPropertyValue));
 
     items.Remove(QStringLiteral("k1"));
     items.Remove(1);
@@ -201,8 +192,8 @@ TEST_F(ListViewTest, ItemsAreFoundByPositionAndKeyAndRemoved)
     items.Add({}, QStringLiteral("k1"), QStringLiteral("Pumps again")); // the key is free
     items.Clear();
     EXPECT_EQ(items.Count(), 0);
-    EXPECT_EQ(ErrorNumberOf([&] { items.Item(QStringLiteral("k2")); }),
-              list_view_error::ElementNotFound);
+    EXPECT_THAT([&] { items.Item(QStringLiteral("k2")); },
+                RaisesComError(list_view_error::ElementNotFound));
 }
 
 TEST_F(ListViewTest, TickSetByCodeRaisesItemCheckOnlyWhenItChanges)
@@ -319,8 +310,9 @@ TEST_F(ListViewTest, ItemsAreNeverEditedInPlace)
 
     EXPECT_EQ(Tree().findChild<QLineEdit*>(), nullptr);
     EXPECT_EQ(list_->LabelEdit(), label_edit_mode::Manual);
-    EXPECT_EQ(ErrorNumberOf([&] { list_->SetLabelEdit(0); }), error_number::InvalidPropertyValue);
-    EXPECT_EQ(ErrorNumberOf([&] { list_->SetView(0); }), error_number::InvalidPropertyValue);
+    EXPECT_THAT([&] { list_->SetLabelEdit(0); },
+                RaisesComError(error_number::InvalidPropertyValue));
+    EXPECT_THAT([&] { list_->SetView(0); }, RaisesComError(error_number::InvalidPropertyValue));
     list_->SetView(list_view_mode::Report);
     form_.Hide();
 }

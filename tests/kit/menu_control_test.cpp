@@ -6,6 +6,7 @@
 #include "kit_test.h"
 #include "resources/bitmap_resources.h"
 #include "resources/picture_names.h"
+#include "support/com_error_matchers.h"
 
 #include <QCursor>
 
@@ -15,20 +16,12 @@
 namespace ct380 {
 namespace {
 
+using testing::RaisesComError;
+
 constexpr std::int32_t kSeparatorId = 0;
 const QString kSeparatorKey = QStringLiteral("Separator");
 const QString kBandName = QStringLiteral("tbContext");
 const QString kFormat = QStringLiteral("Format");
-
-void ExpectError(std::int32_t number, const std::function<void()>& use)
-{
-    try {
-        use();
-        ADD_FAILURE() << "no error";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), number) << e.what();
-    }
-}
 
 class MenuControlTest : public KitTest {
 protected:
@@ -85,14 +78,14 @@ TEST_F(MenuControlTest, ToolsAreFetchedByKeyWhateverItsCaseAndAKeyIsUsedOnce)
     EXPECT_TRUE(bar_->Tools().Item(QStringLiteral("TCOPY")).Is(copy));
     EXPECT_EQ(copy->Id(), -7902);
     EXPECT_EQ(copy->Key(), QStringLiteral("tCopy"));
-    ExpectError(35602, [&] { bar_->Tools().Add(1, QStringLiteral("tcopy")); });
-    ExpectError(35601, [&] { bar_->Tools().Item(QStringLiteral("tPaste")); });
+    EXPECT_THAT([&] { bar_->Tools().Add(1, QStringLiteral("tcopy")); }, RaisesComError(35602));
+    EXPECT_THAT([&] { bar_->Tools().Item(QStringLiteral("tPaste")); }, RaisesComError(35601));
     EXPECT_EQ(bar_->Tools().Count(), 2) << "a refused key adds nothing";
 
     bar_->Tools().RemoveAll();
 
     EXPECT_EQ(bar_->Tools().Count(), 0);
-    ExpectError(35601, [&] { bar_->Tools().Item(QStringLiteral("tCopy")); });
+    EXPECT_THAT([&] { bar_->Tools().Item(QStringLiteral("tCopy")); }, RaisesComError(35601));
     EXPECT_NO_THROW(bar_->Tools().Add(-7902, QStringLiteral("tCopy"))) << "the key is free again";
 }
 
@@ -118,9 +111,9 @@ TEST_F(MenuControlTest, ANewToolIsAnEnabledButtonWithoutCaptionOrPicture)
     EXPECT_EQ(tool->Style(), menu_tool_style::Separator);
     EXPECT_FALSE(tool->Enabled());
     EXPECT_FALSE(tool->Picture(0).isNull());
-    ExpectError(380, [&] { tool->SetStyle(1); });
-    ExpectError(381, [&] { tool->SetPicture(1, QIcon()); });
-    ExpectError(381, [&] { tool->Picture(-1); });
+    EXPECT_THAT([&] { tool->SetStyle(1); }, RaisesComError(380));
+    EXPECT_THAT([&] { tool->SetPicture(1, QIcon()); }, RaisesComError(381));
+    EXPECT_THAT([&] { tool->Picture(-1); }, RaisesComError(381));
     EXPECT_EQ(tool->Style(), menu_tool_style::Separator) << "a refused style changes nothing";
 }
 
@@ -132,16 +125,16 @@ TEST_F(MenuControlTest, BandsAreFetchedByNameAndStartAsToolbars)
     EXPECT_EQ(band->Name(), kBandName);
     EXPECT_EQ(band->Type(), menu_band_type::Toolbar);
     EXPECT_EQ(band->Tools().Count(), 0);
-    ExpectError(35602, [&] { bar_->Bands().Add(QStringLiteral("TbContext")); });
-    ExpectError(35601, [&] { bar_->Bands().Item(QStringLiteral("tbOther")); });
-    ExpectError(380, [&] { band->SetType(3); });
+    EXPECT_THAT([&] { bar_->Bands().Add(QStringLiteral("TbContext")); }, RaisesComError(35602));
+    EXPECT_THAT([&] { bar_->Bands().Item(QStringLiteral("tbOther")); }, RaisesComError(35601));
+    EXPECT_THAT([&] { band->SetType(3); }, RaisesComError(380));
     band->SetType(menu_band_type::Popup);
     EXPECT_EQ(band->Type(), menu_band_type::Popup);
 
     bar_->Bands().RemoveAll();
 
     EXPECT_EQ(bar_->Bands().Count(), 0);
-    ExpectError(5, [&] { band->PopupMenu(); });
+    EXPECT_THAT([&] { band->PopupMenu(); }, RaisesComError(5));
     EXPECT_TRUE(ui_->Popups().empty()) << "a removed band no longer pops up";
 }
 
@@ -169,9 +162,9 @@ TEST_F(MenuControlTest, InsertingAtMinusOneAppendsAndOneSeparatorToolServesEvery
         EXPECT_TRUE(tools.Item(i).Is(expected[static_cast<std::size_t>(i)]));
     }
     EXPECT_EQ(bar_->Tools().Count(), 4) << "inserting adds no tool to the control";
-    ExpectError(9, [&] { tools.Insert(tools.Count() + 1, copy); });
-    ExpectError(9, [&] { tools.Insert(-2, copy); });
-    ExpectError(9, [&] { tools.Item(tools.Count()); });
+    EXPECT_THAT([&] { tools.Insert(tools.Count() + 1, copy); }, RaisesComError(9));
+    EXPECT_THAT([&] { tools.Insert(-2, copy); }, RaisesComError(9));
+    EXPECT_THAT([&] { tools.Item(tools.Count()); }, RaisesComError(9));
 
     tools.Remove(0);
     EXPECT_TRUE(tools.Item(0).Is(copy));
@@ -193,13 +186,13 @@ TEST_F(MenuControlTest, ABandShowsOnlyToolsItsControlStillHas)
     band->Tools().Insert(-1, separator);
     band->Tools().Insert(-1, separator);
 
-    ExpectError(5, [&] { band->Tools().Insert(-1, foreign); });
-    ExpectError(91, [&] { band->Tools().Insert(-1, Ref<MenuTool>()); });
+    EXPECT_THAT([&] { band->Tools().Insert(-1, foreign); }, RaisesComError(5));
+    EXPECT_THAT([&] { band->Tools().Insert(-1, Ref<MenuTool>()); }, RaisesComError(91));
     bar_->Tools().Remove(kSeparatorKey);
 
     ASSERT_EQ(band->Tools().Count(), 1) << "a tool removed from the control leaves its bands";
     EXPECT_TRUE(band->Tools().Item(0).Is(copy));
-    ExpectError(5, [&] { band->Tools().Insert(-1, separator); });
+    EXPECT_THAT([&] { band->Tools().Insert(-1, separator); }, RaisesComError(5));
 
     bar_->Tools().RemoveAll();
     EXPECT_EQ(band->Tools().Count(), 0);
@@ -387,8 +380,9 @@ TEST_F(MenuControlTest, APlacedPopupIsAlignedOnItsPointByTheFlags)
     EXPECT_GT(size.y(), 0);
     EXPECT_EQ(ui_->Popups()[2].at, point - QPoint(size.x() / 2, size.y() / 2));
     EXPECT_EQ(ui_->Popups()[3].at, QPoint(point.x(), QCursor::pos().y()));
-    ExpectError(5, [&] { band->PopupMenu(popup_flags::AlignHCenter | popup_flags::AlignRight); });
-    ExpectError(5, [&] { band->PopupMenu(0x100); });
+    EXPECT_THAT([&] { band->PopupMenu(popup_flags::AlignHCenter | popup_flags::AlignRight); },
+                RaisesComError(5));
+    EXPECT_THAT([&] { band->PopupMenu(0x100); }, RaisesComError(5));
     EXPECT_EQ(ui_->Popups().size(), 4u) << "refused flags show nothing";
 }
 
@@ -397,7 +391,7 @@ TEST_F(MenuControlTest, TheControlIsAMemberOfItsFormThatTakesNoRoom)
     EXPECT_EQ(&form_->Controls().Item(QStringLiteral("mnuDDActiveBar")), bar_);
     EXPECT_TRUE(bar_->Widget().size().isEmpty());
     EXPECT_TRUE(bar_->Widget().testAttribute(Qt::WA_TransparentForMouseEvents));
-    ExpectError(438, [&] { bar_->Font(); });
+    EXPECT_THAT([&] { bar_->Font(); }, RaisesComError(438));
     EXPECT_EQ(bar_->LayoutRefreshes(), 0);
     bar_->RecalcLayout();
     EXPECT_EQ(bar_->LayoutRefreshes(), 1);
@@ -426,7 +420,7 @@ TEST(MenuControlInterfaceTest, MembersAnImplementationLeavesOutRaise438)
     };
     for (std::size_t i = 0; i < std::size(uses); ++i) {
         SCOPED_TRACE(i);
-        ExpectError(438, uses[i]);
+        EXPECT_THAT(uses[i], RaisesComError(438));
     }
 }
 

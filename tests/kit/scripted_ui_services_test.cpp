@@ -5,9 +5,12 @@
 #include "kit/msg_box_style.h"
 #include "kit/text_box.h"
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 class ScriptedUiServicesTest : public KitTest {};
 
@@ -116,12 +119,7 @@ TEST_F(ScriptedUiServicesTest, AShownFormCannotBeRunModally)
 {
     DialogForm form;
     form.Show();
-    try {
-        Ui().RunModal(form);
-        ADD_FAILURE() << "ran modally";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), kit_error::FormAlreadyDisplayed);
-    }
+    EXPECT_THAT([&] { Ui().RunModal(form); }, RaisesComError(kit_error::FormAlreadyDisplayed));
     EXPECT_TRUE(ui_->ModalRuns().empty());
     form.Hide();
 }

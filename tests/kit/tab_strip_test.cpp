@@ -1,4 +1,5 @@
 #include "kit_test.h"
+#include "support/com_error_matchers.h"
 
 #include "kit/form.h"
 #include "kit/tab_strip.h"
@@ -9,15 +10,7 @@
 namespace ct380 {
 namespace {
 
-std::int32_t ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ComError& error) {
-        return error.Number();
-    }
-    return 0;
-}
+using testing::RaisesComError;
 
 class TabStripTest : public KitTest {
 protected:
@@ -44,10 +37,10 @@ TEST_F(TabStripTest, TabsAreAddedAtTheirIndexAndFoundByIndexOrKey)
     EXPECT_EQ(strip_.SelectedItem().Key(), "Info");
     EXPECT_TRUE(clicks_.isEmpty());
 
-    EXPECT_EQ(ErrorOf([&] { strip_.Tabs().Add(5, "Far", "Far"); }), 35600);
-    EXPECT_EQ(ErrorOf([&] { strip_.Tabs().Add(1, "Sheet", "Again"); }), 35602);
-    EXPECT_EQ(ErrorOf([&] { strip_.Tabs().Item(0); }), 35600);
-    EXPECT_EQ(ErrorOf([&] { strip_.Tabs().Item("sheet"); }), 35601);
+    EXPECT_THAT([&] { strip_.Tabs().Add(5, "Far", "Far"); }, RaisesComError(35600));
+    EXPECT_THAT([&] { strip_.Tabs().Add(1, "Sheet", "Again"); }, RaisesComError(35602));
+    EXPECT_THAT([&] { strip_.Tabs().Item(0); }, RaisesComError(35600));
+    EXPECT_THAT([&] { strip_.Tabs().Item("sheet"); }, RaisesComError(35601));
 }
 
 TEST_F(TabStripTest, SelectingATabByCodeOrByTheUserRaisesClick)
@@ -70,7 +63,7 @@ TEST_F(TabStripTest, RemovingAndClearingRaiseNothing)
     EXPECT_EQ(strip_.SelectedItem().Key(), "Info");
     strip_.Tabs().Clear();
     EXPECT_EQ(strip_.Tabs().Count(), 0);
-    EXPECT_EQ(ErrorOf([&] { strip_.SelectedItem(); }), 91);
+    EXPECT_THAT([&] { strip_.SelectedItem(); }, RaisesComError(91));
     EXPECT_TRUE(clicks_.isEmpty());
 }
 

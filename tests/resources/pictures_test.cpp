@@ -2,6 +2,7 @@
 #include "resources/bitmap_resources.h"
 #include "resources/cursor_resources.h"
 #include "resources/picture_names.h"
+#include "support/com_error_matchers.h"
 
 #include <QCursor>
 #include <QImage>
@@ -10,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 constexpr int kMenuPictureSize = 16;
 
@@ -80,14 +84,10 @@ TEST(PicturesTest, APictureTheLibraryDoesNotHaveIsError326)
 {
     for (const char* name : {"IMG_PASTE", "", "IMG_COPY.svg", "../pictures/IMG_COPY", "IMG COPY"}) {
         SCOPED_TRACE(name);
-        try {
-            LoadBitmapResource(QString::fromUtf8(name));
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), error_number::ResourceNotFound);
-            EXPECT_EQ(e.Description(), QStringLiteral("Resource with identifier '%1' not found")
-                                           .arg(QString::fromUtf8(name)));
-        }
+        EXPECT_THAT(
+            [&] { LoadBitmapResource(QString::fromUtf8(name)); },
+            RaisesComError(error_number::ResourceNotFound,
+                           std::string("Resource with identifier '") + name + "' not found"));
     }
 }
 

@@ -1,14 +1,18 @@
 #include "host/com_error.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "support/com_error_matchers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 struct Expected {
     std::int32_t id;
@@ -85,14 +89,10 @@ TEST(StringTable, UnknownIdRaisesResourceNotFound)
     for (const std::int32_t id : {0, -1, 100, 112, 206, 220, 548, 660, 704, 836, 868, 871}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(HasResString(id));
-        try {
-            LoadResString(id);
-            ADD_FAILURE() << "no error raised";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), error_number::ResourceNotFound);
-            EXPECT_EQ(e.Description(),
-                      QStringLiteral("Resource with identifier '%1' not found").arg(id));
-        }
+        EXPECT_THAT(
+            [&] { LoadResString(id); },
+            RaisesComError(error_number::ResourceNotFound,
+                           "Resource with identifier '" + std::to_string(id) + "' not found"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "host/com_error.h"
 #include "shared/text_util.h"
+#include "support/com_error_matchers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace ct380 {
 namespace {
+
+using testing::RaisesComError;
 
 constexpr int FaceNameOffset = LogFontByteSize - static_cast<int>(LogFontFaceNameSize);
 
@@ -84,13 +87,8 @@ TEST(MakeLogFont, NameOfThirtyTwoBytesOrMoreIsRefused)
 {
     for (const int length : {32, 33, 40}) {
         SCOPED_TRACE(length);
-        try {
-            MakeLogFont(QString(length, u'x'));
-            ADD_FAILURE() << "no error raised";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), error_number::SubscriptOutOfRange);
-            EXPECT_EQ(e.Description(), QStringLiteral("Subscript out of range"));
-        }
+        EXPECT_THAT([&] { MakeLogFont(QString(length, u'x')); },
+                    RaisesComError(error_number::SubscriptOutOfRange, "Subscript out of range"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "sim/engine/sim_point.h"
 #include "sim/engine/sim_rectangle.h"
 #include "sim/engine/sim_text_box.h"
+#include "support/com_error_matchers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,8 @@
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::RaisesComError;
 
 using geometry::Pi;
 using Object = std::shared_ptr<SimDrawingObject>;
@@ -235,12 +238,8 @@ TEST_F(DialogMembersTest, EachMemberIsOneFaultableCallThatChangesNothingWhenFail
             nlohmann::json before;
             object->WriteState(before);
             FaultInjector::Arm(1);
-            try {
-                call.call(*object);
-                ADD_FAILURE() << "no error";
-            } catch (const ComError& e) {
-                EXPECT_EQ(e.Number(), FaultInjector::InjectedErrorNumber);
-            }
+            EXPECT_THAT([&] { call.call(*object); },
+                        RaisesComError(FaultInjector::InjectedErrorNumber));
             EXPECT_EQ(FaultInjector::FiredMember(), call.member);
             nlohmann::json after;
             object->WriteState(after);
@@ -263,12 +262,8 @@ TEST_F(DialogMembersTest, TheTextEditsParagraphAlignmentIsReadAndWrittenAfterSel
     EXPECT_EQ(edit->ParagraphAlignment(), 2);
     EXPECT_EQ(FaultInjector::Calls(), 3);
     // A list without a selection writes -1, which the engine refuses.
-    try {
-        edit->SetParagraphAlignment(-1);
-        FAIL() << "no error";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), engine_error::InvalidValue);
-    }
+    ASSERT_THAT([&] { edit->SetParagraphAlignment(-1); },
+                RaisesComError(engine_error::InvalidValue));
     EXPECT_EQ(edit->ParagraphAlignment(), 2);
 }
 
@@ -305,12 +300,7 @@ TEST_F(DialogMembersTest, TextBoxSizesPassThroughExactlyToTheChosenLock)
     nlohmann::json before;
     box->WriteState(before);
     for (const auto& write : unselected) {
-        try {
-            write();
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), engine_error::InvalidValue);
-        }
+        EXPECT_THAT(write, RaisesComError(engine_error::InvalidValue));
     }
     nlohmann::json after;
     box->WriteState(after);

@@ -3,11 +3,14 @@
 #include "host/com_error.h"
 #include "host/object_types.h"
 #include "sim/engine/sim_line.h"
+#include "support/com_error_matchers.h"
 
 #include <cstring>
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::RaisesComError;
 
 class EngineFaultInjectionTest : public testing::EngineFixture {
 protected:
@@ -45,12 +48,7 @@ TEST_F(EngineFaultInjectionTest, TheNthCallRaisesAndNothingAfterItRuns)
         SCOPED_TRACE(n);
         line->SetEnds({0, 0}, {1, 0});
         FaultInjector::Arm(n);
-        try {
-            MoveSelectedEnd();
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), FaultInjector::InjectedErrorNumber);
-        }
+        EXPECT_THAT([&] { MoveSelectedEnd(); }, RaisesComError(FaultInjector::InjectedErrorNumber));
         EXPECT_TRUE(FaultInjector::Fired());
         EXPECT_STREQ(FaultInjector::FiredMember(), members[n - 1]);
         EXPECT_EQ(FaultInjector::Calls(), n);

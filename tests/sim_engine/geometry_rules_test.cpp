@@ -11,6 +11,7 @@
 #include "sim/engine/sim_rectangle.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/engine/sim_text_box.h"
+#include "support/com_error_matchers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,8 @@
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::RaisesComError;
 
 using geometry::Pi;
 constexpr double Tolerance = 1e-12;
@@ -330,12 +333,7 @@ TEST_F(GeometryRulesTest, ImpossibleValuesAreRefusedAndChangeNothing)
         auto object = refusal.make(drawing());
         nlohmann::json before;
         object->WriteState(before);
-        try {
-            refusal.write(*object);
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), engine_error::InvalidValue);
-        }
+        EXPECT_THAT([&] { refusal.write(*object); }, RaisesComError(engine_error::InvalidValue));
         nlohmann::json after;
         object->WriteState(after);
         EXPECT_EQ(before, after);
@@ -347,12 +345,7 @@ TEST_F(GeometryRulesTest, MembersTheKindLacksRaise438)
     auto circle = drawing().Add<SimCircle>(geometry::Point2{}, 1.0);
     double x = 0;
     double y = 0;
-    try {
-        circle->GetStartPoint(x, y);
-        FAIL() << "no error";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), error_number::NotSupported);
-    }
+    ASSERT_THAT([&] { circle->GetStartPoint(x, y); }, RaisesComError(error_number::NotSupported));
     EXPECT_THROW(circle->SetLength(1), ComError);
     EXPECT_THROW(circle->Edit(), ComError);
     EXPECT_THROW(circle->ConnectorExtension(), ComError);

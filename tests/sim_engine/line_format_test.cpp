@@ -4,11 +4,14 @@
 #include "host/object_types.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_symbol.h"
+#include "support/com_error_matchers.h"
 
 #include <QStringList>
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::RaisesComError;
 
 class LineFormatTest : public testing::EngineFixture {};
 
@@ -87,12 +90,7 @@ TEST_F(LineFormatTest, StyleWritesRefuseAReadOnlyDrawing)
     auto line = drawing().Add<SimLine>(geometry::Point2{}, geometry::Point2{1, 0});
     drawing().SetReadOnly(true);
     EXPECT_TRUE(drawing().ReadOnly());
-    try {
-        line->LinearStyle()->SetColor(0xFF);
-        FAIL() << "no error";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), 70);
-    }
+    ASSERT_THAT([&] { line->LinearStyle()->SetColor(0xFF); }, RaisesComError(70));
     EXPECT_THROW(line->SetEndPoint(2, 2), ComError);
     EXPECT_EQ(line->End(), (geometry::Point2{1, 0}));
     EXPECT_EQ(line->LinearStyle()->Color(), 0);

@@ -18,9 +18,12 @@
 #include "sim/engine/sim_smart_frame.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/engine/sim_text_box.h"
+#include "support/com_error_matchers.h"
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::RaisesComError;
 
 using geometry::Point2;
 
@@ -140,14 +143,8 @@ TEST_F(ObjectCodecTest, AMalformedListNamesTheBadMemberAndLoadsNothingOfIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto target = SimDrawing::New();
-        try {
-            DecodeObjects(*target, c.list, ObjectIds::Keep);
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), engine_error::InvalidFileFormat);
-            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.place)))
-                << e.Description().toStdString();
-        }
+        EXPECT_THAT([&] { DecodeObjects(*target, c.list, ObjectIds::Keep); },
+                    RaisesComError(engine_error::InvalidFileFormat, ::testing::HasSubstr(c.place)));
         EXPECT_TRUE(target->ActiveSimSheet().Objects().Empty());
     }
 }

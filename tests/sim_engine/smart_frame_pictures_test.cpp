@@ -3,6 +3,7 @@
 #include "host/com_error.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_smart_frame.h"
+#include "support/com_error_matchers.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,8 @@
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::ErrorOf;
 
 constexpr double MetresPerPixel = 0.0254 / SimSmartFrame::PictureDotsPerInch;
 
@@ -81,15 +84,10 @@ TEST_F(SmartFramePictures, AFileThatIsNoPictureIsAnErrorNamingTheFile)
     for (const auto& file : files) {
         SCOPED_TRACE(file.path.toStdString());
         auto frame = NaturalSizeFrame();
-        try {
-            frame->LinkToFile(file.path);
-            ADD_FAILURE() << "linked";
-        } catch (const ComError& error) {
-            EXPECT_EQ(error.Number(), file.number);
-            EXPECT_TRUE(error.Description().contains(file.path))
-                << error.Description().toStdString();
-            EXPECT_EQ(error.Source(), EngineErrorSource());
-        }
+        const ComError error = ErrorOf([&] { frame->LinkToFile(file.path); });
+        EXPECT_EQ(error.Number(), file.number);
+        EXPECT_TRUE(error.Description().contains(file.path)) << error.Description().toStdString();
+        EXPECT_EQ(error.Source(), EngineErrorSource());
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         frame->GetRange(x1, y1, x2, y2);
         EXPECT_DOUBLE_EQ(x2, 1.0) << "the frame keeps its size";

@@ -5,6 +5,7 @@
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_smart_frame.h"
+#include "support/com_error_matchers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +15,8 @@
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::RaisesComError;
 
 constexpr double MetresPerPixel = 0.0254 / SimSmartFrame::PictureDotsPerInch;
 
@@ -107,12 +110,7 @@ TEST_F(SmartFrameTest, LinkingWhatIsNoPictureRaisesAndLeavesTheFrame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        try {
-            frame->LinkToFile(c.path);
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), c.number);
-        }
+        EXPECT_THAT([&] { frame->LinkToFile(c.path); }, RaisesComError(c.number));
         EXPECT_TRUE(frame->LinkedFile().isEmpty());
     }
     EXPECT_THROW(frame->Format()->SetStyle(4), ComError);

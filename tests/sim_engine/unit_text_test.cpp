@@ -4,6 +4,7 @@
 #include "sim/engine/geometry.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/unit_text.h"
+#include "support/com_error_matchers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,11 @@
 
 namespace ct380::sim {
 namespace {
+
+using ct380::testing::RaisesComError;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 constexpr double Metre = 1.0;
 constexpr double Inch = 0.0254;
@@ -372,26 +378,17 @@ TEST_F(DrawingUnitsTest, FieldsReadAndWriteInTheDocumentsCurrentUnits)
 TEST_F(DrawingUnitsTest, AValueTooLargeForTheUnitIsAnOverflow)
 {
     drawing->SetDistanceUnits(distance_unit::Micrometre);
-    try {
-        drawing->FormatUnit(UnitKindDistance, 1e305);
-        FAIL() << "no error";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), error_number::Overflow);
-    }
+    ASSERT_THAT([&] { drawing->FormatUnit(UnitKindDistance, 1e305); },
+                RaisesComError(error_number::Overflow));
     drawing->SetDistanceUnits(distance_unit::Mile);
     EXPECT_NO_THROW(drawing->FormatUnit(UnitKindDistance, 1e305));
 }
 
 TEST_F(DrawingUnitsTest, UnreadableTextIsATypeMismatch)
 {
-    try {
-        drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("twelve"));
-        FAIL() << "no error";
-    } catch (const ComError& e) {
-        EXPECT_EQ(e.Number(), error_number::TypeMismatch);
-        EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Type mismatch")));
-        EXPECT_TRUE(e.Description().contains(QStringLiteral("twelve")));
-    }
+    ASSERT_THAT([&] { drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("twelve")); },
+                RaisesComError(error_number::TypeMismatch,
+                               AllOf(StartsWith("Type mismatch"), HasSubstr("twelve"))));
     EXPECT_THROW(drawing->ParseUnitValue(3, QStringLiteral("1")), ComError);
     EXPECT_THROW(drawing->FormatUnit(UnitKindDistance, INFINITY), ComError);
     EXPECT_THROW(drawing->SetDistanceUnits(7), ComError);

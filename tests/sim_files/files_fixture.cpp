@@ -179,15 +179,4 @@ std::shared_ptr<sim::SimProxy> FilesFixture::ProxyByTag(const QString& tag)
     return nullptr;
 }
 
-ComError FilesFixture::ErrorOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const ComError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no ComError was raised";
-    return ComError(0, {});
-}
-
 } // namespace ct380::testing

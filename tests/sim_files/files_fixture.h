@@ -2,6 +2,7 @@
 
 #include "host/com_error.h"
 #include "sim/files/diagram_file.h"
+#include "support/com_error_matchers.h"
 #include "support/sim_fixture.h"
 
 #include <QByteArray>
@@ -44,8 +45,6 @@ protected:
     QString TempPath(const QString& fileName) const { return temp_.filePath(fileName); }
     // The proxy of the active diagram whose item has this tag.
     std::shared_ptr<sim::SimProxy> ProxyByTag(const QString& tag);
-    // The ComError the body raised; a failure when it raised none.
-    static ComError ErrorOf(const std::function<void()>& body);
 
 private:
     QTemporaryDir temp_;

@@ -47,8 +47,8 @@ TEST_F(OpenDiagram, IdentifierWithoutAFileIsRefused)
     const HostState before = StateOf(host());
     for (const char* request : {"no-such-diagram 1", "../samples/feed-preparation 1", ""}) {
         SCOPED_TRACE(request);
-        const ComError error = ErrorOf([&] { Open(QString::fromLatin1(request)); });
-        EXPECT_EQ(error.Number(), sim::host_error::OpenDiagramFailed);
+        EXPECT_THAT([&] { Open(QString::fromLatin1(request)); },
+                    RaisesComError(sim::host_error::OpenDiagramFailed));
         EXPECT_TRUE(StateOf(host()) == before);
     }
 }

@@ -13,6 +13,7 @@ namespace {
 using testing::ErrorOf;
 using ::testing::HasSubstr;
 using testing::NewGraphic;
+using testing::RaisesComError;
 
 // A response or request read with a parser of its own: the root element's name and attributes,
 // and whether anything but that one empty element was found.
@@ -339,7 +340,7 @@ TEST_F(DataService, TheBuilderRefusesARequestItCannotWrite)
     for (const auto& [name, steps] : table) {
         SCOPED_TRACE(name);
         auto call = NewCall(sim::HoldInformationMethod);
-        EXPECT_EQ(ErrorOf([&] { steps(*call); }).Number(), sim::host_error::RequestBuilder);
+        EXPECT_THAT([&] { steps(*call); }, RaisesComError(sim::host_error::RequestBuilder));
     }
 }
 

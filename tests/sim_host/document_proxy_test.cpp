@@ -5,8 +5,8 @@
 namespace ct380 {
 namespace {
 
-using testing::ErrorOf;
 using testing::NewGraphic;
+using testing::RaisesComError;
 
 class DocumentProxyTest : public testing::HostFixture {
 protected:
@@ -73,9 +73,9 @@ TEST_F(DocumentProxyTest, OpeningADiagramOfTheFolderGivesTheDrawingItsRecord)
 TEST_F(DocumentProxyTest, TheDocumentHasNoAnnotationView)
 {
     auto document = Document();
-    EXPECT_EQ(ErrorOf([&] { document->Category(); }).Number(), error_number::NotSupported);
-    EXPECT_EQ(ErrorOf([&] { document->SetEditMode(true); }).Number(), error_number::NotSupported);
-    EXPECT_EQ(ErrorOf([&] { document->LabelledObject(); }).Number(), error_number::NotSupported);
+    EXPECT_THAT([&] { document->Category(); }, RaisesComError(error_number::NotSupported));
+    EXPECT_THAT([&] { document->SetEditMode(true); }, RaisesComError(error_number::NotSupported));
+    EXPECT_THAT([&] { document->LabelledObject(); }, RaisesComError(error_number::NotSupported));
 }
 
 TEST_F(DocumentProxyTest, AWriteBackIsOneUndoableStep)
@@ -130,19 +130,19 @@ TEST_F(DocumentProxyTest, TheUpdateSequenceIsKept)
     host().AddProxy(graphic, {});
     auto proxy = ProxyFor(graphic);
     auto document = Document();
-    EXPECT_EQ(ErrorOf([&] { document->UpdateRepresentedObject(proxy); }).Number(),
-              sim::host_error::UpdateSequence);
-    EXPECT_EQ(ErrorOf([&] { document->EndUpdate(); }).Number(), sim::host_error::UpdateSequence);
+    EXPECT_THAT([&] { document->UpdateRepresentedObject(proxy); },
+                RaisesComError(sim::host_error::UpdateSequence));
+    EXPECT_THAT([&] { document->EndUpdate(); }, RaisesComError(sim::host_error::UpdateSequence));
 
     // An object of another diagram is not this document's to write.
     auto other = host().Database().AddDiagram({.identifier = QStringLiteral("DGM-2")});
     const auto foreign = NewGraphic();
     other->AddProxy(foreign, {});
     document->BeginUpdate();
-    EXPECT_EQ(ErrorOf([&] { document->UpdateRepresentedObject(ProxyFor(foreign)); }).Number(),
-              sim::host_error::WrongDiagram);
-    EXPECT_EQ(ErrorOf([&] { document->UpdateRepresentedObject(document); }).Number(),
-              sim::host_error::WrongDiagram);
+    EXPECT_THAT([&] { document->UpdateRepresentedObject(ProxyFor(foreign)); },
+                RaisesComError(sim::host_error::WrongDiagram));
+    EXPECT_THAT([&] { document->UpdateRepresentedObject(document); },
+                RaisesComError(sim::host_error::WrongDiagram));
     document->EndUpdate();
     EXPECT_FALSE(document->CanUndo());
 }
@@ -156,7 +156,7 @@ TEST_F(DocumentProxyTest, AReadOnlyDiagramRefusesChanges)
     for (const auto& change : std::initializer_list<std::function<void()>>{
              [&] { document->SetCaseId(3); }, [&] { document->BeginUpdate(); },
              [&] { ProxyFor(graphic)->SetCategory(QStringLiteral("X")); }})
-        EXPECT_EQ(ErrorOf(change).Number(), sim::host_error::ReadOnlyDiagram);
+        EXPECT_THAT(change, RaisesComError(sim::host_error::ReadOnlyDiagram));
     EXPECT_EQ(document->CaseId(), 0);
 }
 
@@ -178,9 +178,9 @@ TEST_F(DocumentProxyTest, AProxyOutlivingItsDiagramRaisesInsteadOfCrashing)
     // Still held here, so only closing can make it refuse.
     const auto kept = host().Database().DiagramOf(*host().Engine().ActiveDrawing());
     host().Database().RemoveDiagram(kept);
-    EXPECT_EQ(ErrorOf([&] { document->Name(); }).Number(), sim::host_error::DiagramClosed);
-    EXPECT_EQ(ErrorOf([&] { proxy->SetCategory(QStringLiteral("X")); }).Number(),
-              sim::host_error::DiagramClosed);
+    EXPECT_THAT([&] { document->Name(); }, RaisesComError(sim::host_error::DiagramClosed));
+    EXPECT_THAT([&] { proxy->SetCategory(QStringLiteral("X")); },
+                RaisesComError(sim::host_error::DiagramClosed));
     EXPECT_FALSE(ProxyFor(graphic)) << "the closed diagram's objects left the index";
 }
 

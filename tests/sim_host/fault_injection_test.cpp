@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using testing::NewGraphic;
+using testing::RaisesComError;
 
 class HostFaults : public testing::HostFixture {
 protected:
@@ -49,13 +50,8 @@ TEST_F(HostFaults, TheNthCallFailsWhateverObjectItReaches)
     for (std::int64_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE(n);
         sim::FaultInjector::Arm(n);
-        try {
-            Run();
-            ADD_FAILURE() << "call " << n << " did not fail";
-        } catch (const ComError& error) {
-            EXPECT_EQ(error.Number(), sim::FaultInjector::InjectedErrorNumber);
-            EXPECT_THAT(error.Description().toStdString(), HasSubstr("Injected failure in"));
-        }
+        EXPECT_THAT([&] { Run(); }, RaisesComError(sim::FaultInjector::InjectedErrorNumber,
+                                                   HasSubstr("Injected failure in")));
         EXPECT_TRUE(sim::FaultInjector::Fired());
         EXPECT_EQ(sim::FaultInjector::Calls(), n) << "the failing call ends the run";
         sim::FaultInjector::Disarm();

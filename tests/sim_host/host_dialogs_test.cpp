@@ -7,6 +7,7 @@ namespace ct380 {
 namespace {
 
 using testing::ErrorOf;
+using testing::RaisesComError;
 
 class HostDialogs : public testing::HostFixture {
 protected:
@@ -32,14 +33,14 @@ TEST_F(HostDialogs, TheCaseSelectorListsTheDatabasesCases)
     EXPECT_EQ(selector->CaseId(2), 8);
     EXPECT_EQ(selector->CaseName(2), QStringLiteral("Turndown"));
     for (const std::int32_t index : {0, 3})
-        EXPECT_EQ(ErrorOf([&] { selector->CaseId(index); }).Number(),
-                  error_number::SubscriptOutOfRange);
+        EXPECT_THAT([&] { selector->CaseId(index); },
+                    RaisesComError(error_number::SubscriptOutOfRange));
 }
 
 TEST_F(HostDialogs, TheCaseSelectorNeedsADataServiceFirst)
 {
     auto selector = server().NewCaseSelector();
-    EXPECT_EQ(ErrorOf([&] { selector->CaseCount(); }).Number(), sim::host_error::NoDataService);
+    EXPECT_THAT([&] { selector->CaseCount(); }, RaisesComError(sim::host_error::NoDataService));
 }
 
 TEST_F(HostDialogs, ASelectionIsAnsweredFromTheScriptAndRecorded)

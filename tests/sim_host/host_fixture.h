@@ -4,11 +4,10 @@
 #include "host/ictpfd.h"
 #include "host/object_types.h"
 #include "sim/fault_injection.h"
+#include "support/com_error_matchers.h"
 #include "support/sim_fixture.h"
 
 #include <gmock/gmock.h>
-
-#include <functional>
 
 namespace ct380::testing {
 
@@ -43,17 +42,5 @@ protected:
             server().ProxyService()->ProxyFor(host().Engine().ActiveDrawing()));
     }
 };
-
-// Runs body and gives the ComError it raised; fails the test when it raises none.
-inline ComError ErrorOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const ComError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no ComError was raised";
-    return ComError(0, {});
-}
 
 } // namespace ct380::testing

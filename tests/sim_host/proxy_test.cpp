@@ -5,8 +5,8 @@
 namespace ct380 {
 namespace {
 
-using testing::ErrorOf;
 using testing::NewGraphic;
+using testing::RaisesComError;
 
 class ProxyTest : public testing::HostFixture {};
 
@@ -42,8 +42,8 @@ TEST_F(ProxyTest, EveryKindOffersTheAnnotationView)
         QString request = QStringLiteral("untouched");
         EXPECT_FALSE(proxy->BuildModifyRequest(request, 0));
         if (kind != object_kind::Label) {
-            EXPECT_EQ(ErrorOf([&] { proxy->LabelledObject(); }).Number(),
-                      error_number::NotSupported);
+            EXPECT_THAT([&] { proxy->LabelledObject(); },
+                        RaisesComError(error_number::NotSupported));
         }
     }
 }
@@ -133,7 +133,7 @@ TEST_F(ProxyTest, SymbolInformationAnswersFromTheSymbolsRecord)
     EXPECT_EQ(plain->ConnectionNames(), QString());
 
     auto unset = server().NewSymbolInformation();
-    EXPECT_EQ(ErrorOf([&] { unset->SymbolKind(); }).Number(), error_number::ObjectVariableNotSet);
+    EXPECT_THAT([&] { unset->SymbolKind(); }, RaisesComError(error_number::ObjectVariableNotSet));
 }
 
 } // namespace
