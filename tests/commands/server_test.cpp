@@ -55,17 +55,21 @@ TEST_F(Server, RegistrationWritesProgIdClassIdAndLibraryAndUnregistrationRemoves
     ASSERT_EQ(DllRegisterServer(), hresult::Ok);
     for (const auto& info : RegisteredClasses()) {
         SCOPED_TRACE(info.ProgId().toStdString());
-        EXPECT_EQ(Text(ProgIdKey(info.ProgId()) + QStringLiteral("\\CLSID")), info.classId);
-        EXPECT_EQ(Text(ClassIdKey(info.classId) + QStringLiteral("\\ProgID")), info.ProgId());
-        const QString library = Text(ClassIdKey(info.classId) + QStringLiteral("\\InprocServer32"));
+        const QString progIdKey = QStringLiteral("Software\\Classes\\") + info.ProgId();
+        const QString classIdKey = QStringLiteral("Software\\Classes\\CLSID\\") + info.classId;
+        EXPECT_EQ(Text(progIdKey + QStringLiteral("\\CLSID")), info.classId);
+        EXPECT_EQ(Text(classIdKey + QStringLiteral("\\ProgID")), info.ProgId());
+        const QString library = Text(classIdKey + QStringLiteral("\\InprocServer32"));
         EXPECT_TRUE(QFileInfo(library).isFile()) << library.toStdString();
-        EXPECT_EQ(Text(ClassIdKey(info.classId) + QStringLiteral("\\TypeLib")),
+        EXPECT_EQ(Text(classIdKey + QStringLiteral("\\TypeLib")),
                   QString::fromUtf16(TypeLibraryId));
     }
     ASSERT_EQ(DllUnregisterServer(), hresult::Ok);
     for (const auto& info : RegisteredClasses()) {
-        EXPECT_FALSE(CurrentUserStore().KeyExists(ProgIdKey(info.ProgId())));
-        EXPECT_FALSE(CurrentUserStore().KeyExists(ClassIdKey(info.classId)));
+        EXPECT_FALSE(
+            CurrentUserStore().KeyExists(QStringLiteral("Software\\Classes\\") + info.ProgId()));
+        EXPECT_FALSE(CurrentUserStore().KeyExists(QStringLiteral("Software\\Classes\\CLSID\\") +
+                                                  info.classId));
     }
     EXPECT_THROW(CreateObject(QStringLiteral("CT380DUDeveviduze.HealGaps")), ComError);
 }

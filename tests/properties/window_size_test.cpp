@@ -18,19 +18,24 @@ using testing::kDocProperties;
 
 class WindowSizeTest : public testing::PropertiesTest {
 protected:
-    static std::optional<std::uint32_t> Stored(const char16_t* setting)
+    // Each setting is a key of its own below the application's window-position key.
+    static QString KeyOf(const char* setting)
+    {
+        return QStringLiteral("Software\\Halvorn\\Applications\\CorvaneTevlo380PFD.Application"
+                              "\\WindowPosition\\") +
+               QLatin1String(setting);
+    }
+    static std::optional<std::uint32_t> Stored(const char* setting)
     {
         SettingValue value;
-        if (CurrentUserStore().QueryValue(WindowPositionSettingKey(QString::fromUtf16(setting)),
-                                          QString(), value) != 0)
+        if (CurrentUserStore().QueryValue(KeyOf(setting), QString(), value) != 0)
             return std::nullopt;
         EXPECT_EQ(value.type, SettingType::DWord);
         return value.dword;
     }
-    static void Store(const char16_t* setting, std::int32_t value)
+    static void Store(const char* setting, std::int32_t value)
     {
-        SaveRegistryLong(HKEY_CURRENT_USER, WindowPositionSettingKey(QString::fromUtf16(setting)),
-                         QString(), value);
+        SaveRegistryLong(HKEY_CURRENT_USER, KeyOf(setting), QString(), value);
     }
 
     struct Shown {
@@ -63,8 +68,8 @@ protected:
 
 TEST_F(WindowSizeTest, ANormalWindowShowsItsOwnSizeWhateverIsStored)
 {
-    Store(DocWindowWidth, 640);
-    Store(DocWindowHeight, 480);
+    Store("DocWindowWidth", 640);
+    Store("DocWindowHeight", 480);
     drawing().Window().SetGeometry(window_state::Normal, 1024, 700);
     const Shown shown = Open();
     EXPECT_EQ(shown.width, "1024");
@@ -81,7 +86,7 @@ TEST_F(WindowSizeTest, AMaximizedWindowShowsTheStoredSizeWhereThereIsOne)
     EXPECT_EQ(unstored.width, "1024");
     EXPECT_EQ(unstored.height, "700");
 
-    Store(DocWindowWidth, 640);
+    Store("DocWindowWidth", 640);
     const Shown widthStored = Open();
     EXPECT_EQ(widthStored.width, "640");
     EXPECT_EQ(widthStored.height, "700");
@@ -103,25 +108,25 @@ TEST_F(WindowSizeTest, SavingStoresTheSizeOrOnlyTheWishToMaximizeAtOnce)
 {
     drawing().Window().SetGeometry(window_state::Normal, 1024, 700);
     Open([](frmProperties& form) { Save(form); });
-    EXPECT_EQ(Stored(DocWindowState), 0u);
-    EXPECT_EQ(Stored(DocWindowWidth), 1024u);
-    EXPECT_EQ(Stored(DocWindowHeight), 700u);
+    EXPECT_EQ(Stored("DocWindowState"), 0u);
+    EXPECT_EQ(Stored("DocWindowWidth"), 1024u);
+    EXPECT_EQ(Stored("DocWindowHeight"), 700u);
 
     drawing().Window().SetGeometry(window_state::Normal, 500, 400);
     Open([](frmProperties& form) {
         form.Ctl<CheckBox>("chkMaximize").SetValue(check_value::Checked);
         Save(form);
     });
-    EXPECT_EQ(Stored(DocWindowState), 1u);
-    EXPECT_EQ(Stored(DocWindowWidth), 1024u) << "the stored size stays";
-    EXPECT_EQ(Stored(DocWindowHeight), 700u);
+    EXPECT_EQ(Stored("DocWindowState"), 1u);
+    EXPECT_EQ(Stored("DocWindowWidth"), 1024u) << "the stored size stays";
+    EXPECT_EQ(Stored("DocWindowHeight"), 700u);
     EXPECT_TRUE(reports().empty());
     EXPECT_TRUE(ui().Messages().empty());
 }
 
 TEST_F(WindowSizeTest, ASizeTheDefaultCannotHoldIsRefusedByNameAndNothingIsStored)
 {
-    Store(DocWindowState, 1);
+    Store("DocWindowState", 1);
     const struct {
         double width, height;
         const char* named;
@@ -135,15 +140,15 @@ TEST_F(WindowSizeTest, ASizeTheDefaultCannotHoldIsRefusedByNameAndNothingIsStore
         EXPECT_TRUE(ui().Messages()[0].prompt.contains(c.named));
         EXPECT_TRUE(ui().Messages()[0].prompt.contains("Nothing was saved"));
         EXPECT_EQ(ui().Messages()[0].style, msg_box::OkOnly | msg_box::Exclamation);
-        EXPECT_EQ(Stored(DocWindowState), 1u);
-        EXPECT_FALSE(Stored(DocWindowWidth));
-        EXPECT_FALSE(Stored(DocWindowHeight));
+        EXPECT_EQ(Stored("DocWindowState"), 1u);
+        EXPECT_FALSE(Stored("DocWindowWidth"));
+        EXPECT_FALSE(Stored("DocWindowHeight"));
     }
     ResetUi();
     drawing().Window().SetGeometry(window_state::Normal, 32767, 32767);
     Open([](frmProperties& form) { Save(form); });
     EXPECT_TRUE(ui().Messages().empty());
-    EXPECT_EQ(Stored(DocWindowWidth), 32767u);
+    EXPECT_EQ(Stored("DocWindowWidth"), 32767u);
     EXPECT_TRUE(reports().empty());
 }
 

@@ -21,8 +21,8 @@ TEST(RegistrationWithTheFileStore, WritesTheFileOnceAndLeavesItAloneWhenNothingC
     ASSERT_EQ(DllRegisterServer(), hresult::Ok);
     EXPECT_EQ(folder.FileInode(), inode);
     EXPECT_EQ(folder.FileContent(), registered);
-    EXPECT_TRUE(
-        CurrentUserStore().KeyExists(ProgIdKey(QStringLiteral("CT380DUDeveviduze.HealGaps"))));
+    EXPECT_TRUE(CurrentUserStore().KeyExists(
+        QStringLiteral("Software\\Classes\\CT380DUDeveviduze.HealGaps")));
     SetCurrentUserStore(nullptr);
     EXPECT_TRUE(folder.Reports().empty());
 }

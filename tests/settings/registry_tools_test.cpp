@@ -27,7 +27,9 @@ protected:
 
     SettingsFolder folder_;
     std::shared_ptr<FileSettingsStore> store_ = folder_.OpenStore();
-    const QString width_ = WindowPositionSettingKey(QString::fromUtf16(DocWindowWidth));
+    const QString width_ = QStringLiteral(
+        "Software\\Halvorn\\Applications\\CorvaneTevlo380PFD.Application\\WindowPosition"
+        "\\DocWindowWidth");
 };
 
 TEST_F(RegistryTools, TheWindowSettingsLiveBelowTheApplicationsKey)
@@ -35,8 +37,7 @@ TEST_F(RegistryTools, TheWindowSettingsLiveBelowTheApplicationsKey)
     EXPECT_EQ(WindowPositionSettingKey(QString::fromUtf16(DocWindowState)),
               QStringLiteral("Software\\Halvorn\\Applications\\CorvaneTevlo380PFD.Application"
                              "\\WindowPosition\\DocWindowState"));
-    EXPECT_EQ(width_, QStringLiteral("Software\\Halvorn\\Applications\\CorvaneTevlo380PFD."
-                                     "Application\\WindowPosition\\DocWindowWidth"));
+    EXPECT_EQ(WindowPositionSettingKey(QString::fromUtf16(DocWindowWidth)), width_);
     EXPECT_EQ(WindowPositionSettingKey(QString::fromUtf16(DocWindowHeight)).section('\\', -1),
               QStringLiteral("DocWindowHeight"));
     EXPECT_EQ(HKEY_CURRENT_USER, static_cast<std::int32_t>(0x80000001u));
@@ -85,7 +86,9 @@ TEST_F(RegistryTools, ReadingAMissingKeyOrValueIsFalseAndLeavesTheOutputAlone)
 {
     ASSERT_EQ(store_->CreateKey(width_), settings_result::Success);
     const std::pair<QString, QString> missing[] = {
-        {WindowPositionSettingKey(QString::fromUtf16(DocWindowHeight)), {}},
+        {QStringLiteral("Software\\Halvorn\\Applications\\CorvaneTevlo380PFD.Application"
+                        "\\WindowPosition\\DocWindowHeight"),
+         {}},
         {QStringLiteral("Software\\Halvorn\\Nowhere\\At\\All"), {}},
         {width_, {}},
         {width_, QStringLiteral("Named")},
