@@ -1,3 +1,4 @@
+#include "properties_fault_sweep.h"
 #include "properties_fixture.h"
 
 #include "kit/check_box.h"
@@ -8,7 +9,6 @@
 #include "properties/text_box_layout.h"
 #include "sim/engine/sim_text_box.h"
 #include "support/diagram_builders.h"
-#include "support/fault_sweep.h"
 
 namespace ct380 {
 namespace {
@@ -47,51 +47,43 @@ void EditAndConfirm(frmProperties& form, Target target)
     form.Ctl<CommandButton>("cmdOK").Press();
 }
 
-class LineFormatFaultSweep : public testing::SimFixture {};
+const SweepCase kCases[] = {
+    {"symbol", Target::Symbol},
+    {"connector", Target::Connector},
+    {"text box", Target::TextBox},
+};
 
-TEST_F(LineFormatFaultSweep, EveryFailingCallOfTheFormatAndTextBoxTabsIsReported)
+class LineFormatFaultSweep : public testing::SimFixture,
+                             public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(LineFormatFaultSweep, EveryFailingCallOfTheFormatAndTextBoxTabsIsReported)
 {
-    const SweepCase cases[] = {
-        {"symbol", Target::Symbol},
-        {"connector", Target::Connector},
-        {"text box", Target::TextBox},
-    };
-    for (const SweepCase& sweep : cases) {
-        SCOPED_TRACE(sweep.what);
-        std::shared_ptr<ScriptedUiServices> ui;
-        testing::FaultSweepOptions options;
-        options.progId = testing::kProperties;
-        options.makeHost = [&] {
-            ui = std::make_shared<ScriptedUiServices>();
-            SetUiServices(ui);
-            const Target target = sweep.target;
-            ui->QueueScript([target](Form& form) {
-                EditAndConfirm(dynamic_cast<frmProperties&>(form), target);
-            });
-            auto host = std::make_unique<sim::SimHost>();
-            host->LinkActiveDrawing();
-            auto& drawing = host->Engine().ActiveSimDrawing();
-            std::shared_ptr<sim::SimDrawingObject> object;
-            if (sweep.target == Target::Symbol)
-                object = testing::AddSymbol(*host);
-            else if (sweep.target == Target::Connector)
-                object = testing::AddConnector(*host);
-            else
-                object = drawing.Add<sim::SimTextBox>(Point2{0.1, 0.1}, QStringLiteral("Note"));
-            drawing.Selection().Select({object});
-            host->AddProxy(Ref<DrawingObject>(object), {.itemTag = "T-1"});
-            return host;
-        };
-        options.showedFallback = [&](const testing::FaultRun&) { return !ui->Messages().empty(); };
-        options.ignoredMembers = {QStringLiteral("ICTObject.EditMode"),
-                                  QStringLiteral("HostApplication.Interactive")};
-        const auto result = testing::SweepFaults(options);
-        EXPECT_GT(result.callsWithoutFault, 20);
-        for (const auto& failure : result.failures)
-            ADD_FAILURE() << failure;
-    }
-    SetUiServices(nullptr);
+    const Target target = GetParam().target;
+    testing::ExpectEveryFaultHandled({
+        .progId = testing::kProperties,
+        .makeHost =
+            [target] {
+                auto host = std::make_unique<sim::SimHost>();
+                host->LinkActiveDrawing();
+                auto& drawing = host->Engine().ActiveSimDrawing();
+                std::shared_ptr<sim::SimDrawingObject> object;
+                if (target == Target::Symbol)
+                    object = testing::AddSymbol(*host);
+                else if (target == Target::Connector)
+                    object = testing::AddConnector(*host);
+                else
+                    object = drawing.Add<sim::SimTextBox>(Point2{0.1, 0.1}, QStringLiteral("Note"));
+                drawing.Selection().Select({object});
+                host->AddProxy(Ref<DrawingObject>(object), {.itemTag = "T-1"});
+                return host;
+            },
+        .script = [target](frmProperties& form) { EditAndConfirm(form, target); },
+        .moreCallsThan = 20,
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, LineFormatFaultSweep, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return testing::SweepCaseName(info.param.what); });
 
 } // namespace
 } // namespace ct380
