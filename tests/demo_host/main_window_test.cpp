@@ -207,8 +207,7 @@ TEST_F(MainWindowTest, SelectAllThenDeleteEmptiesTheSheetAndUndoBringsItBack)
 TEST_F(MainWindowTest, AnotherDiagramOfTheFolderOpensInTheWindow)
 {
     const auto samples = SampleFiles();
-    if (samples.size() < 2)
-        GTEST_SKIP() << "needs two sample diagrams";
+    ASSERT_GE(samples.size(), 2u) << "the repository's samples folder holds two diagrams or more";
     ASSERT_TRUE(window().OpenFile(samples[0].path));
     const QString other =
         QFileInfo(samples[1].path)

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace ct380::testing {
 namespace {
@@ -34,6 +37,34 @@ public:
 private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
+};
+
+// While it lives, this thread is held to the folders' permissions even when it runs as root:
+// the capability that lets root write into any folder leaves the thread's effective set, and
+// comes back when it goes.
+class FolderPermissionsApply final {
+public:
+    FolderPermissionsApply()
+    {
+        saved_ = syscall(SYS_capget, &header_, data_) == 0;
+        if (!saved_)
+            return;
+        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
+        lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, lowered);
+    }
+    ~FolderPermissionsApply()
+    {
+        if (saved_)
+            syscall(SYS_capset, &header_, data_);
+    }
+    FolderPermissionsApply(const FolderPermissionsApply&) = delete;
+    FolderPermissionsApply& operator=(const FolderPermissionsApply&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data_[2]{};
+    bool saved_ = false;
 };
 
 class AtomicSave : public FilesFixture {
@@ -83,15 +114,19 @@ TEST_F(AtomicSave, SaveIntoAReadOnlyFolderLeavesTheOldFile)
     const QByteArray old = "{\"an\": \"older diagram\"}\n";
     WriteBytes(target_, old);
     QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
-    const bool writable =
-        QFile(QDir(folder_).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
-    if (writable) {
-        QFile::remove(QDir(folder_).filePath(QStringLiteral("probe")));
-        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user may write into read-only folders";
+    ComError error(0, {});
+    bool writable = false;
+    {
+        FolderPermissionsApply permissions;
+        QFile probe(QDir(folder_).filePath(QStringLiteral("probe")));
+        writable = probe.open(QIODevice::WriteOnly);
+        if (writable)
+            probe.remove();
+        else
+            error = ErrorOf([&] { sim::SaveDiagramFile(host(), target_); });
     }
-    const ComError error = ErrorOf([&] { sim::SaveDiagramFile(host(), target_); });
     QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_FALSE(writable) << "the folder could not be made read-only";
     EXPECT_EQ(error.Number(), sim::file_error::FileAccess);
     EXPECT_EQ(ReadBytes(target_), old);
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("unit.pfd.json")});
