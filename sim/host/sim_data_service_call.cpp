@@ -119,7 +119,10 @@ void SimDataServiceCall::AddAttribute(const QString& name, const QString& value)
         RaiseHostError(host_error::RequestBuilder,
                        QStringLiteral("The element \"%1\" already has the attribute \"%2\".")
                            .arg(FromUtf8(open_.back().name()), name));
-    open_.back().append_attribute(key.c_str()).set_value(Utf8(value).c_str());
+    const std::string text =
+        XmlValue(value, RaiseHostError, host_error::RequestBuilder,
+                 QStringLiteral("The value of the attribute \"%1\"").arg(name));
+    open_.back().append_attribute(key.c_str()).set_value(text.c_str());
 }
 
 void SimDataServiceCall::CloseElement(const QString& name)

@@ -20,6 +20,8 @@ public:
     RequestReader(const DataServiceRequest& request, const char* rootName)
         : request_(request), text_(Utf8(request.text))
     {
+        if (const auto unreadable = UnreadableCharacter(request.text))
+            Malformed(QStringLiteral("holds %1, which XML cannot carry").arg(*unreadable));
         const pugi::xml_parse_result parsed = document_.load_string(text_.c_str());
         if (!parsed)
             Malformed(QStringLiteral("is not well-formed XML (%1 at offset %2)")
@@ -68,7 +70,10 @@ public:
 
     Response& Set(const char* name, const QString& value)
     {
-        root_.append_attribute(name).set_value(Utf8(value).c_str());
+        const std::string text =
+            XmlValue(value, RaiseDataServiceError, host_error::UnwritableValue,
+                     QStringLiteral("The answer's attribute \"%1\"").arg(QLatin1String(name)));
+        root_.append_attribute(name).set_value(text.c_str());
         return *this;
     }
     Response& Set(const char* name, const std::optional<QString>& value)

@@ -27,7 +27,10 @@ bool SimDocumentProxy::BuildModifyRequest(QString& request, std::int32_t options
         return false;
     pugi::xml_document document;
     auto root = document.append_child("ModifyDiagram");
-    root.append_attribute("DiagramId") = Utf8(diagram->Details().identifier).c_str();
+    root.append_attribute("DiagramId") =
+        XmlValue(diagram->Details().identifier, RaiseHostError, host_error::RequestBuilder,
+                 QStringLiteral("The diagram identifier"))
+            .c_str();
     root.append_attribute("CaseId") = diagram->CaseId();
     request = XmlText(document);
     return true;

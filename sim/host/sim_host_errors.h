@@ -21,6 +21,7 @@ inline constexpr std::int32_t ReadOnlyDiagram = ObjectErrorBase + 0x208;
 inline constexpr std::int32_t NoDataService = ObjectErrorBase + 0x209;
 inline constexpr std::int32_t OpenDiagramFailed = ObjectErrorBase + 0x20A;
 inline constexpr std::int32_t WrongDiagram = ObjectErrorBase + 0x20B;
+inline constexpr std::int32_t UnwritableValue = ObjectErrorBase + 0x20C;
 } // namespace host_error
 
 // Sources the errors carry: the host application and its data-service component.

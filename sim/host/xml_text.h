@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ct380::sim {
@@ -12,5 +14,17 @@ namespace ct380::sim {
 QString XmlText(const pugi::xml_node& node);
 std::string Utf8(const QString& text);
 QString FromUtf8(const char* text);
+
+// The first character of a document that XML cannot carry, as it stands or as a character
+// reference, and a reference that is not one, described with its place; nothing when there is
+// none. pugixml reads such a document without a word (and ends a value at a NUL), where the
+// service must refuse it as any conforming reader does.
+std::optional<QString> UnreadableCharacter(const QString& document);
+
+// The value as UTF-8 for an attribute. When XML cannot carry one of its characters, raises
+// the error given through the raiser of the host or of its data service, naming what the
+// value is.
+using Raiser = void (*)(std::int32_t number, const QString& description);
+std::string XmlValue(const QString& value, Raiser raise, std::int32_t error, const QString& what);
 
 } // namespace ct380::sim

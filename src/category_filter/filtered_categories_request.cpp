@@ -2,6 +2,7 @@
 
 #include "runtime/host_references.h"
 #include "shared/data_service_names.h"
+#include "shared/data_service_xml.h"
 
 namespace ct380 {
 namespace {
@@ -25,12 +26,15 @@ Ref<DocumentProxy> ActiveDocumentProxy()
 void SetFilteredCategories(const QString& hidden)
 {
     const Ref<DocumentProxy> document = ActiveDocumentProxy();
+    const QString diagramId = document->DiagramIdentifier();
+    RequireXmlCharacters(kDiagramIdAttribute, diagramId);
+    RequireXmlCharacters(kFilteredAttribute, hidden);
     const Ref<DataServiceCall> call = Shared().DBServer->DataService()->NewDataServiceCall();
     call->SetComponent(data_service::Component);
     call->SetMethod(data_service::SetFilteredCategories);
     call->BeginRequest();
     call->OpenElement(kElement);
-    call->AddAttribute(kDiagramIdAttribute, document->DiagramIdentifier());
+    call->AddAttribute(kDiagramIdAttribute, diagramId);
     call->AddAttribute(kFilteredAttribute, hidden);
     call->CloseElement(kElement);
     call->SetCallOption(kTransacted);

@@ -13,7 +13,8 @@ Ref<DocumentProxy> ActiveDocumentProxy();
 
 // Tells the host's data service which categories of the active diagram are hidden: their
 // names joined by ";", empty when every category is shown. The request is built through the
-// call's builder, which escapes the values. Errors go to the caller; the response is not read.
+// call's builder, which escapes the values; a value XML cannot carry is refused before the
+// call is made. Errors go to the caller; the response is not read.
 void SetFilteredCategories(const QString& hidden);
 
 } // namespace ct380

@@ -160,6 +160,10 @@ inline constexpr std::int32_t HelpTopicNotFound = 902;
 // Data-service failure message.
 inline constexpr std::int32_t ContactSupportCentre = 920;
 inline constexpr std::int32_t DetailedErrorBelow = 921;
+// A request value XML cannot carry (the attribute, the character, its position), and a reply
+// that is no XML document (why).
+inline constexpr std::int32_t CharacterXmlCannotCarry = 922;
+inline constexpr std::int32_t UnreadableReply = 923;
 
 // Category filter: refusing to hide the Default category.
 inline constexpr std::int32_t CannotHideDefaultCategory = 930;

@@ -256,6 +256,12 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {920, u"Contact your Vudorevorer support centre"},
     {921, u"with the detailed error information below:"},
 
+    // A request value that cannot be sent (the attribute, the character, its position), and
+    // a reply that cannot be read (why)
+    {922, u"The %1 cannot be sent to the data service: its character %2 at position %3 "
+          u"cannot be written in XML."},
+    {923, u"The data service answered with no readable XML (%1)."},
+
     // Category filter: refusing to hide the Default category (text, title)
     {930, u"You cannot hide the Default category."},
     {931, u"Information"},

@@ -8,10 +8,9 @@
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/data_service_names.h"
+#include "shared/data_service_xml.h"
 
 #include <QDateTime>
-
-#include <pugixml.hpp>
 
 #include <cmath>
 #include <limits>
@@ -19,68 +18,8 @@
 namespace ct380 {
 namespace {
 
-constexpr std::int32_t InvalidUseOfNull = 94;
 const QString kUnknown = QStringLiteral("Unknown");
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString EscapedAttribute(const QString& value)
-{
-    QString escaped;
-    escaped.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '&':
-            escaped += QLatin1String("&amp;");
-            break;
-        case '<':
-            escaped += QLatin1String("&lt;");
-            break;
-        case '>':
-            escaped += QLatin1String("&gt;");
-            break;
-        case '"':
-            escaped += QLatin1String("&quot;");
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
-// The root element of a response; a text that is no XML document is an error like any other.
-class Response {
-public:
-    explicit Response(const QString& text)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        const auto parsed =
-            document_.load_buffer(utf8.constData(), static_cast<std::size_t>(utf8.size()),
-                                  pugi::parse_default, pugi::encoding_utf8);
-        root_ = document_.document_element();
-        if (!parsed || !root_)
-            throw ComError(error_number::ApplicationDefined,
-                           QStringLiteral("The data service answered with no readable XML (%1).")
-                               .arg(QString::fromUtf8(parsed.description())));
-    }
-
-    bool Has(const char* name) const { return static_cast<bool>(root_.attribute(name)); }
-    // An attribute the answer must carry: a missing one is the null a reader cannot use.
-    QString Required(const char* name) const
-    {
-        if (!Has(name))
-            throw ComError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
-        return Text(name);
-    }
-    QString Text(const char* name) const
-    {
-        return QString::fromUtf8(root_.attribute(name).as_string());
-    }
-
-private:
-    pugi::xml_document document_;
-    pugi::xml_node root_;
-};
 
 // A date as the database writes it (ISO 8601) or as the user's locale writes it.
 QDateTime ParseDate(const QString& text, const QLocale& locale)
@@ -154,14 +93,15 @@ bool ToInt32(const QString& text, std::int32_t& value)
 
 QString HoldInformationRequest(const QString& holdId)
 {
-    return QStringLiteral("<HoldInformation HoldId=\"") + EscapedAttribute(holdId) +
-           QStringLiteral("\" />");
+    return QStringLiteral("<HoldInformation HoldId=\"") +
+           EscapedAttributeValue(QStringLiteral("HoldId"), holdId) + QStringLiteral("\" />");
 }
 
 QString SheetConnectorInfoRequest(const QString& connectorId)
 {
     return QStringLiteral("<SheetConnectorInfo SheetConnectorId = \"") +
-           EscapedAttribute(connectorId) + QStringLiteral("\"/>");
+           EscapedAttributeValue(QStringLiteral("SheetConnectorId"), connectorId) +
+           QStringLiteral("\"/>");
 }
 
 bool QuickCommand(const Ref<DataService>& dataService, const QString& method,
@@ -213,7 +153,7 @@ void QueryHoldInfo(const Ref<ICTObject>& proxy, QString& createdDate, QString& c
         if (!QuickCommand(Shared().DBServer->DataService(), data_service::HoldInformation,
                           HoldInformationRequest(holdId), text, 0, QStringLiteral("QuickCommand")))
             return;
-        const Response response(text);
+        const DataServiceReply response(text);
         const QLocale locale = Ui().UserLocale();
         createdDate = GeneralDate(ParseDate(response.Required("CreatedDate"), locale), locale);
         createdBy = response.Required("CreatedBy");
@@ -237,7 +177,7 @@ void QueryOffSheetInfo(const Ref<ICTObject>& proxy, QString& otherDiagram, QStri
                           SheetConnectorInfoRequest(connectorId), text, 0,
                           QStringLiteral("Query OffSheetConnector Information")))
             return;
-        const Response response(text);
+        const DataServiceReply response(text);
         otherDiagram = response.Text("OtherDiagram");
         otherConnection = response.Text("OtherConnection");
         otherDiagramId = response.Text("OtherDiagramId");

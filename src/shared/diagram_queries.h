@@ -37,7 +37,8 @@ QString SelectACase(const Ref<DataService>& dataService, const QString& preselec
 QString DocumentStatusName(std::int32_t value);
 
 // The request texts of the two queries. The id is escaped for its attribute, so an ordinary
-// id gives exactly the text the service expects and no id can change its structure.
+// id gives exactly the text the service expects and any other arrives unchanged; an id XML
+// cannot carry is refused before anything is sent.
 QString HoldInformationRequest(const QString& holdId);
 QString SheetConnectorInfoRequest(const QString& connectorId);
 

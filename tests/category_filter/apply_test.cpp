@@ -134,6 +134,25 @@ TEST_F(Apply, NamesWithSeparatorsAndMarkupReachTheServiceAsTheyAre)
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(Apply, ANameXmlCannotCarryIsReportedAndNothingIsSent)
+{
+    const QString tabbed = QStringLiteral("Tab\there");
+    host().AddCategory(QStringLiteral("Bell\x07"));
+    host().AddCategory(tabbed);
+    UntickAndApply({tabbed});
+    ASSERT_EQ(SentFilters().size(), 1u);
+    EXPECT_EQ(SentFilters()[0].filtered, tabbed) << "a tab is carried as it is";
+
+    host().Database().ClearCallLog();
+    UntickAndApply({QStringLiteral("Bell\x07")});
+    EXPECT_TRUE(host().Database().CallLog().empty());
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].procedure, QStringLiteral("CatagoryVisibility:ApplyDisplayChanges"));
+    EXPECT_EQ(reports()[0].description,
+              QStringLiteral("The Filtered cannot be sent to the data service: its character "
+                             "U+0007 at position 5 cannot be written in XML."));
+}
+
 TEST_F(Apply, CategoriesWhoseNamesDifferOnlyInCaseAreKeptApart)
 {
     const Ref<DrawingObject> upper = AddItem(QStringLiteral("Valves"));

@@ -256,35 +256,89 @@ TEST_F(QueriesTest, AFailingSheetConnectorCallIsShownUnderItsOwnName)
     EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(QueriesTest, IdsWithMarkupCharactersKeepTheRequestOneElement)
+TEST_F(QueriesTest, OddIdsArriveUnchangedOrAreRefusedBeforeSending)
 {
-    const char* ids[] = {"H\"1", "H<1", "H&1", "a\"<&>'b", "&amp;"};
-    for (const char* raw : ids) {
-        const QString id = QString::fromLatin1(raw);
-        SCOPED_TRACE(raw);
+    const QChar nul(QChar::Null);
+    const struct {
+        const char* name;
+        QString id;
+        // The character XML cannot carry and its position; empty for an id that is sent.
+        const char* refused;
+        int position;
+    } cases[] = {
+        {"double quote", QStringLiteral("H\"1"), "", 0},
+        {"less-than", QStringLiteral("H<1"), "", 0},
+        {"ampersand", QStringLiteral("H&1"), "", 0},
+        {"every markup character", QStringLiteral("a\"<&>'b"), "", 0},
+        {"an entity's text", QStringLiteral("&amp;"), "", 0},
+        {"tab", QStringLiteral("H\t1"), "", 0},
+        {"line feed", QStringLiteral("H\n1"), "", 0},
+        {"carriage return", QStringLiteral("H\r1"), "", 0},
+        {"carriage return and line feed", QStringLiteral("\r\nH 1\t"), "", 0},
+        {"blanks in a row", QStringLiteral("  H  1  "), "", 0},
+        {"non-ASCII", QStringLiteral("W\u00e4rmetauscher \u71b1"), "", 0},
+        {"beyond 16 bits", QStringLiteral("H\U0001F600 1"), "", 0},
+        {"the last character XML carries", QStringLiteral("H\uFFFD"), "", 0},
+        {"NUL", QStringLiteral("H") + nul + QStringLiteral("1"), "U+0000", 2},
+        {"a control character", QStringLiteral("H-\x01"), "U+0001", 3},
+        {"vertical tab", QStringLiteral("\vH"), "U+000B", 1},
+        {"U+FFFE", QStringLiteral("H\uFFFE"), "U+FFFE", 2},
+        {"U+FFFF", QStringLiteral("H\uFFFF"), "U+FFFF", 2},
+        {"a lone high surrogate", QStringLiteral("H") + QChar(0xD83D) + QStringLiteral("1"),
+         "U+D83D", 2},
+        {"a lone low surrogate at the end", QStringLiteral("H") + QChar(0xDE00), "U+DE00", 2},
+        {"a pair the wrong way round", QStringLiteral("H") + QChar(0xDE00) + QChar(0xD83D),
+         "U+DE00", 2},
+    };
+    const struct {
+        const char* element;
+        const char* attribute;
+        const char* procedure;
+    } shapes[] = {{"HoldInformation", "HoldId", "QueryHoldInfo"},
+                  {"SheetConnectorInfo", "SheetConnectorId", "QueryOffSheetInfo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         host().Database().ClearCallLog();
-        const auto cloud = HoldCloud(id, {.createdDate = QStringLiteral("2024-03-05"),
-                                          .createdBy = QStringLiteral("jsmith"),
-                                          .createdReason = QStringLiteral("r")});
-        const auto link = SheetConnector(id, {.otherDiagram = QStringLiteral("Crude unit")});
+        host().Reporter().Clear();
+        const auto cloud = HoldCloud(c.id, {.createdDate = QStringLiteral("2024-03-05"),
+                                            .createdBy = QStringLiteral("jsmith"),
+                                            .createdReason = QStringLiteral("r")});
+        const auto link = SheetConnector(c.id, {.otherDiagram = QStringLiteral("Crude unit")});
+        const HoldAnswer hold = Hold(cloud);
+        const LinkAnswer other = Link(link);
+        if (*c.refused) {
+            EXPECT_EQ(hold, HoldAnswer{});
+            EXPECT_EQ(other, LinkAnswer{});
+            EXPECT_TRUE(calls().empty()) << "nothing is sent";
+            ASSERT_EQ(reports().size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(reports()[i].procedure, QLatin1String(shapes[i].procedure));
+                EXPECT_EQ(reports()[i].description,
+                          QStringLiteral("The %1 cannot be sent to the data service: its "
+                                         "character %2 at position %3 cannot be written in XML.")
+                              .arg(QLatin1String(shapes[i].attribute), QLatin1String(c.refused))
+                              .arg(c.position));
+            }
+            continue;
+        }
         // The database found the records, so it read back exactly the id it was given.
-        EXPECT_EQ(Hold(cloud).by, QStringLiteral("jsmith"));
-        EXPECT_EQ(Link(link).otherDiagram, QStringLiteral("Crude unit"));
+        EXPECT_EQ(hold.by, QStringLiteral("jsmith"));
+        EXPECT_EQ(other.otherDiagram, QStringLiteral("Crude unit"));
         ASSERT_EQ(calls().size(), 2u);
-        const struct {
-            const char* element;
-            const char* attribute;
-        } shapes[] = {{"HoldInformation", "HoldId"}, {"SheetConnectorInfo", "SheetConnectorId"}};
         for (std::size_t i = 0; i < 2; ++i) {
+            // A conforming reader of its own reads the id the service read.
             const auto element = SingleElement(calls()[i].request);
             ASSERT_TRUE(element) << calls()[i].request.toStdString();
             EXPECT_EQ(element->name, QLatin1String(shapes[i].element));
             ASSERT_EQ(element->attributes.size(), 1);
-            EXPECT_EQ(element->attributes.value(QLatin1String(shapes[i].attribute)), id);
+            EXPECT_EQ(element->attributes.value(QLatin1String(shapes[i].attribute)), c.id);
+            const auto answer = SingleElement(calls()[i].response);
+            ASSERT_TRUE(answer) << calls()[i].response.toStdString();
+            EXPECT_EQ(answer->attributes.value(QLatin1String(shapes[i].attribute)), c.id);
         }
+        EXPECT_TRUE(reports().empty());
     }
     EXPECT_TRUE(errorsShown().empty());
-    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(QueriesTest, AnUnreadableAnswerIsReportedWithTheDefaultsKept)

@@ -245,6 +245,12 @@ TEST_F(DataService, ACallThatCannotBeAnsweredRaisesAClearError)
             call.SetRequest(QString::fromUtf8(request));
         };
     };
+    const auto holdText = [](const QString& request) {
+        return [request](DataServiceCall& call) {
+            call.SetMethod(sim::HoldInformationMethod);
+            call.SetRequest(request);
+        };
+    };
     const FailingCall table[] = {
         {"unknown component",
          [](DataServiceCall& call) {
@@ -267,6 +273,34 @@ TEST_F(DataService, ACallThatCannotBeAnsweredRaisesAClearError)
          "must have the root element \"HoldInformation\", not \"Hold\""},
         {"missing attribute", holdQuery("<HoldInformation Id=\"H\"/>"), MalformedRequest,
          "lacks the attribute \"HoldId\""},
+        // What XML cannot carry, which pugixml would read without a word.
+        {"a control character", holdQuery("<HoldInformation HoldId=\"H\x01\"/>"), MalformedRequest,
+         "holds the character U+0001 at position 27, which XML cannot carry"},
+        {"NUL after the element",
+         holdText(QStringLiteral("<HoldInformation HoldId=\"H\"/>") + QChar(QChar::Null) +
+                  QStringLiteral("<x/>")),
+         MalformedRequest, "holds the character U+0000 at position 30"},
+        {"a lone surrogate",
+         holdText(QStringLiteral("<HoldInformation HoldId=\"") + QChar(0xD800) +
+                  QStringLiteral("\"/>")),
+         MalformedRequest, "holds the character U+D800 at position 26"},
+        {"a reference to a control character", holdQuery("<HoldInformation HoldId=\"&#1;\"/>"),
+         MalformedRequest, "holds a reference to the character U+0001 at position 26"},
+        {"a reference to NUL", holdQuery("<HoldInformation HoldId=\"H&#x0;\"/>"), MalformedRequest,
+         "a reference to the character U+0000 at position 27"},
+        {"a reference to U+FFFE", holdQuery("<HoldInformation HoldId=\"&#xFFFE;\"/>"),
+         MalformedRequest, "a reference to the character U+FFFE"},
+        {"a reference to a surrogate", holdQuery("<HoldInformation HoldId=\"&#55296;\"/>"),
+         MalformedRequest, "a reference to the character U+D800"},
+        {"a reference beyond the last character",
+         holdQuery("<HoldInformation HoldId=\"&#x110000;\"/>"), MalformedRequest,
+         "a reference to the character U+110000"},
+        {"a huge reference", holdQuery("<HoldInformation HoldId=\"&#99999999999999999999;\"/>"),
+         MalformedRequest, "a reference to the character"},
+        {"an unfinished reference", holdQuery("<HoldInformation HoldId=\"&#12\"/>"),
+         MalformedRequest, "holds an unfinished character reference at position 26"},
+        {"a reference without digits", holdQuery("<HoldInformation HoldId=\"&#x;\"/>"),
+         MalformedRequest, "an unfinished character reference"},
         {"unknown hold", holdQuery("<HoldInformation HoldId=\"H-404\"/>"), NotFound,
          "There is no hold with the id \"H-404\"."},
         {"unknown diagram",
@@ -336,12 +370,49 @@ TEST_F(DataService, TheBuilderRefusesARequestItCannotWrite)
              call.BeginRequest();
              call.OpenElement(QStringLiteral("Two Words"));
          }},
+        {"value XML cannot carry",
+         [](DataServiceCall& call) {
+             call.BeginRequest();
+             call.OpenElement(QStringLiteral("A"));
+             call.AddAttribute(QStringLiteral("X"), QStringLiteral("a\x1F"));
+         }},
     };
     for (const auto& [name, steps] : table) {
         SCOPED_TRACE(name);
         auto call = NewCall(sim::HoldInformationMethod);
         EXPECT_THAT([&] { steps(*call); }, RaisesComError(sim::host_error::RequestBuilder));
     }
+}
+
+TEST_F(DataService, TabsAndLineBreaksWrittenAsReferencesArriveAsTheyWereSent)
+{
+    const QString id = QStringLiteral("H\t1\r\n2\n\U0001F600");
+    host().AddHoldCloud(NewGraphic(), id, {.createdBy = QStringLiteral("a\tb\r\nc")});
+    const auto answer = RootAttributes(
+        Query(sim::HoldInformationMethod,
+              QStringLiteral("<HoldInformation HoldId=\"H&#9;1&#xD;&#10;2&#x0a;\U0001F600\" />")));
+    EXPECT_EQ(answer.at(QStringLiteral("HoldId")), id);
+    EXPECT_EQ(answer.at(QStringLiteral("CreatedBy")), QStringLiteral("a\tb\r\nc"));
+}
+
+TEST_F(DataService, TheHostWritesNoValueXmlCannotCarry)
+{
+    host().AddHoldCloud(NewGraphic(), QStringLiteral("H-1"),
+                        {.createdBy = QStringLiteral("a") + QChar(QChar::Null) + QChar('b')});
+    const ComError answer = ErrorOf([&] {
+        Query(sim::HoldInformationMethod, QStringLiteral("<HoldInformation HoldId=\"H-1\" />"));
+    });
+    EXPECT_EQ(answer.Number(), sim::host_error::UnwritableValue);
+    EXPECT_EQ(answer.Description(), QStringLiteral("The answer's attribute \"CreatedBy\" holds the "
+                                                   "character U+0000 at position 2, which XML "
+                                                   "cannot carry."));
+
+    host().LinkActiveDrawing({.identifier = QStringLiteral("DGM\uFFFF")});
+    Document()->SetCaseId(3);
+    QString request;
+    EXPECT_EQ(ErrorOf([&] { Document()->BuildModifyRequest(request, 0); }).Number(),
+              sim::host_error::RequestBuilder);
+    EXPECT_TRUE(request.isEmpty());
 }
 
 TEST_F(DataService, EveryExecutedCallIsLoggedAsItArrived)

@@ -1,0 +1,96 @@
+#include "shared/data_service_xml.h"
+
+#include "host/com_error.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace ct380 {
+namespace {
+
+constexpr std::int32_t InvalidUseOfNull = 94;
+
+bool IsXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The character as U+ and at least four hex digits.
+QString CodePoint(char32_t c)
+{
+    return QStringLiteral("U+") +
+           QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+void RequireXmlCharacters(const QString& attribute, const QString& value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t unit = value[i].unicode();
+        char32_t c = unit;
+        // A surrogate pair stands for one character beyond the 16-bit range; a surrogate
+        // without its partner stands for none and cannot be written in UTF-8 at all.
+        if (QChar::isHighSurrogate(unit) && i + 1 < value.size() &&
+            QChar::isLowSurrogate(value[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if (QChar::isSurrogate(unit) || !IsXmlCharacter(c))
+            throw ComError(error_number::InvalidPropertyValue,
+                           LoadResString(res::CharacterXmlCannotCarry)
+                               .arg(attribute, CodePoint(c))
+                               .arg(i + 1));
+    }
+}
+
+QString EscapedAttributeValue(const QString& attribute, const QString& value)
+{
+    RequireXmlCharacters(attribute, value);
+    pugi::xml_document document;
+    document.append_child("v").append_attribute("a").set_value(value.toUtf8().constData());
+    std::ostringstream printed;
+    document.print(printed, "", pugi::format_raw | pugi::format_no_declaration,
+                   pugi::encoding_utf8);
+    // The writer's text of <v a="..."/> less its frame is the escaped value alone.
+    constexpr std::string_view open = "<v a=\"";
+    constexpr std::string_view close = "\"/>";
+    const std::string text = printed.str();
+    return QString::fromUtf8(text.substr(open.size(), text.size() - open.size() - close.size()));
+}
+
+DataServiceReply::DataServiceReply(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const auto parsed =
+        document_.load_buffer(utf8.constData(), static_cast<std::size_t>(utf8.size()),
+                              pugi::parse_default, pugi::encoding_utf8);
+    root_ = document_.document_element();
+    if (!parsed || !root_)
+        throw ComError(
+            error_number::ApplicationDefined,
+            LoadResString(res::UnreadableReply).arg(QString::fromUtf8(parsed.description())));
+}
+
+bool DataServiceReply::Has(const char* name) const
+{
+    return static_cast<bool>(root_.attribute(name));
+}
+
+QString DataServiceReply::Required(const char* name) const
+{
+    if (!Has(name))
+        throw ComError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    return Text(name);
+}
+
+QString DataServiceReply::Text(const char* name) const
+{
+    return QString::fromUtf8(root_.attribute(name).as_string());
+}
+
+} // namespace ct380

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+namespace ct380 {
+
+// The text of a value inside a double-quoted attribute of a request, escaped by the XML writer
+// the data service reads with: markup characters become entities, and tab, line feed and
+// carriage return become character references, which attribute normalisation leaves alone, so
+// the service reads back exactly the value given. Refuses, as RequireXmlCharacters does, a
+// value XML cannot carry.
+QString EscapedAttributeValue(const QString& attribute, const QString& value);
+
+// Raises an error naming the attribute, the character and its position when the value holds a
+// character no XML 1.0 document can carry (a control character other than tab, line feed and
+// carriage return, an unpaired surrogate, U+FFFE or U+FFFF): such a request could only reach
+// the service malformed or changed.
+void RequireXmlCharacters(const QString& attribute, const QString& value);
+
+// The root element of a data-service reply; a text that is no XML document is an error like
+// any other.
+class DataServiceReply {
+public:
+    explicit DataServiceReply(const QString& text);
+
+    bool Has(const char* name) const;
+    // An attribute the reply must carry: a missing one is the null a reader cannot use.
+    QString Required(const char* name) const;
+    // The attribute's text, empty when it is missing.
+    QString Text(const char* name) const;
+
+private:
+    pugi::xml_document document_;
+    pugi::xml_node root_;
+};
+
+} // namespace ct380
