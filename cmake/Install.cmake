@@ -8,9 +8,13 @@ install(TARGETS CT380DUDeveviduze EXPORT CT380DUDeveviduzeTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/CT380DUDeveviduze
-  FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+# Only the public headers (src/CMakeLists.txt lists them), each in its folder.
+foreach(header IN LISTS ct380_public_headers)
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/${header}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/CT380DUDeveviduze/${folder})
+endforeach()
+install(FILES ${ct380_export_header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/CT380DUDeveviduze)
 install(EXPORT CT380DUDeveviduzeTargets
   NAMESPACE CT380DUDeveviduze::
   DESTINATION ${ct380_cmake_dir})

@@ -1,7 +1,7 @@
 #include "pfd-host/example_diagram.h"
 
+#include "host/engine_colours.h"
 #include "host/object_types.h"
-#include "resources/colours.h"
 #include "sim/engine/sim_arc.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_circle.h"

@@ -1,8 +1,8 @@
 #include "pfd-host/main_window.h"
 
-#include "kit/event_boundary.h"
 #include "kit/msg_box_style.h"
 #include "kit/ui_services.h"
+#include "kit/unhandled_error_hook.h"
 #include "pfd-host/app_identity.h"
 #include "pfd-host/diagram_canvas.h"
 #include "pfd-host/host_dialogs.h"
@@ -14,7 +14,7 @@
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/files/diagram_folder.h"
 #include "sim/sim_host.h"
-#include "watermark/frm_watermark.h"
+#include "watermark/watermark_test_form.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "commands/server_object.h"
 #include "host/ref.h"
 
@@ -19,7 +21,7 @@ inline constexpr std::int32_t RegisterClassFailed = static_cast<std::int32_t>(0x
 } // namespace hresult
 
 // The class object of one creatable class: it makes instances and can keep the library loaded.
-class ClassFactory {
+class CT380_EXPORT ClassFactory {
 public:
     virtual ~ClassFactory() = default;
     virtual std::int32_t CreateInstance(Ref<ServerObject>& instance) noexcept = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "commands/server_object.h"
 #include "host/basic_command.h"
 #include "host/ref.h"
@@ -7,7 +9,7 @@
 namespace ct380 {
 
 // The one method a command class offers its host. It never fails towards the host.
-class CommandComponent : public ServerObject {
+class CT380_EXPORT CommandComponent : public ServerObject {
 public:
     virtual void Command_Initialize(Ref<BasicCommand>& BasicCmd) noexcept = 0;
 };

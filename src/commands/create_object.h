@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "commands/server_object.h"
 #include "host/ref.h"
 
@@ -10,6 +12,6 @@ namespace ct380 {
 // Creates one of the library's own classes by ProgID, through the registration in the
 // settings store and the class object, as any client would. Raises error 429 when the class
 // is not registered or cannot be created.
-Ref<ServerObject> CreateObject(const QString& progId);
+CT380_EXPORT Ref<ServerObject> CreateObject(const QString& progId);
 
 } // namespace ct380

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include <QString>
 
 #include <atomic>
@@ -9,7 +11,7 @@ namespace ct380 {
 
 // Base of every object the library's class objects create. The live count decides whether
 // the library may be unloaded.
-class ServerObject {
+class CT380_EXPORT ServerObject {
 public:
     ServerObject() noexcept;
     ServerObject(const ServerObject&) = delete;

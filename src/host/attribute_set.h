@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/collection.h"
 #include "host/com_error.h"
 #include "host/ref.h"
@@ -23,7 +25,7 @@ inline constexpr std::int32_t Boolean = 11;
 
 // One typed attribute. Writing a Value converts it to the attribute's type and raises error 13
 // when it cannot.
-class Attribute {
+class CT380_EXPORT Attribute {
 public:
     virtual ~Attribute() = default;
 
@@ -35,7 +37,7 @@ public:
 
 // A named set of attributes on a drawing object. Names are looked up without regard to case,
 // as collection keys are; a missing name raises error 9.
-class AttributeSet : public Collection<Attribute> {
+class CT380_EXPORT AttributeSet : public Collection<Attribute> {
 public:
     using Collection<Attribute>::Item;
 
@@ -45,7 +47,7 @@ public:
 };
 
 // The attribute sets of a drawing object.
-class AttributeSets : public Collection<AttributeSet> {
+class CT380_EXPORT AttributeSets : public Collection<AttributeSet> {
 public:
     using Collection<AttributeSet>::Item;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/host_application.h"
 #include "host/ref.h"
@@ -7,7 +9,7 @@
 namespace ct380 {
 
 // What the command framework raises on a running command.
-class CommandEvents {
+class CT380_EXPORT CommandEvents {
 public:
     virtual ~CommandEvents() = default;
     virtual void Deactivate() = 0;
@@ -16,7 +18,7 @@ public:
 
 // The framework's command object that the host hands to Command_Initialize. The library's
 // command control attaches itself to it and reports through it when the command is finished.
-class BasicCommand {
+class CT380_EXPORT BasicCommand {
 public:
     virtual ~BasicCommand() = default;
 

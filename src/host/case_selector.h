@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/data_service_call.h"
 #include "host/ref.h"
@@ -12,7 +14,7 @@ namespace ct380 {
 
 // The host's list of process cases and its dialog for choosing among them. Indexes start at 1.
 // It reads the cases through the data service it is given, so DataService comes first.
-class CaseSelector {
+class CT380_EXPORT CaseSelector {
 public:
     virtual ~CaseSelector() = default;
 

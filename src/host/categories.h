@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/ref.h"
 
@@ -12,7 +14,7 @@ namespace ct380 {
 
 // One annotation category of a diagram. Visible decides whether the drawing shows the items
 // of the category.
-class Category {
+class CT380_EXPORT Category {
 public:
     virtual ~Category() = default;
 

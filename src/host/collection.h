@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/ref.h"
 
@@ -10,7 +12,7 @@ namespace ct380 {
 
 // An engine or host collection: counted, indexed from 1 and enumerable in order. Item outside
 // 1..Count raises error 9, as indexing any collection of the object model does.
-template <class T> class Collection {
+template <class T> class CT380_EXPORT Collection {
 public:
     virtual ~Collection() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,7 +12,7 @@ namespace ct380 {
 
 // The run-time error every host object and every procedure of the library raises. It carries
 // the five values that an error report needs, so a handler can pass them on untouched.
-class ComError : public std::exception {
+class CT380_EXPORT ComError : public std::exception {
 public:
     ComError(std::int32_t number, QString description, QString source = {}, QString helpFile = {},
              std::int32_t helpContext = 0);
@@ -45,13 +47,13 @@ inline constexpr std::int32_t ApplicationDefined = 1004;
 } // namespace error_number
 
 // The standard errors, with their standard descriptions.
-[[noreturn]] void RaiseNotSupported();
-[[noreturn]] void RaiseObjectNotSet();
-[[noreturn]] void RaiseTypeMismatch();
-[[noreturn]] void RaiseOverflow();
-[[noreturn]] void RaiseSubscriptOutOfRange();
+[[noreturn]] CT380_EXPORT void RaiseNotSupported();
+[[noreturn]] CT380_EXPORT void RaiseObjectNotSet();
+[[noreturn]] CT380_EXPORT void RaiseTypeMismatch();
+[[noreturn]] CT380_EXPORT void RaiseOverflow();
+[[noreturn]] CT380_EXPORT void RaiseSubscriptOutOfRange();
 
 // Maps anything a procedure may catch to the error it reports.
-ComError ToComError(const std::exception& e);
+CT380_EXPORT ComError ToComError(const std::exception& e);
 
 } // namespace ct380

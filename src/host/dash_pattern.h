@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 
 #include <QString>
@@ -7,7 +9,7 @@
 namespace ct380 {
 
 // A named dash pattern of a drawing ("Dash", "Chain", ...).
-class DashPattern {
+class CT380_EXPORT DashPattern {
 public:
     virtual ~DashPattern() = default;
 

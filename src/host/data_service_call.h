@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/ref.h"
 
@@ -9,7 +11,7 @@ namespace ct380 {
 
 // One call to a data-service component: name the component and method, give a request (as
 // text or through the builder, which escapes attribute values), Execute, read the Response.
-class DataServiceCall {
+class CT380_EXPORT DataServiceCall {
 public:
     virtual ~DataServiceCall() = default;
 
@@ -37,7 +39,7 @@ public:
     virtual QString Response() const { RaiseNotSupported(); }
 };
 
-class DataService {
+class CT380_EXPORT DataService {
 public:
     virtual ~DataService() = default;
     virtual Ref<DataServiceCall> NewDataServiceCall() { RaiseNotSupported(); }

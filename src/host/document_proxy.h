@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/categories.h"
 #include "host/com_error.h"
 #include "host/ict_object.h"
@@ -14,7 +16,7 @@ namespace ct380 {
 
 // The document's update interface: represented objects are written back between BeginUpdate
 // and EndUpdate, which the host keeps as one undoable step.
-class DocumentUpdate {
+class CT380_EXPORT DocumentUpdate {
 public:
     virtual ~DocumentUpdate() = default;
 
@@ -26,7 +28,7 @@ public:
 };
 
 // The proxy of a drawing (Kind 0), with its update interface.
-class DocumentProxy : public ICTObject, public DocumentUpdate {
+class CT380_EXPORT DocumentProxy : public ICTObject, public DocumentUpdate {
 public:
     virtual bool IsLinked() const { RaiseNotSupported(); }
     virtual QString Name() const { RaiseNotSupported(); }

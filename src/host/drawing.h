@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/collection.h"
 #include "host/dash_pattern.h"
 #include "host/drawing_object.h"
@@ -20,7 +22,7 @@ using DashPatterns = Collection<DashPattern>;
 
 // A drawing of the engine: its sheets, selection, units and styles. Its Type is
 // ObjectTypeDrawing.
-class Drawing : public EngineObject {
+class CT380_EXPORT Drawing : public EngineObject {
 public:
     // Display text of a value of the given unit kind (UnitKindDistance in metres, UnitKindAngle
     // in radians), in the drawing's units and precision.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/attribute_set.h"
 #include "host/collection.h"
 #include "host/engine_object.h"
@@ -25,7 +27,7 @@ using DrawingObjects = Collection<DrawingObject>;
 // Distances are in metres, angles in radians (counter-clockwise, from the x axis), colours are
 // engine colours (0x00BBGGRR, NoColour for none). Points are read into x, y (and z) by reference.
 // What writing one value does to the others is documented per kind in docs/geometry.md.
-class DrawingObject : public EngineObject {
+class CT380_EXPORT DrawingObject : public EngineObject {
 public:
     // The object that holds this one: a group, symbol or smart label; for an object on a sheet,
     // the sheet's own object (ObjectTypeSheet), whose Parent is Nothing.
@@ -167,13 +169,13 @@ public:
 };
 
 // Heals the gaps between the consecutive segments of a connector's line string.
-class GapService {
+class CT380_EXPORT GapService {
 public:
     virtual ~GapService() = default;
     virtual void Heal() { RaiseNotSupported(); }
 };
 
-class ConnectorExtension {
+class CT380_EXPORT ConnectorExtension {
 public:
     virtual ~ConnectorExtension() = default;
     // Nothing when the connector offers no gap healing.

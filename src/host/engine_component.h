@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/collection.h"
 #include "host/com_error.h"
 #include "host/ref.h"
@@ -13,14 +15,14 @@ namespace ct380 {
 // What an entry of a component library stands for. A symbol library's instance knows the
 // diagram templates: TemplateBasedOn names the template a template key is based on (empty for a
 // key it does not know).
-class ComponentInstance {
+class CT380_EXPORT ComponentInstance {
 public:
     virtual ~ComponentInstance() = default;
 
     virtual QString TemplateBasedOn(const QString& templateKey) const { RaiseNotSupported(); }
 };
 
-class ComponentEntry {
+class CT380_EXPORT ComponentEntry {
 public:
     virtual ~ComponentEntry() = default;
 
@@ -29,14 +31,14 @@ public:
     virtual Ref<ComponentInstance> Instance() const { RaiseNotSupported(); }
 };
 
-class ComponentEntries : public Collection<ComponentEntry> {
+class CT380_EXPORT ComponentEntries : public Collection<ComponentEntry> {
 public:
     // The entry numbered from 1, as Item; error 9 outside 1..Count.
     virtual Ref<ComponentEntry> Entry(std::int32_t index) const { RaiseNotSupported(); }
 };
 
 // A component library of the engine, such as "Symbol Library".
-class Component {
+class CT380_EXPORT Component {
 public:
     virtual ~Component() = default;
 
@@ -45,7 +47,7 @@ public:
 };
 
 // The engine's component libraries, by position or by name (error 9 for a name it lacks).
-class Components : public Collection<Component> {
+class CT380_EXPORT Components : public Collection<Component> {
 public:
     using Collection<Component>::Item;
 

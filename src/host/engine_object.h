@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@ namespace ct380 {
 // objects and windows share it, so a command can hold "the object the menu is for" whether that
 // is a drawing object or the drawing itself and read its Type either way. It is the first base
 // of each, so an object and its EngineObject view share one address (Ref::Is compares those).
-class EngineObject {
+class CT380_EXPORT EngineObject {
 public:
     virtual ~EngineObject() = default;
 

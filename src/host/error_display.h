@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 
 #include <QString>
@@ -11,7 +13,7 @@ namespace ct380 {
 
 // The host's window for a failure the user must see, with the technical detail beside the
 // message. Created new when needed (ICTPFD's NewErrorDisplay).
-class ErrorDisplay {
+class CT380_EXPORT ErrorDisplay {
 public:
     virtual ~ErrorDisplay() = default;
 

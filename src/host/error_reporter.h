@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,7 +10,7 @@ namespace ct380 {
 
 // The host's error reporter. Its arguments keep the original passing convention: Source and
 // Description by value, the rest by reference (the reporter may rewrite them).
-class ErrorReporter {
+class CT380_EXPORT ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
 

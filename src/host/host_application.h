@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/ictpfd.h"
 #include "host/ostra_application.h"
@@ -7,7 +9,7 @@
 
 namespace ct380 {
 
-class HostApplication {
+class CT380_EXPORT HostApplication {
 public:
     virtual ~HostApplication() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 
 #include <QString>
@@ -7,7 +9,7 @@
 namespace ct380 {
 
 // What the host's user interface offers to commands beyond the drawing.
-class HostUIServices {
+class CT380_EXPORT HostUIServices {
 public:
     virtual ~HostUIServices() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/drawing_object.h"
 #include "host/menu_control.h"
@@ -12,7 +14,7 @@
 namespace ct380 {
 
 // The engineering item behind an annotation proxy.
-class EngineeringItem {
+class CT380_EXPORT EngineeringItem {
 public:
     virtual ~EngineeringItem() = default;
 
@@ -25,7 +27,7 @@ public:
 // The proxy of a represented (engineering) object, or of the document (Kind 0). The
 // annotation and label views are members of the same object: a proxy that is not of that
 // view raises 438.
-class ICTObject {
+class CT380_EXPORT ICTObject {
 public:
     virtual ~ICTObject() = default;
 
@@ -52,7 +54,7 @@ public:
 };
 
 // Offered by objects that extend the context menu themselves; asked for with QueryInterface.
-class ICTContextMenu {
+class CT380_EXPORT ICTContextMenu {
 public:
     virtual ~ICTContextMenu() = default;
     // Called with the menu control once the standard items are in its popup band; may add,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/case_selector.h"
 #include "host/com_error.h"
 #include "host/data_service_call.h"
@@ -14,7 +16,7 @@
 
 namespace ct380 {
 
-class ProxyService {
+class CT380_EXPORT ProxyService {
 public:
     virtual ~ProxyService() = default;
     // The proxy of a drawing object, or Nothing when it represents no engineering object.
@@ -33,7 +35,7 @@ public:
     }
 };
 
-class ServerSwitch {
+class CT380_EXPORT ServerSwitch {
 public:
     virtual ~ServerSwitch() = default;
     // Sets the switch and gives its previous state.
@@ -42,7 +44,7 @@ public:
 
 // The host's data server. The New members create the host's own classes, a new object on
 // every call.
-class ICTPFD {
+class CT380_EXPORT ICTPFD {
 public:
     virtual ~ICTPFD() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/dash_pattern.h"
 #include "host/ref.h"
@@ -12,7 +14,7 @@ namespace ct380 {
 
 // The line format of an object, or one of the drawing's named styles. Width is in metres, Color
 // an engine colour (NoColour for none); Pattern is Nothing for a continuous line.
-class LinearStyle {
+class CT380_EXPORT LinearStyle {
 public:
     virtual ~LinearStyle() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/ref.h"
 
@@ -34,7 +36,7 @@ inline constexpr std::int32_t AlignBottom = 0x20;
 } // namespace popup_flags
 
 // One command of a menu control: a button or a separator, shown in any number of bands.
-class MenuTool {
+class CT380_EXPORT MenuTool {
 public:
     virtual ~MenuTool() = default;
 
@@ -60,7 +62,7 @@ public:
 };
 
 // The tools of a control, by key.
-class MenuTools {
+class CT380_EXPORT MenuTools {
 public:
     virtual ~MenuTools() = default;
 
@@ -74,7 +76,7 @@ public:
 };
 
 // The tools one band shows, in order, from position 0. One tool may appear many times.
-class MenuBandTools {
+class CT380_EXPORT MenuBandTools {
 public:
     virtual ~MenuBandTools() = default;
 
@@ -88,7 +90,7 @@ public:
 };
 
 // A toolbar, menu bar or popup of a control.
-class MenuBand {
+class CT380_EXPORT MenuBand {
 public:
     virtual ~MenuBand() = default;
 
@@ -111,7 +113,7 @@ public:
 };
 
 // The bands of a control, by name.
-class MenuBands {
+class CT380_EXPORT MenuBands {
 public:
     virtual ~MenuBands() = default;
 
@@ -124,7 +126,7 @@ public:
 
 // A toolbar and menu control: tools, and the bands that show them. Objects that extend the
 // context menu are handed one.
-class MenuControl {
+class CT380_EXPORT MenuControl {
 public:
     virtual ~MenuControl() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/collection.h"
 #include "host/drawing.h"
 #include "host/engine_component.h"
@@ -14,7 +16,7 @@ namespace ct380 {
 class ObjectSet;
 
 // The drawing engine's application object.
-class OstraApplication {
+class CT380_EXPORT OstraApplication {
 public:
     virtual ~OstraApplication() = default;
 
@@ -50,7 +52,7 @@ inline constexpr std::int32_t Highlight = 1;
 
 // A set of drawing objects that the engine keeps while it lives. Setup chooses the mode; with
 // keep True the set holds on to members that are deleted from the sheet meanwhile.
-class ObjectSet : public Collection<DrawingObject> {
+class CT380_EXPORT ObjectSet : public Collection<DrawingObject> {
 public:
     virtual void Setup(std::int32_t mode, bool keep) { RaiseNotSupported(); }
     virtual void Add(const Ref<DrawingObject>& object) { RaiseNotSupported(); }

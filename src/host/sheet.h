@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/collection.h"
 #include "host/drawing_object.h"
 #include "host/smart_frame.h"
@@ -18,7 +20,7 @@ inline constexpr std::int32_t StandardSheetSizeCount = 48;
 // Size of a sheet: a standard size code, or the custom code with its own width and height
 // (metres). Writing a standard code sets the width and height of that size; writing a width or
 // a height makes the size custom.
-class SheetSetup {
+class CT380_EXPORT SheetSetup {
 public:
     virtual ~SheetSetup() = default;
 
@@ -30,7 +32,7 @@ public:
     virtual void SetSheetHeight(double) { RaiseNotSupported(); }
 };
 
-class Sheet {
+class CT380_EXPORT Sheet {
 public:
     virtual ~Sheet() = default;
 

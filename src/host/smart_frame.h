@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/attribute_set.h"
 #include "host/collection.h"
 #include "host/com_error.h"
@@ -12,7 +14,7 @@
 namespace ct380 {
 
 // How a smart frame shows its picture (smart_frame_style).
-class SmartFrameFormat {
+class CT380_EXPORT SmartFrameFormat {
 public:
     virtual ~SmartFrameFormat() = default;
 
@@ -34,7 +36,7 @@ inline constexpr std::int32_t NaturalSize = 3;
 // drawing objects (ObjectTypeSmartFrame); this interface carries what is particular to frames
 // and the drawing-object members that frame code calls. Its range is (x1, y1) lower left to
 // (x2, y2) upper right; its position is the lower-left corner.
-class SmartFrame {
+class CT380_EXPORT SmartFrame {
 public:
     virtual ~SmartFrame() = default;
 
@@ -67,7 +69,7 @@ public:
 };
 
 // The smart frames of a sheet, in the order they were added.
-class SmartFrames : public Collection<SmartFrame> {
+class CT380_EXPORT SmartFrames : public Collection<SmartFrame> {
 public:
     // A new, empty frame over the corners (x1, y1) and (x2, y2), in front of the sheet's other
     // objects. objectClass names what the frame embeds; empty for a frame that links a file.

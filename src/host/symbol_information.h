@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 #include "host/drawing_object.h"
 #include "host/ref.h"
@@ -11,7 +13,7 @@ namespace ct380 {
 // The host's view of a symbol on the drawing: given a graphic, it tells what sort of symbol
 // it shows and how it is connected. Created new for every question (ICTPFD's
 // NewSymbolInformation).
-class SymbolInformation {
+class CT380_EXPORT SymbolInformation {
 public:
     virtual ~SymbolInformation() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/com_error.h"
 
 #include <QString>
@@ -10,7 +12,7 @@ namespace ct380 {
 
 // The text-edit object of a text box: its text, the selection, and the character and paragraph
 // format of the selected text. TextSize is the character height in metres.
-class TextEdit {
+class CT380_EXPORT TextEdit {
 public:
     virtual ~TextEdit() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/collection.h"
 #include "host/engine_object.h"
 
@@ -16,7 +18,7 @@ inline constexpr std::int32_t Maximized = 2;
 
 // A window of the engine. Drawing windows report ObjectTypeDrawingWindow as their Type. Width and
 // Height are in the window's own units, screen pixels.
-class Window : public EngineObject {
+class CT380_EXPORT Window : public EngineObject {
 public:
     virtual std::int32_t WindowState() const { RaiseNotSupported(); }
     virtual void SetWindowState(std::int32_t) { RaiseNotSupported(); }

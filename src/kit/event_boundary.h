@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/unhandled_error_hook.h"
+
 #include <QString>
 
 #include <exception>
@@ -7,12 +9,6 @@
 #include <utility>
 
 namespace ct380 {
-
-using UnhandledErrorHook = std::function<void(const std::exception& error, const QString& where)>;
-
-// Installs the one receiver, process-wide, of errors that escape an event handler. An empty
-// hook restores the default, which logs a warning. Returns the hook it replaces.
-UnhandledErrorHook SetUnhandledErrorHook(UnhandledErrorHook hook);
 
 // Hands an escaped error to the hook; never throws, whatever the hook does.
 void ReportUnhandledError(const std::exception& error, const QString& where) noexcept;

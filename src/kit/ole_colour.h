@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -21,6 +23,6 @@ inline constexpr std::int32_t ButtonText = static_cast<std::int32_t>(0x80000012u
 
 // The colour an OLE colour stands for, system colours taken from palette. A value that is
 // neither a plain colour nor a known system colour is error 380.
-QColor ColourFromOle(std::int32_t colour, const QPalette& palette);
+CT380_EXPORT QColor ColourFromOle(std::int32_t colour, const QPalette& palette);
 
 } // namespace ct380

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -16,7 +18,7 @@ class Form;
 
 // What the library asks of the desktop: message boxes, modal forms, the screen's mouse
 // pointer, the locale. One object per process, replaced by tests with scripted answers.
-class UiServices {
+class CT380_EXPORT UiServices {
 public:
     virtual ~UiServices() = default;
 
@@ -55,8 +57,8 @@ public:
     virtual QString ApplicationHelpFile() const = 0;
 };
 
-UiServices& Ui();
+CT380_EXPORT UiServices& Ui();
 // Replaces the process's UI services; null restores the real ones.
-void SetUiServices(std::shared_ptr<UiServices> services);
+CT380_EXPORT void SetUiServices(std::shared_ptr<UiServices> services);
 
 } // namespace ct380

@@ -1,29 +1,12 @@
 #pragma once
 
+#include "host/engine_colours.h"
 #include "host/object_types.h"
 
 #include <array>
 #include <cstdint>
 
 namespace ct380 {
-
-// Engine colour values: red in the lowest byte, then green, then blue.
-inline constexpr std::int32_t ColourBlack = 0x000000;
-inline constexpr std::int32_t ColourWhite = 0xFFFFFF;
-inline constexpr std::int32_t ColourRed = 0x0000FF;
-inline constexpr std::int32_t ColourGreen = 0x00FF00;
-inline constexpr std::int32_t ColourBlue = 0xFF0000;
-inline constexpr std::int32_t ColourCyan = 0xFFFF00;
-inline constexpr std::int32_t ColourMagenta = 0xFF00FF;
-inline constexpr std::int32_t ColourYellow = 0x00FFFF;
-inline constexpr std::int32_t ColourDarkRed = 0x000080;
-inline constexpr std::int32_t ColourDarkGreen = 0x008000;
-inline constexpr std::int32_t ColourDarkBlue = 0x800000;
-inline constexpr std::int32_t ColourDarkCyan = 0x808000;
-inline constexpr std::int32_t ColourDarkMagenta = 0x800080;
-inline constexpr std::int32_t ColourDarkYellow = 0x008080;
-inline constexpr std::int32_t ColourLightGrey = 0xC0C0C0;
-inline constexpr std::int32_t ColourGrey = 0x808080;
 
 // The colour picker reports its "no colour" choice as this, not as NoColour.
 inline constexpr std::int32_t PickerNoColour = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/host_application.h"
 #include "host/ref.h"
 
@@ -17,12 +19,12 @@ namespace ct380 {
 
 // Registers the object under the name and returns the registration's cookie for
 // RevokeRunningObject; 0, registering nothing, for an empty reference.
-std::uint32_t RegisterRunningObject(const QString& name,
-                                    const Ref<HostApplication>& object) noexcept;
+CT380_EXPORT std::uint32_t RegisterRunningObject(const QString& name,
+                                                 const Ref<HostApplication>& object) noexcept;
 // Ends one registration; an unknown cookie, or 0, is ignored.
-void RevokeRunningObject(std::uint32_t cookie) noexcept;
+CT380_EXPORT void RevokeRunningObject(std::uint32_t cookie) noexcept;
 // The object registered last under the name that is still alive; Nothing when there is none.
-Ref<HostApplication> FindRunningObject(const QString& name) noexcept;
+CT380_EXPORT Ref<HostApplication> FindRunningObject(const QString& name) noexcept;
 
 // A registration for as long as it lives, for hosts that register at start-up.
 class RunningObjectRegistration final {

@@ -1,5 +1,7 @@
 #include "shared/in_memory_settings_store.h"
 
+#include "shared/folded_names.h"
+
 #include <algorithm>
 
 namespace ct380 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "shared/settings_store.h"
 
 #include <QHash>
@@ -7,7 +9,7 @@
 
 namespace ct380 {
 
-class InMemorySettingsStore final : public SettingsStore {
+class CT380_EXPORT InMemorySettingsStore final : public SettingsStore {
 public:
     std::int32_t CreateKey(const QString& path) override;
     std::int32_t DeleteKey(const QString& path) override;
@@ -43,10 +45,5 @@ private:
     // Folded full path -> key; a map keeps all keys below one path in one run.
     QMap<QString, Key> keys_;
 };
-
-// A value name or a part of a key path as the store compares it: case folded.
-QString FoldName(const QString& name);
-// Key path as the store compares it: trimmed of separators, case folded.
-QString FoldKeyPath(const QString& path);
 
 } // namespace ct380

@@ -1,6 +1,7 @@
 #include "shared/registry_document.h"
 
 #include "resources/string_ids.h"
+#include "shared/folded_names.h"
 
 #include <QHash>
 

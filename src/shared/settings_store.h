@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -50,13 +52,13 @@ struct SettingValue {
 
 // Bytes the value takes as the registry's 8-bit calls hand it out: a text in the 8-bit code
 // page with its terminating zero, four for a DWord.
-std::uint32_t StoredSize(const SettingValue& value);
+CT380_EXPORT std::uint32_t StoredSize(const SettingValue& value);
 
 // Whether a value name or a part of a key path can be kept: no NUL and no unpaired surrogate,
 // which the settings file could not tell apart from other names once written.
-bool IsStorableName(QStringView name);
+CT380_EXPORT bool IsStorableName(QStringView name);
 // A key path must also have no empty part and fit the one line of its section.
-bool IsStorableKeyPath(QStringView path);
+CT380_EXPORT bool IsStorableKeyPath(QStringView path);
 
 class SettingsStore;
 // Several calls on a store made as one change; answers Success or the code that stopped it.
@@ -65,7 +67,7 @@ using SettingsChange = std::function<std::int32_t(SettingsStore&)>;
 // A hierarchical store of typed values under backslash-separated key paths, with the
 // registry's rules: key paths and value names compare case-insensitively, the empty value
 // name is the key's default value.
-class SettingsStore {
+class CT380_EXPORT SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
@@ -94,7 +96,7 @@ public:
 // The current user's store, shared by the library and its host. Unless one was installed, it
 // is the file store in the user's configuration folder, created on first use; installing
 // nullptr goes back to that.
-SettingsStore& CurrentUserStore();
-void SetCurrentUserStore(std::shared_ptr<SettingsStore> store);
+CT380_EXPORT SettingsStore& CurrentUserStore();
+CT380_EXPORT void SetCurrentUserStore(std::shared_ptr<SettingsStore> store);
 
 } // namespace ct380

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ct380_export.h"
+
 #include "host/ref.h"
 #include "host/sheet.h"
 
@@ -13,7 +15,7 @@ namespace ct380 {
 // sheet, at most one per sheet. Library code that needs it creates the class by its ProgID
 // (WatermarkProgIdSuffix) and asks the object for this interface, so it never depends on the
 // watermark folder itself. No member lets an error out; failures are reported.
-class WatermarkService {
+class CT380_EXPORT WatermarkService {
 public:
     virtual ~WatermarkService() = default;
 

@@ -5,6 +5,7 @@
 #include "host/ref.h"
 #include "host/sheet.h"
 #include "kit/form.h"
+#include "watermark/watermark_test_form.h"
 
 #include <QString>
 
@@ -50,10 +51,5 @@ private:
     Ref<Drawing> document_;
     Ref<Sheet> sheet_;
 };
-
-// Opens the test form modally on the running host's active sheet, with samplePath in its file
-// name box when one is given. False when there is no running host to attach to: the user is
-// told so and the form does not open.
-bool ShowWatermarkTestForm(const QString& samplePath = {}) noexcept;
 
 } // namespace ct380
