@@ -48,8 +48,7 @@ TEST_P(CanvasDrawingTest, DrawsTheDiagramOnThePaper)
 // objects invisible, and (for at least one category) not the one with them shown.
 TEST_P(CanvasDrawingTest, LeavesOutEveryItemOfAHiddenCategory)
 {
-    if (diagram().Proxies().empty())
-        GTEST_SKIP() << "the diagram represents no items";
+    RepresentItemsWhereThereAreNone();
     int categoriesThatDrawSomething = 0;
     for (const auto& category : diagram().CategoryList()) {
         const auto items = ItemsOf(category->Name());
@@ -81,9 +80,9 @@ TEST_P(CanvasDrawingTest, LeavesOutEveryItemOfAHiddenCategory)
 
 TEST_P(CanvasDrawingTest, TheDataServicesFilterHidesWhatItNames)
 {
+    RepresentItemsWhereThereAreNone();
     const auto& categories = diagram().CategoryList();
-    if (categories.empty() || diagram().Proxies().empty())
-        GTEST_SKIP() << "the diagram has no categories of items";
+    ASSERT_FALSE(categories.empty());
     const QImage before = Draw();
     QStringList all;
     for (const auto& category : categories)

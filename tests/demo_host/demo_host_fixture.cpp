@@ -1,5 +1,9 @@
 #include "demo_host_fixture.h"
 
+#include "sim/engine/object_list.h"
+#include "sim/engine/sim_drawing.h"
+#include "sim/host/sim_diagram.h"
+
 #include <QDir>
 
 namespace ct380::testing {
@@ -42,6 +46,27 @@ void DemoHostFixture::Open(const DiagramSource& source)
     canvas_->FollowActiveDrawing();
     canvas_->Pictures().SetBaseFolder(document_->Folder());
     canvas_->RequestFit();
+}
+
+void DemoHostFixture::RepresentItemsWhereThereAreNone()
+{
+    sim::SimDiagram& diagram = host().ActiveDiagram();
+    if (!diagram.Proxies().empty())
+        return;
+    const QString category = QStringLiteral("Sketch items");
+    host().AddCategory(category);
+    constexpr std::size_t Items = 3;
+    std::size_t represented = 0;
+    for (const auto& object :
+         host().Engine().ActiveSimDrawing().ActiveSimSheet().Objects().Items()) {
+        if (represented == Items)
+            break;
+        if (!object->IsVisible())
+            continue;
+        host().AddProxy(
+            Ref<DrawingObject>(object),
+            {.itemTag = QStringLiteral("SK-%1").arg(++represented), .category = category});
+    }
 }
 
 int DifferingPixels(const QImage& a, const QImage& b)

@@ -39,6 +39,9 @@ protected:
     DemoHostFixture();
 
     void Open(const DiagramSource& source);
+    // Gives a diagram that represents nothing (a sketch) a category holding some of its objects
+    // as items, so what a category does can be seen in every diagram.
+    void RepresentItemsWhereThereAreNone();
     pfd::DiagramDocument& document() { return *document_; }
     pfd::DiagramCanvas& canvas() { return *canvas_; }
     QImage Draw() { return canvas_->Snapshot(); }

@@ -8,6 +8,7 @@
 #include "sim/host/sim_category.h"
 #include "sim/host/sim_diagram.h"
 #include "sim/host/sim_proxy.h"
+#include "support/diagram_builders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -102,7 +103,8 @@ protected:
         return contents;
     }
 
-    // A connector of the active sheet whose line string has a gap.
+    // A connector of the active sheet whose line string has a gap: the diagram's own, or in a
+    // diagram without one, a connector drawn with a gap well within any heal tolerance.
     std::shared_ptr<sim::SimConnector> GappedConnector()
     {
         for (const auto& object : drawing().ActiveSimSheet().Objects().Items()) {
@@ -112,7 +114,9 @@ protected:
                 host().IsShown(*connector))
                 return connector;
         }
-        return nullptr;
+        constexpr double Gap = 0.0005;
+        return AddConnector(host(),
+                            {{{0.05, 0.05}, {0.1, 0.05}}, {{0.1 + Gap, 0.05}, {0.15, 0.05}}});
     }
 
     void SaveAndReopen(const char* name)
@@ -135,8 +139,7 @@ private:
 TEST_P(SaveReopenTest, HealedGapsStayHealedAndNothingElseChanges)
 {
     const auto connector = GappedConnector();
-    if (!connector)
-        GTEST_SKIP() << "the diagram has no connector with a gap";
+    ASSERT_GT(sim::CountSegmentGaps(connector->Path()->Segments()), 0);
     const std::int64_t pathId = connector->Path()->ObjectId();
     const DiagramContents before = Contents();
 
@@ -157,6 +160,7 @@ TEST_P(SaveReopenTest, HealedGapsStayHealedAndNothingElseChanges)
 
 TEST_P(SaveReopenTest, ACategoryHiddenThroughTheDataStaysHiddenAndNothingElseChanges)
 {
+    RepresentItemsWhereThereAreNone();
     std::shared_ptr<sim::SimCategory> hidden;
     for (const auto& category : diagram().CategoryList()) {
         if (category->IsVisible() && diagram().ItemCountOf(category->Name()) > 0) {
@@ -164,8 +168,7 @@ TEST_P(SaveReopenTest, ACategoryHiddenThroughTheDataStaysHiddenAndNothingElseCha
             break;
         }
     }
-    if (!hidden)
-        GTEST_SKIP() << "the diagram has no shown category with items";
+    ASSERT_TRUE(hidden) << "the diagram has no shown category with items";
     const QString name = hidden->Name();
     QStringList filtered = diagram().FilteredCategories();
     filtered << name;
