@@ -18,14 +18,12 @@
 #include "sim/engine/sim_text_box.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
+#include "support/bench_verdict.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -92,15 +90,6 @@ struct BlockSheet {
 BlockSheet* Small = nullptr;
 BlockSheet* Large = nullptr;
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()>& pass)
-{
-    const auto start = Clock::now();
-    pass();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 void Repaint(BlockSheet& sheet)
 {
     benchmark::DoNotOptimize(sheet.canvas->Snapshot());
@@ -108,22 +97,9 @@ void Repaint(BlockSheet& sheet)
 
 void BM_RepaintOf100000ObjectsOver1000InTheSameView(benchmark::State& state)
 {
-    double largeTotal = 0;
-    double smallTotal = 0;
-    bool smallFirst = false;
-    for (auto _ : state) {
-        if (smallFirst)
-            smallTotal += SecondsOf([] { Repaint(*Small); });
-        const double large = SecondsOf([] { Repaint(*Large); });
-        if (!smallFirst)
-            smallTotal += SecondsOf([] { Repaint(*Small); });
-        smallFirst = !smallFirst;
-        largeTotal += large;
-        state.SetIterationTime(large);
-    }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["small_ms"] = smallTotal / iterations * 1e3;
-    state.counters["ratio"] = largeTotal / smallTotal;
+    // The floor is the small sheet's repaint.
+    bench::RunAgainstFloor(
+        state, benchmark::kMillisecond, [] { Repaint(*Large); }, [] { Repaint(*Small); });
 }
 
 BENCHMARK(BM_RepaintOf100000ObjectsOver1000InTheSameView)
@@ -143,20 +119,6 @@ void BM_RepaintAfterAnEditOf100000Objects(benchmark::State& state)
 
 BENCHMARK(BM_RepaintAfterAnEditOf100000Objects)->Unit(benchmark::kMillisecond);
 
-// Keeps the ratio of the run for the verdict.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.counters.contains("ratio"))
-                ratio = run.counters.at("ratio").value;
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double ratio = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,20 +128,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
-    RatioReporter reporter;
+    int verdict = 0;
     {
         BlockSheet small(1);
         BlockSheet large(LargeSide);
         Small = &small;
         Large = &large;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+        verdict = bench::RunAndJudge("repaint at 100,000 / at 1,000", MaxRatio);
         Small = Large = nullptr;
     }
     SetCurrentUserStore(nullptr);
     benchmark::Shutdown();
-    if (reporter.ratio == 0)
-        return 0;
-    std::printf("\nrepaint at 100,000 / at 1,000: %.2fx (at most %.1fx)\n", reporter.ratio,
-                MaxRatio);
-    return reporter.ratio <= MaxRatio ? 0 : 1;
+    return verdict;
 }

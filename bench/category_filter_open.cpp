@@ -12,6 +12,7 @@
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
 #include "sim/sim_host.h"
+#include "support/bench_verdict.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
@@ -136,13 +136,7 @@ void BM_OpenDialogAgainstTree(benchmark::State& state)
     const bool closed = bench.host->Commands().PendingCount() == 0;
     if (!closed || !bench.host->Reporter().Reports().empty())
         state.SkipWithError("the dialog did not open and close cleanly");
-    constexpr double kMs = 1e3;
-    constexpr auto kPerIteration = benchmark::Counter::kAvgIterations;
-    state.counters["dialog_ms"] = benchmark::Counter(dialog * kMs, kPerIteration);
-    state.counters["tree_ms"] = benchmark::Counter(tree * kMs, kPerIteration);
-    state.counters["ratio"] = tree > 0 ? dialog / tree : 0;
-    std::printf("dialog / tree = %.2f (target at most %.1f)\n", tree > 0 ? dialog / tree : 0.0,
-                kTarget);
+    bench::SetRatioCounters(state, dialog, tree, "dialog_ms", "tree_ms");
 }
 
 BENCHMARK(BM_OpenDialogAgainstTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -155,7 +149,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int verdict = bench::RunAndJudge("dialog / tree", kTarget);
     benchmark::Shutdown();
-    return 0;
+    return verdict;
 }

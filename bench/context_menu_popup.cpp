@@ -20,6 +20,7 @@
 #include "shared/settings_store.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/sim_host.h"
+#include "support/bench_verdict.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -28,7 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 
 const QString kContextMenu = QStringLiteral("CT380DUDeveviduze.ContextMenu");
 constexpr double kMicrosecondsPerSecond = 1e6;
+constexpr double kTarget = 1.25;
 // The scripted services keep every popup they showed: started afresh now and then.
 constexpr std::int64_t kPopupsKept = 256;
 
@@ -228,7 +229,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int verdict = bench::RunAndJudge("command / menu by hand", kTarget);
     benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return verdict;
 }

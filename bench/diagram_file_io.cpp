@@ -24,6 +24,7 @@
 #include "sim/fault_injection.h"
 #include "sim/files/diagram_file.h"
 #include "sim/sim_host.h"
+#include "support/bench_verdict.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,13 +34,11 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <malloc.h>
-#include <map>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -136,38 +135,13 @@ struct SavedDiagram {
     qsizetype bytes = 0;
 };
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()>& pass)
-{
-    const auto start = Clock::now();
-    pass();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // Times `measured` and `floor` in every iteration, in alternating order, after an untimed
 // `prepare`.
 void RunAgainstFloor(
     benchmark::State& state, const SavedDiagram& diagram, const std::function<void()>& measured,
     const std::function<void()>& floor, const std::function<void()>& prepare = [] {})
 {
-    double measuredTotal = 0;
-    double floorTotal = 0;
-    bool floorFirst = false;
-    for (auto _ : state) {
-        prepare();
-        if (floorFirst)
-            floorTotal += SecondsOf(floor);
-        const double seconds = SecondsOf(measured);
-        if (!floorFirst)
-            floorTotal += SecondsOf(floor);
-        floorFirst = !floorFirst;
-        measuredTotal += seconds;
-        state.SetIterationTime(seconds);
-    }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["floor_ms"] = floorTotal / iterations * 1e3;
-    state.counters["ratio"] = measuredTotal / floorTotal;
+    bench::RunAgainstFloor(state, benchmark::kMillisecond, measured, floor, prepare);
     state.counters["file_MB"] = static_cast<double>(diagram.bytes) / 1e6;
 }
 
@@ -214,39 +188,6 @@ BENCHMARK(BM_LoadDiagramFile)
     ->Arg(Sizes[2])
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's ratio for the verdict: the median of its repetitions when it has
-// several, its one run otherwise.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (!run.counters.contains("ratio"))
-                continue;
-            const double ratio = run.counters.at("ratio").value;
-            if (run.run_type == Run::RT_Iteration)
-                single_[run.run_name.function_name + run.run_name.args] = ratio;
-            else if (run.aggregate_name == "median")
-                median_[run.run_name.function_name + run.run_name.args] = ratio;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double Worst() const
-    {
-        double worst = 0;
-        for (const auto& [name, ratio] : single_) {
-            const auto median = median_.find(name);
-            worst = std::max(worst, median == median_.end() ? ratio : median->second);
-        }
-        return worst;
-    }
-
-private:
-    std::map<std::string, double> single_;
-    std::map<std::string, double> median_;
-};
 
 // Resident memory of this process from /proc, in bytes: now, and the peak since the last
 // ResetPeak.
@@ -353,13 +294,8 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--memory") == 0)
         return MeasureMemory();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int verdict = bench::RunAndJudge("time / floor", MaxRatio);
     benchmark::Shutdown();
     SetCurrentUserStore(nullptr);
-    const double worst = reporter.Worst();
-    if (worst == 0)
-        return 0;
-    std::printf("\nworst time / floor: %.2fx (at most %.1fx)\n", worst, MaxRatio);
-    return worst <= MaxRatio ? 0 : 1;
+    return verdict;
 }

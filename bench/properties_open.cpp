@@ -19,6 +19,7 @@
 #include "sim/engine/sim_connector.h"
 #include "sim/engine/sim_text_box.h"
 #include "sim/sim_host.h"
+#include "support/bench_verdict.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +36,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,13 +180,7 @@ void RunAgainstFloor(benchmark::State& state, const MakeObject& makeObject, cons
                        !bench.ui->ModalRuns().empty();
     if (!clean)
         state.SkipWithError("the dialog did not open and close cleanly");
-    constexpr double kMs = 1e3;
-    constexpr auto kPerIteration = benchmark::Counter::kAvgIterations;
-    state.counters["dialog_ms"] = benchmark::Counter(dialog * kMs, kPerIteration);
-    state.counters["floor_ms"] = benchmark::Counter(floor * kMs, kPerIteration);
-    state.counters["ratio"] = floor > 0 ? dialog / floor : 0;
-    std::printf("%s: dialog / floor = %.2f (target at most %.2f)\n", qPrintable(progId),
-                floor > 0 ? dialog / floor : 0.0, kTarget);
+    bench::SetRatioCounters(state, dialog, floor, "dialog_ms", "floor_ms");
 }
 
 void BM_DocPropertiesAgainstBareWidgets(benchmark::State& state)
@@ -233,7 +227,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int verdict = bench::RunAndJudge("dialog / floor", kTarget);
     benchmark::Shutdown();
-    return 0;
+    return verdict;
 }

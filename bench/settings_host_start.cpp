@@ -12,15 +12,13 @@
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
 #include "sim/sim_host.h"
+#include "support/bench_verdict.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -52,52 +50,14 @@ void MemoryStart()
     StartHost(std::make_shared<InMemorySettingsStore>());
 }
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()>& pass)
-{
-    const auto start = Clock::now();
-    pass();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 void BM_HostStartWithTheFileStore(benchmark::State& state)
 {
     // The first start registers into the file; the ones measured find it registered.
     FileStart();
-    double fileTotal = 0;
-    double floorTotal = 0;
-    bool floorFirst = false;
-    for (auto _ : state) {
-        if (floorFirst)
-            floorTotal += SecondsOf(MemoryStart);
-        const double file = SecondsOf(FileStart);
-        if (!floorFirst)
-            floorTotal += SecondsOf(MemoryStart);
-        floorFirst = !floorFirst;
-        fileTotal += file;
-        state.SetIterationTime(file);
-    }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["floor_us"] = floorTotal / iterations * 1e6;
-    state.counters["ratio"] = fileTotal / floorTotal;
+    bench::RunAgainstFloor(state, benchmark::kMicrosecond, FileStart, MemoryStart);
 }
 
 BENCHMARK(BM_HostStartWithTheFileStore)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// Keeps the ratio of the run for the verdict.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.counters.contains("ratio"))
-                ratio = run.counters.at("ratio").value;
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double ratio = 0;
-};
 
 } // namespace
 
@@ -105,17 +65,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    int verdict = 0;
     {
         QTemporaryDir folder;
         TheFolder = &folder;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+        verdict = bench::RunAndJudge("file store start / in-memory start", MaxRatio);
         TheFolder = nullptr;
     }
     benchmark::Shutdown();
-    if (reporter.ratio == 0)
-        return 0;
-    std::printf("\nfile store start / in-memory start: %.2fx (at most %.1fx)\n", reporter.ratio,
-                MaxRatio);
-    return reporter.ratio <= MaxRatio ? 0 : 1;
+    return verdict;
 }
