@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -69,6 +70,32 @@ private:
     std::function<void()> bringInRows_;
 };
 
+// Draws the selection of a list outside the active window hidden (as if nothing were
+// selected) or as in the active window. It is decided item by item rather than by a palette
+// of the list's own: Qt's style keys the pictures it caches (scroll bars, header sections) by
+// the palette, so each list with its own palette would add pictures that no later list reuses.
+class SelectionDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void SetHideSelection(bool hide) { hideSelection_ = hide; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state.testFlag(QStyle::State_Active))
+            return;
+        if (hideSelection_)
+            option->state.setFlag(QStyle::State_Selected, false);
+        else
+            option->state.setFlag(QStyle::State_Active, true);
+    }
+
+private:
+    bool hideSelection_ = true;
+};
+
 } // namespace
 
 ListView::ListView(const ControlSite& site)
@@ -84,7 +111,8 @@ ListView::ListView(const ControlSite& site)
     tree.header()->setSectionsMovable(false);
     tree.header()->setSectionsClickable(false);
     SetFullRowSelect(fullRowSelect_);
-    ApplySelectionPalette();
+    tree.setItemDelegate(new SelectionDelegate(&tree));
+    ApplyHideSelection();
     static_cast<ListTree&>(tree).Attach(this, [this] { FlushPendingRows(); });
 }
 
@@ -225,20 +253,13 @@ void ListView::SetHideColumnHeaders(bool hide)
 void ListView::SetHideSelection(bool hide)
 {
     hideSelection_ = hide;
-    ApplySelectionPalette();
+    ApplyHideSelection();
 }
 
-void ListView::ApplySelectionPalette()
+void ListView::ApplyHideSelection()
 {
-    QPalette palette = RawTree().palette();
-    const QPalette::ColorGroup shown = QPalette::Active;
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     hideSelection_ ? QColor(Qt::transparent)
-                                    : palette.color(shown, QPalette::Highlight));
-    palette.setColor(
-        QPalette::Inactive, QPalette::HighlightedText,
-        palette.color(shown, hideSelection_ ? QPalette::Text : QPalette::HighlightedText));
-    RawTree().setPalette(palette);
+    static_cast<SelectionDelegate*>(RawTree().itemDelegate())->SetHideSelection(hideSelection_);
+    RawTree().viewport()->update();
 }
 
 bool ListView::SortsBefore(const QString& a, const QString& b) const

@@ -98,7 +98,7 @@ private:
     void Reposition(ListItem& item);
     void Resort();
     bool RowSelected(const ListRow& row) const;
-    void ApplySelectionPalette();
+    void ApplyHideSelection();
     void NoteTickChanged(ListItem& item) noexcept;
 
     ct380::ColumnHeaders columns_;

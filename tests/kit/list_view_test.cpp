@@ -6,6 +6,7 @@
 #include "support/com_error_matchers.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -324,12 +325,51 @@ TEST_F(ListViewTest, DisplayOptionsReachTheWidget)
     list_->SetFullRowSelect(false);
 
     EXPECT_TRUE(Tree().isHeaderHidden());
-    EXPECT_EQ(Tree().palette().color(QPalette::Inactive, QPalette::Highlight),
-              Tree().palette().color(QPalette::Active, QPalette::Highlight))
-        << "the selection stays visible without the focus";
+    EXPECT_FALSE(list_->HideSelection());
     EXPECT_EQ(Tree().selectionBehavior(), QAbstractItemView::SelectItems);
+}
+
+TEST_F(ListViewTest, OutsideTheActiveWindowTheSelectionIsHiddenOrShownAsAsked)
+{
+    ListItem& pumps = AddItem(QStringLiteral("Pumps"));
+    AddItem(QStringLiteral("Valves"));
+    ShowActive();
+    pumps.SetSelected(true);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(Tree().isActiveWindow());
+    // The far end of the selected row, where no text is drawn.
+    const QRect row = Tree().visualItemRect(Tree().topLevelItem(0));
+    const QPoint blank(row.right() - 2, row.center().y());
+    const auto colourOfTheRow = [&] {
+        const QImage picture = Tree().viewport()->grab().toImage();
+        return picture.pixelColor(blank * picture.devicePixelRatio());
+    };
+    const QPalette& colours = Tree().palette();
+
+    EXPECT_EQ(colourOfTheRow(), colours.color(QPalette::Inactive, QPalette::Base));
+    list_->SetHideSelection(false);
+    EXPECT_EQ(colourOfTheRow(), colours.color(QPalette::Active, QPalette::Highlight))
+        << "the selection stays visible without the focus";
     list_->SetHideSelection(true);
-    EXPECT_EQ(Tree().palette().color(QPalette::Inactive, QPalette::Highlight).alpha(), 0);
+    EXPECT_EQ(colourOfTheRow(), colours.color(QPalette::Inactive, QPalette::Base));
+    other.close();
+    form_.Hide();
+}
+
+// Qt's style keys the pictures it caches by the palette: a list with a palette of its own
+// would add pictures of its scroll bars and header that no later list reuses.
+TEST(ListViewPaletteTest, ListsKeepThePaletteTheirFormsGiveThem)
+{
+    Form first(QStringLiteral("frmFirst"));
+    Form second(QStringLiteral("frmSecond"));
+    ListView* hiding = first.Add<ListView>(QStringLiteral("lvwHiding"));
+    ListView* showing = second.Add<ListView>(QStringLiteral("lvwShowing"));
+    showing->SetHideSelection(false);
+
+    EXPECT_EQ(hiding->Widget().palette().cacheKey(), showing->Widget().palette().cacheKey());
 }
 
 TEST(ListViewNameTest, ListIsNamedByTheLabelBeforeIt)
