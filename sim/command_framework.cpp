@@ -4,6 +4,7 @@
 #include "commands/command_component.h"
 #include "commands/server_entry_points.h"
 #include "shared/settings_store.h"
+#include "sim/bounded_record.h"
 
 #include <QFileInfo>
 
@@ -86,6 +87,7 @@ bool CommandFramework::Start(const QString& progId)
     const QString classId = RegisteredText(ProgIdKey(progId) + QStringLiteral("\\CLSID"));
     if (classId.isEmpty()) {
         log_ << QStringLiteral("not a registered command: %1").arg(progId);
+        KeepLatest(log_);
         return false;
     }
     queue_.push_back(progId);
@@ -108,6 +110,7 @@ void CommandFramework::RunQueue()
         ReleaseFinished();
     }
     dispatching_ = false;
+    KeepLatest(log_);
 }
 
 void CommandFramework::Run(const QString& progId)

@@ -1,5 +1,7 @@
 #include "sim/recording_error_reporter.h"
 
+#include "sim/bounded_record.h"
+
 #include <QDebug>
 
 namespace ct380::sim {
@@ -36,6 +38,7 @@ void RecordingErrorReporter::ReportError(QString source, QString description, QS
 void RecordingErrorReporter::TraceProcedure(QString& procedure)
 {
     traces_ << procedure;
+    KeepLatest(traces_);
 }
 
 void RecordingErrorReporter::Clear()

@@ -1,5 +1,6 @@
 #include "sim/engine/sim_ostra_application.h"
 
+#include "sim/bounded_record.h"
 #include "sim/engine/collection_views.h"
 #include "sim/engine/engine_commands.h"
 #include "sim/fault_injection.h"
@@ -37,14 +38,17 @@ void SimOstraApplication::StartCommand(const QString& commandText)
     FaultInjector::Touch("OstraApplication.StartCommand");
     if (!starter_ || !starter_(commandText))
         commandLog_ << QStringLiteral("StartCommand %1").arg(commandText);
+    KeepLatest(commandLog_);
 }
 
 void SimOstraApplication::RunCommand(std::int32_t commandNumber)
 {
     FaultInjector::Touch("OstraApplication.RunCommand");
     commandHistory_.push_back(commandNumber);
+    KeepLatest(commandHistory_);
     if (!RunEngineCommand(*this, commandNumber))
         commandLog_ << QStringLiteral("RunCommand %1").arg(commandNumber);
+    KeepLatest(commandLog_);
 }
 
 bool SimOstraApplication::ScreenUpdating() const

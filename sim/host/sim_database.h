@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/drawing.h"
+#include "sim/bounded_record.h"
 #include "sim/host/sim_host_records.h"
 
 #include <memory>
@@ -46,7 +47,14 @@ public:
     void AddCase(std::int32_t id, const QString& name);
     const std::vector<CaseRecord>& Cases() const { return cases_; }
 
-    void LogCall(DataServiceCallRecord record) { callLog_.push_back(std::move(record)); }
+    // The latest data-service calls, each with its request and answer texts; a command makes
+    // a few.
+    static constexpr std::size_t CallsKept = 32;
+    void LogCall(DataServiceCallRecord record)
+    {
+        callLog_.push_back(std::move(record));
+        KeepLatest(callLog_, CallsKept);
+    }
     const std::vector<DataServiceCallRecord>& CallLog() const { return callLog_; }
     void ClearCallLog() { callLog_.clear(); }
 

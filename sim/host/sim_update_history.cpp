@@ -26,6 +26,9 @@ void SimUpdateHistory::End()
     if (!open_.empty())
         steps_.push_back(std::move(open_));
     open_.clear();
+    // Like the engine's undo, only the latest steps can be undone.
+    if (steps_.size() > StepLimit)
+        steps_.erase(steps_.begin());
 }
 
 bool SimUpdateHistory::Undo()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,9 @@ class SimProxy;
 // the database held for each object before the step wrote it, so Undo can put it back.
 class SimUpdateHistory {
 public:
+    // The steps kept; the oldest goes beyond them.
+    static constexpr std::size_t StepLimit = 50;
+
     void Begin();
     // Remembers the object's state before its first write within the open step.
     void Record(const std::shared_ptr<SimProxy>& proxy);
