@@ -7,6 +7,8 @@
 #include "runtime/error_reporting.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_sheet.h"
+#include "sim/engine/sim_sheet_setup.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
 
@@ -65,6 +67,7 @@ void DiagramCanvas::FollowActiveDrawing()
     followed_ = drawing;
     drawing->SetChangeListener([this] { NoteChange(); });
     drawing->Window().SetRepaintListener([this] { update(); });
+    fittedSheet_ = SheetSize();
     SyncWindowSize();
     update();
 }
@@ -326,9 +329,28 @@ void DiagramCanvas::NoteChange()
         this,
         [this] {
             changeQueued_ = false;
+            RefitIfTheSheetChanged();
             emit drawingChanged();
         },
         Qt::QueuedConnection);
+}
+
+void DiagramCanvas::RefitIfTheSheetChanged()
+{
+    ReportErrors(QStringLiteral("pfd-host:Canvas.Refit"), [&] {
+        const QSizeF sheet = SheetSize();
+        if (sheet == fittedSheet_)
+            return;
+        fittedSheet_ = sheet;
+        RequestFit();
+    });
+}
+
+QSizeF DiagramCanvas::SheetSize() const
+{
+    const sim::FaultInjectionPause pause;
+    const auto& setup = Drawing().ActiveSimSheet().Setup();
+    return {setup.Width(), setup.Height()};
 }
 
 void DiagramCanvas::SyncWindowSize()

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSizeF>
 #include <QWidget>
 
 #include <memory>
@@ -77,6 +78,9 @@ private:
     sim::ViewState ShownView() const;
     void Detach();
     void NoteChange();
+    // A sheet that changed size (or another sheet) shows whole again.
+    void RefitIfTheSheetChanged();
+    QSizeF SheetSize() const;
     void SyncWindowSize();
     void FitIfPending();
     void RunEngineCommand(std::int32_t number);
@@ -95,6 +99,8 @@ private:
     PictureCache pictures_;
     SheetIndex index_;
     bool fitPending_ = false;
+    // The active sheet's size when last fitted or followed, in metres.
+    QSizeF fittedSheet_;
     bool changeQueued_ = false;
     bool spaceHeld_ = false;
     Drag drag_ = Drag::None;

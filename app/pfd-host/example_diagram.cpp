@@ -27,8 +27,6 @@ constexpr double NoteSize = 0.003;
 constexpr double PipeWidth = 0.0005;
 constexpr double SignalWidth = 0.00025;
 constexpr double PipeGap = 0.002;
-constexpr double HoldWidth = 0.03;
-constexpr double HoldHeight = 0.022;
 constexpr double LegendSize = 0.008;
 constexpr std::int32_t PaleBlue = 0xFFF8F0;
 constexpr std::int16_t CentredParagraph = 1;
@@ -209,7 +207,8 @@ void BuildExampleDiagram(sim::SimHost& host)
         AsObject(label),
         {.kind = object_kind::Label, .category = QStringLiteral("Piping"), .labelled = pipeProxy});
 
-    auto hold = drawing.Add<sim::SimRectangle>(Point2{0.24, 0.093}, HoldWidth, HoldHeight, 0.0);
+    // A symbol, as the editor places hold clouds: its panel shows the cloud's scale factor.
+    auto hold = drawing.Add<sim::SimSymbol>(QStringLiteral("Hold Cloud"), Point2{0.24, 0.093});
     hold->Style().SetValues(ColourRed, SignalWidth * 2.0, nullptr);
     host.AddHoldCloud(AsObject(hold), QStringLiteral("HOLD-7"),
                       {.createdDate = QStringLiteral("2024-03-18"),

@@ -245,7 +245,9 @@ void SheetPainter::PaintSymbol(const sim::SimSymbol& symbol, const Placement& pl
                                : LinePen(0, FallbackLineWidth, nullptr, view_.PixelsPerMetre());
         const auto strokes = ShapeOutline(*shape, ChordFor(inner));
         painter_.setPen(pen);
-        painter_.setBrush(ShapeFillColour);
+        // A hold cloud rings what is held; it must not hide it.
+        painter_.setBrush(*shape == SymbolShape::HoldCloud ? QBrush(Qt::NoBrush)
+                                                           : QBrush(ShapeFillColour));
         painter_.drawPolygon(ToScreen(strokes.front(), inner));
         PaintStrokes({strokes.begin() + 1, strokes.end()}, inner, pen);
     } else {

@@ -138,6 +138,8 @@ void ImageCombo::SetStyle(ComboBoxStyle style)
     Box().setCompleter(nullptr);
     QObject::connect(Box().lineEdit(), &QLineEdit::textEdited, Context(),
                      [this] { Change.Raise(); });
+    QObject::connect(&Box(), &QComboBox::currentIndexChanged, Context(),
+                     [this] { ShowTextFromItsStart(); });
 }
 
 void ImageCombo::InsertRow(int position, const ComboItem& item, const QString& text)
@@ -168,6 +170,13 @@ void ImageCombo::SelectQuietly(int position, const QString& text)
     Box().setCurrentIndex(position);
     if (FreeText() && Box().currentText() != text)
         Box().setEditText(text);
+    ShowTextFromItsStart();
+}
+
+void ImageCombo::ShowTextFromItsStart()
+{
+    if (QLineEdit* edit = Box().lineEdit(); edit && !edit->hasFocus())
+        edit->setCursorPosition(0);
 }
 
 int ImageCombo::CurrentRow() const

@@ -120,6 +120,8 @@ private:
     void InsertRow(int position, const ComboItem& item, const QString& text);
     void RemoveRow(int position);
     void SelectQuietly(int position, const QString& text);
+    // A picture leaves little room for the text: its start says more than its end.
+    void ShowTextFromItsStart();
     int CurrentRow() const;
 
     ct380::ComboItems items_;

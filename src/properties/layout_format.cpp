@@ -9,14 +9,14 @@ using namespace layout_flag;
 constexpr LayoutRow kRows[] = {
     // The line format of the edited object.
     {K::PictureBox, "picFormat", "", {10000, 480, 4275, 3075}, "", -1, Hidden | Disabled},
-    {K::Label, "lblStyle", "Style:", {120, 270, 1260, 255}, "picFormat"},
-    {K::ComboBox, "cboStyle", "", {1440, 225, 2715, 315}, "picFormat"},
-    {K::Label, "lblColor", "Colour:", {120, 675, 1260, 255}, "picFormat"},
-    {K::ColourTool, "hvrColor", "", {1440, 630, 1215, 315}, "picFormat"},
-    {K::Label, "lblFormatWidth", "Width:", {120, 1080, 1260, 255}, "picFormat"},
-    {K::ComboBox, "cboFormatWidth", "", {1440, 1035, 2715, 315}, "picFormat"},
-    {K::Label, "lblFormatType", "Type:", {120, 1485, 1260, 255}, "picFormat"},
-    {K::ImageCombo, "icboFormatType", "", {1440, 1440, 2715, 330}, "picFormat"},
+    {K::Label, "lblStyle", "Style:", {120, 270, 780, 255}, "picFormat"},
+    {K::ComboBox, "cboStyle", "", {900, 225, 3255, 315}, "picFormat"},
+    {K::Label, "lblColor", "Colour:", {120, 675, 780, 255}, "picFormat"},
+    {K::ColourTool, "hvrColor", "", {900, 630, 1215, 315}, "picFormat"},
+    {K::Label, "lblFormatWidth", "Width:", {120, 1080, 780, 255}, "picFormat"},
+    {K::ComboBox, "cboFormatWidth", "", {900, 1035, 3255, 315}, "picFormat"},
+    {K::Label, "lblFormatType", "Type:", {120, 1485, 780, 255}, "picFormat"},
+    {K::ImageCombo, "icboFormatType", "", {900, 1440, 3255, 330}, "picFormat"},
 };
 
 } // namespace

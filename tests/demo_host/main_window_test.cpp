@@ -15,9 +15,13 @@
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_sheet.h"
+#include "sim/engine/sim_sheet_setup.h"
+#include "sim/engine/sim_window.h"
 #include "sim/host/sim_proxy.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -221,6 +225,29 @@ TEST_F(MainWindowTest, AnotherDiagramOfTheFolderOpensInTheWindow)
 
     // An identifier that names no file of the folder is the host's error, not a crash.
     EXPECT_THROW(host().UIServices().OpenDiagram(QStringLiteral("../elsewhere 0")), ComError);
+}
+
+TEST_F(MainWindowTest, TheCanvasFitsAgainWhenTheSheetChangesSizeAndOnlyThen)
+{
+    using namespace sim::engine_command;
+    auto& window = drawing().Window();
+    auto& setup = drawing().ActiveSimSheet().Setup();
+    const auto zoomedIn = [&] {
+        Trigger(QStringLiteral("RunCommand%1").arg(ZoomIn));
+        return window.View();
+    };
+
+    const sim::ViewState zoomed = zoomedIn();
+    Tagged(QStringLiteral("P-101"))->SetOrigin(0.17, 0.09);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.View(), zoomed) << "moving an object keeps the zoom";
+
+    setup.SetSheetWidth(setup.Width() * 2.0);
+    QTRY_VERIFY(!(window.View() == zoomed));
+    const sim::ViewState refitted = window.View();
+    Trigger(QStringLiteral("RunCommand%1").arg(Fit));
+    EXPECT_EQ(window.View(), refitted) << "the view was fitted already";
+    EXPECT_TRUE(reports().empty());
 }
 
 // The feed sample's sheet connector leads to the unit-operations sample: its link in the

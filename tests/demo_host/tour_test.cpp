@@ -73,6 +73,38 @@ TEST_F(TourTest, PicturesEveryTabOfTheDocumentPropertiesUnderItsCaption)
     }
 }
 
+// Each sample's tour opens every panel without a report: the document's Information tab and
+// the Information tab of each kind of engineering object the sample holds.
+TEST_F(TourTest, EverySampleIsToldWithoutAReport)
+{
+    const QStringList linked{"one-equipment-item", "a-connector", "a-label", "a-sheet-connector"};
+    const struct {
+        const char* file;
+        QStringList panels;
+    } samples[] = {
+        {"feed-preparation.pfd.json", linked},
+        {"unit-operations.pfd.json", linked + QStringList{"a-hold-cloud"}},
+        {"drawing-imperial.pfd.json", {"a-line", "a-text-box"}},
+    };
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QDir sampleFolder(QStringLiteral(CT380_SAMPLES_DIR));
+        ASSERT_EQ(pfd::RunTour(folder.path(), sampleFolder.filePath(sample.file)), 0);
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("index.md")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("reported:")));
+        const QStringList pictures = QDir(folder.path()).entryList({"*.png"}, QDir::Files);
+        const QStringList panels = QStringList{"nothing-selected"} + sample.panels;
+        for (const QString& panel : panels) {
+            const QRegularExpression information(
+                QStringLiteral("^\\d+-%1-.*properties-tab-information").arg(panel));
+            EXPECT_FALSE(pictures.filter(information).isEmpty()) << panel.toStdString();
+        }
+    }
+}
+
 TEST_F(TourTest, AFileThatCannotBeOpenedFailsWithAnIndexThatSaysSo)
 {
     ASSERT_TRUE(folder_.isValid());

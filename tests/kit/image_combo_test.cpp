@@ -7,6 +7,7 @@
 #include "support/com_error_matchers.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -95,6 +96,21 @@ TEST_P(ImageComboTest, EveryPickRaisesClickOnceAndRepeatingOneRaisesNothing)
         }
     }
     EXPECT_EQ(changes_, 0);
+}
+
+// The picture takes most of the box; a long name shows its start, not its end.
+TEST_P(ImageComboTest, AChosenItemsTextShowsFromItsStart)
+{
+    // A list-only box draws its text from the start itself; a free-text one has a field.
+    const QLineEdit* field = static_cast<const QComboBox&>(combo_->Widget()).lineEdit();
+    combo_->ComboItems().Item("Centered Chain").SetSelected(true);
+    EXPECT_EQ(combo_->Text(), QStringLiteral("Centered Chain"));
+    if (field)
+        EXPECT_EQ(field->cursorPosition(), 0) << "chosen by code";
+    QTest::keyClick(&combo_->Widget(), Qt::Key_Down);
+    EXPECT_EQ(combo_->Text(), QStringLiteral("Double Chain"));
+    if (field)
+        EXPECT_EQ(field->cursorPosition(), 0) << "chosen by the user";
 }
 
 TEST_P(ImageComboTest, SettingTheTextFollowsTheStyle)

@@ -4,12 +4,14 @@
 #include "kit/msg_box_style.h"
 #include "kit/option_button.h"
 #include "kit/text_box.h"
+#include "properties/layout_tables.h"
 #include "sim/engine/sim_group.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/host/sim_proxy.h"
 #include "sim/host/sim_server_switch.h"
 
 #include <QTest>
+#include <QWidget>
 
 namespace ct380 {
 namespace {
@@ -219,6 +221,39 @@ TEST_F(PropertiesShell, AnUnlinkedDiagramOpensAnObjectWithoutLookingForItsEngine
     ASSERT_EQ(ui().ModalRuns().size(), 1u);
     EXPECT_EQ(ui().ModalRuns()[0].caption, "Properties");
     EXPECT_TRUE(Ended());
+}
+
+// Captions are drawn in the desktop's font, wider than the one the layout was first drawn
+// for: each design caption must still fit the place its row gives it.
+TEST_F(PropertiesShell, NoDesignCaptionIsCutOff)
+{
+    SelectRepresentedSymbol();
+    QStringList cut;
+    bool checked = false;
+    Start(kProperties, [&](frmProperties& form) {
+        for (const auto table : PropertiesLayout) {
+            for (const LayoutRow& row : table()) {
+                const QString caption = QString::fromUtf8(row.caption);
+                const bool captioned = row.kind == ControlKind::Label ||
+                                       row.kind == ControlKind::CheckBox ||
+                                       row.kind == ControlKind::OptionButton;
+                // A caption that is the control's own name is filled in at run time.
+                if (!captioned || caption.isEmpty() || caption == QString::fromUtf8(row.name))
+                    continue;
+                const QWidget& widget =
+                    form.Controls().Item(QString::fromUtf8(row.name), row.index).Widget();
+                if (widget.sizeHint().width() > widget.width())
+                    cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                               .arg(QString::fromUtf8(row.name), caption)
+                               .arg(widget.sizeHint().width())
+                               .arg(widget.width());
+            }
+        }
+        checked = true;
+        Cancel(form);
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(cut, QStringList{});
 }
 
 } // namespace

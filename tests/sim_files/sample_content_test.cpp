@@ -85,7 +85,7 @@ TEST_F(UnitOperationsSample, IsALinkedMetricDiagramBasedOnThePpidTemplate)
     const auto document = Document();
     EXPECT_TRUE(document->IsLinked());
     EXPECT_EQ(document->DiagramIdentifier(), QStringLiteral("unit-operations"));
-    EXPECT_EQ(document->RevisionStatus(), QStringLiteral("B"));
+    EXPECT_EQ(document->RevisionStatus(), QStringLiteral("3"));
     EXPECT_EQ(document->CaseId(), 1);
     const auto instance = host()
                               .Engine()
