@@ -2,6 +2,8 @@
 
 #include "sim/host/sim_host_errors.h"
 
+#include <QStringDecoder>
+
 #include <sstream>
 
 namespace ct380::sim {
@@ -72,7 +74,7 @@ QString XmlText(const pugi::xml_node& node)
 {
     std::ostringstream text;
     node.print(text, "", pugi::format_raw | pugi::format_no_declaration);
-    return QString::fromStdString(text.str());
+    return FromUtf8(text.str().c_str());
 }
 
 std::string Utf8(const QString& text)
@@ -82,7 +84,9 @@ std::string Utf8(const QString& text)
 
 QString FromUtf8(const char* text)
 {
-    return QString::fromUtf8(text);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text));
 }
 
 std::optional<QString> UnreadableCharacter(const QString& document)

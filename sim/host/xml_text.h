@@ -13,6 +13,8 @@ namespace ct380::sim {
 // The request and response texts of the data service: one line, no declaration, UTF-8 inside.
 QString XmlText(const pugi::xml_node& node);
 std::string Utf8(const QString& text);
+// Keeps a U+FEFF the text begins with, which QString::fromUtf8 drops as a byte order mark: in
+// a value it is a character like any other.
 QString FromUtf8(const char* text);
 
 // The first character of a document that XML cannot carry, as it stands or as a character

@@ -4,6 +4,8 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
+#include <QStringDecoder>
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +19,15 @@ bool IsXmlCharacter(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The text of UTF-8 bytes, keeping a U+FEFF they begin with: QString::fromUtf8 takes it for a
+// byte order mark and drops it, and a value may well begin with it.
+QString FromUtf8(std::string_view bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 // The character as U+ and at least four hex digits.
@@ -60,7 +71,8 @@ QString EscapedAttributeValue(const QString& attribute, const QString& value)
     constexpr std::string_view open = "<v a=\"";
     constexpr std::string_view close = "\"/>";
     const std::string text = printed.str();
-    return QString::fromUtf8(text.substr(open.size(), text.size() - open.size() - close.size()));
+    return FromUtf8(
+        std::string_view(text).substr(open.size(), text.size() - open.size() - close.size()));
 }
 
 DataServiceReply::DataServiceReply(const QString& text)
@@ -90,7 +102,7 @@ QString DataServiceReply::Required(const char* name) const
 
 QString DataServiceReply::Text(const char* name) const
 {
-    return QString::fromUtf8(root_.attribute(name).as_string());
+    return FromUtf8(root_.attribute(name).as_string());
 }
 
 } // namespace ct380

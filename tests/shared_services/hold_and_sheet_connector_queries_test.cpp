@@ -279,6 +279,7 @@ TEST_F(QueriesTest, OddIdsArriveUnchangedOrAreRefusedBeforeSending)
         {"non-ASCII", QStringLiteral("W\u00e4rmetauscher \u71b1"), "", 0},
         {"beyond 16 bits", QStringLiteral("H\U0001F600 1"), "", 0},
         {"the last character XML carries", QStringLiteral("H\uFFFD"), "", 0},
+        {"U+FEFF first, as a byte order mark would be", QStringLiteral("\uFEFFH"), "", 0},
         {"NUL", QStringLiteral("H") + nul + QStringLiteral("1"), "U+0000", 2},
         {"a control character", QStringLiteral("H-\x01"), "U+0001", 3},
         {"vertical tab", QStringLiteral("\vH"), "U+000B", 1},
@@ -302,8 +303,9 @@ TEST_F(QueriesTest, OddIdsArriveUnchangedOrAreRefusedBeforeSending)
         host().Reporter().Clear();
         const auto cloud = HoldCloud(c.id, {.createdDate = QStringLiteral("2024-03-05"),
                                             .createdBy = QStringLiteral("jsmith"),
-                                            .createdReason = QStringLiteral("r")});
-        const auto link = SheetConnector(c.id, {.otherDiagram = QStringLiteral("Crude unit")});
+                                            .createdReason = c.id});
+        const auto link = SheetConnector(
+            c.id, {.otherDiagram = QStringLiteral("Crude unit"), .otherConnection = c.id});
         const HoldAnswer hold = Hold(cloud);
         const LinkAnswer other = Link(link);
         if (*c.refused) {
@@ -324,6 +326,9 @@ TEST_F(QueriesTest, OddIdsArriveUnchangedOrAreRefusedBeforeSending)
         // The database found the records, so it read back exactly the id it was given.
         EXPECT_EQ(hold.by, QStringLiteral("jsmith"));
         EXPECT_EQ(other.otherDiagram, QStringLiteral("Crude unit"));
+        // And the library read back exactly the text the service answered.
+        EXPECT_EQ(hold.reason, c.id);
+        EXPECT_EQ(other.otherConnection, c.id);
         ASSERT_EQ(calls().size(), 2u);
         for (std::size_t i = 0; i < 2; ++i) {
             // A conforming reader of its own reads the id the service read.
