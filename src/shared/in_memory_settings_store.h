@@ -26,15 +26,16 @@ public:
     // The same keys holding the same values under names spelled alike. A key's spelling is
     // left out: it is the first one the key was given, which a file changes when the line
     // that first gave it goes.
-    friend bool operator==(const InMemorySettingsStore& a, const InMemorySettingsStore& b);
+    friend CT380_EXPORT bool operator==(const InMemorySettingsStore& a,
+                                        const InMemorySettingsStore& b);
 
 private:
     // The key's path trimmed of separators, and folded as the keys are: the file's reader
     // folds a section's path once for all its values.
     friend class RegistryDocument;
-    std::int32_t CreateKey(const QString& trimmed, const QString& folded);
-    std::int32_t SetValue(const QString& trimmed, const QString& folded, const QString& name,
-                          const SettingValue& value);
+    CT380_NO_EXPORT std::int32_t CreateKey(const QString& trimmed, const QString& folded);
+    CT380_NO_EXPORT std::int32_t SetValue(const QString& trimmed, const QString& folded,
+                                          const QString& name, const SettingValue& value);
 
     struct Key {
         // The whole path, each part spelled as when that key was first created.
