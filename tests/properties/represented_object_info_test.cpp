@@ -7,6 +7,7 @@
 #include "kit/frame.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
+#include "kit/tab_strip.h"
 #include "kit/text_box.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_line.h"
@@ -60,6 +61,7 @@ struct PanelLook {
     QStringList frames;
     QStringList shown;
     QStringList tabStops;
+    QStringList tabs;
 };
 
 PanelLook LookOf(frmProperties& form)
@@ -67,10 +69,11 @@ PanelLook LookOf(frmProperties& form)
     PanelLook look;
     look.frames = testing::ShownFrames(form);
     for (const QString& name : kAllLabels) {
-        const Control& control = form.Controls().Item(name);
-        const Control* container = control.Container();
-        const bool inShownFrame = container == nullptr || container->Visible();
-        if (control.Visible() && inShownFrame)
+        bool shown = true;
+        for (const Control* control = &form.Controls().Item(name); control;
+             control = control->Container())
+            shown = shown && control->Visible();
+        if (shown)
             look.shown << name;
     }
     std::vector<std::pair<std::int16_t, QString>> stops;
@@ -84,6 +87,9 @@ PanelLook LookOf(frmProperties& form)
     std::sort(stops.begin(), stops.end());
     for (const auto& stop : stops)
         look.tabStops << stop.second;
+    const auto& tabs = form.Ctl<TabStrip>("tabMain").Tabs();
+    for (std::int32_t i = 1; i <= tabs.Count(); ++i)
+        look.tabs << tabs.Item(i).Caption();
     return look;
 }
 
@@ -127,6 +133,9 @@ TEST_F(RepresentedObjectInfo, EachKindShowsItsOwnLabelsAndFocusOrder)
         std::int32_t kind;
         QStringList shown;
         QStringList tabStops;
+        QStringList frames{"picInfoCorvane"};
+        // A label is drawn by the engine's arrow, which has no line format of its own.
+        QStringList tabs{"&Information", "&Format"};
     };
     const QStringList fields{"cboCorvaneCategory", "txtCorvaneX", "txtCorvaneY", "txtCorvaneAngle",
                              "txtCorvaneScaleFactor"};
@@ -134,6 +143,16 @@ TEST_F(RepresentedObjectInfo, EachKindShowsItsOwnLabelsAndFocusOrder)
         "cboCorvaneCategory",    "txtCorvaneX",           "txtCorvaneY",       "txtCorvaneAngle",
         "txtCorvaneScaleFactor", "lblCorvaneScaleFactor", "lblCorvanePosition"};
     const Case cases[] = {
+        {"annotation item",
+         object_kind::AnnotationItem,
+         {},
+         QStringList{"cboCategory"} + tail,
+         {"picInfoAnnotation"}},
+        {"annotation item of the other code",
+         object_kind::AnnotationItemAlternate,
+         {},
+         QStringList{"cboCategory"} + tail,
+         {"picInfoAnnotation"}},
         {"equipment", object_kind::EquipmentItem,
          QStringList{"fraCorvane", "txtRepObjName", "lblRepObjType"} + queryShown, fields + tail},
         {"connector",
@@ -144,7 +163,9 @@ TEST_F(RepresentedObjectInfo, EachKindShowsItsOwnLabelsAndFocusOrder)
          object_kind::Label,
          {"fraCorvane", "lblRepObjName", "lblRepObjType", "cboCorvaneCategory", "txtCorvaneX",
           "txtCorvaneY", "lblCorvanePosition"},
-         QStringList{"cboCorvaneCategory", "txtCorvaneX", "txtCorvaneY", "txtCorvaneAngle"} + tail},
+         QStringList{"cboCorvaneCategory", "txtCorvaneX", "txtCorvaneY", "txtCorvaneAngle"} + tail,
+         {"picInfoCorvane"},
+         {"&Information"}},
         {"hold cloud", object_kind::HoldCloud,
          QStringList{"lblInfoCorvaneTypeCaption", "lblInfoCorvaneType",
                      "lblInfoCorvaneCreationDateCaption", "lblInfoCorvaneCreationDate",
@@ -179,7 +200,8 @@ TEST_F(RepresentedObjectInfo, EachKindShowsItsOwnLabelsAndFocusOrder)
             look = LookOf(form);
             form.Ctl<CommandButton>("cmdCancel").Press();
         });
-        EXPECT_EQ(look.frames, QStringList{"picInfoCorvane"});
+        EXPECT_EQ(look.frames, c.frames);
+        EXPECT_EQ(look.tabs, c.tabs);
         QStringList shown = c.shown;
         std::sort(shown.begin(), shown.end());
         std::sort(look.shown.begin(), look.shown.end());
