@@ -143,12 +143,8 @@ TEST(PointersTest, APointerTheLibraryDoesNotHaveIsError326)
     // A menu picture is not a pointer, and a name cannot reach into another folder.
     for (const char* name : {"IMG_COPY", "", "CUR_ARROW", "../cursors/CUR_LINK_HAND"}) {
         SCOPED_TRACE(name);
-        try {
-            LoadCursorResource(QString::fromUtf8(name), 1.0);
-            ADD_FAILURE() << "no error";
-        } catch (const ComError& e) {
-            EXPECT_EQ(e.Number(), error_number::ResourceNotFound);
-        }
+        EXPECT_THAT([&] { LoadCursorResource(QString::fromUtf8(name), 1.0); },
+                    RaisesComError(error_number::ResourceNotFound));
     }
 }
 
