@@ -263,7 +263,9 @@ TEST(SettingsChildProcess, DISABLED_WritesItsValues)
     SetCurrentUserStore(std::make_shared<FileSettingsStore>(folder));
     int written = 0;
     std::int32_t root = HKEY_CURRENT_USER;
-    for (; std::chrono::steady_clock::now() < end; ++written) {
+    // A slow machine (a sanitizer build, many tests at once) still writes every name more than
+    // once, or the check of the last value of each name would have nothing to check.
+    for (; std::chrono::steady_clock::now() < end || written <= kNamesPerChild; ++written) {
         ASSERT_EQ(SaveRegistryLong(HKEY_CURRENT_USER, key, ValueName(written), written),
                   settings_result::Success);
         if (written == 0)
