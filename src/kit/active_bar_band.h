@@ -35,6 +35,7 @@ public:
 
     // The control the band belongs to; error 5 once the band has been removed from it.
     ActiveBar& Owner() const;
+    bool IsOwned() const noexcept { return owner_ != nullptr; }
 
 private:
     friend class ActiveBarBands;

@@ -3,12 +3,20 @@
 #include "host/com_error.h"
 #include "kit/active_bar_band.h"
 #include "kit/kit_errors.h"
+#include "kit/menu_control.h"
 
 namespace ct380 {
 
 const ActiveBarBandTools::Shown& ActiveBarBandTools::Tools() const
 {
-    std::erase_if(tools_, [](const auto& tool) { return !tool->IsOwned(); });
+    // Only the band's own control lets its tools go, so the list is looked through again only
+    // after it has; a band taken off its control looks every time.
+    const std::optional<std::uint64_t> removals =
+        band_.IsOwned() ? std::optional(band_.Owner().Tools().Removals()) : std::nullopt;
+    if (!removals || removals != prunedAt_) {
+        std::erase_if(tools_, [](const auto& tool) { return !tool->IsOwned(); });
+        prunedAt_ = removals;
+    }
     return tools_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ct380 {
@@ -37,8 +38,10 @@ private:
     std::size_t CheckedPosition(std::int32_t position) const;
 
     const ActiveBarBand& band_;
-    // Pruned of removed tools whenever it is read.
+    // Pruned of removed tools whenever it is read after the control let some go.
     mutable Shown tools_;
+    // The control's count of removals when tools_ was last pruned; none when it must be pruned.
+    mutable std::optional<std::uint64_t> prunedAt_;
 };
 
 } // namespace ct380

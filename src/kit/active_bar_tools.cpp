@@ -11,44 +11,58 @@ ActiveBarTools::~ActiveBarTools()
     RemoveAll();
 }
 
-ActiveBarTools::Storage::const_iterator ActiveBarTools::Find(const QString& key) const noexcept
+std::shared_ptr<ActiveBarTool> ActiveBarTools::Find(const QString& key) const
 {
-    return std::find_if(tools_.begin(), tools_.end(), [&](const auto& tool) {
-        return tool->Key().compare(key, Qt::CaseInsensitive) == 0;
-    });
+    return byKey_.value(CaseInsensitiveKey{key});
 }
 
 Ref<MenuTool> ActiveBarTools::Add(std::int32_t id, const QString& key)
 {
-    if (Find(key) != tools_.end())
+    std::shared_ptr<ActiveBarTool>& slot = byKey_[CaseInsensitiveKey{key}];
+    if (slot)
         RaiseKeyNotUnique();
-    tools_.push_back(std::make_shared<ActiveBarTool>(owner_, id, key));
-    return Ref<MenuTool>(tools_.back());
+    try {
+        slot = std::make_shared<ActiveBarTool>(owner_, id, key);
+        tools_.push_back(slot);
+    } catch (...) {
+        byKey_.remove(CaseInsensitiveKey{key});
+        throw;
+    }
+    auto tool = slot;
+    return Ref<MenuTool>(std::move(tool));
 }
 
 Ref<MenuTool> ActiveBarTools::Item(const QString& key) const
 {
-    const auto found = Find(key);
-    if (found == tools_.end())
+    auto found = Find(key);
+    if (!found)
         RaiseElementNotFound();
-    return Ref<MenuTool>(*found);
+    return Ref<MenuTool>(std::move(found));
 }
 
 void ActiveBarTools::Remove(const QString& key)
 {
     const auto found = Find(key);
-    if (found == tools_.end())
+    if (!found)
         RaiseElementNotFound();
     // Bands drop detached tools the next time they are looked at.
-    (*found)->Detach();
-    tools_.erase(found);
+    found->Detach();
+    ++removals_;
+    byKey_.remove(CaseInsensitiveKey{key});
+    std::erase(tools_, found);
 }
 
 void ActiveBarTools::RemoveAll()
 {
+    if (tools_.empty())
+        return;
     for (const auto& tool : tools_)
         tool->Detach();
+    ++removals_;
     tools_.clear();
+    // Emptied in place: a menu built again right after fills the same room, and allocating
+    // the table anew would make the allocator tidy up after the last popup first.
+    byKey_.removeIf([](const auto&) { return true; });
 }
 
 } // namespace ct380

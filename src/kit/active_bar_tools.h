@@ -2,7 +2,9 @@
 
 #include "host/menu_control.h"
 #include "kit/active_bar_tool.h"
+#include "kit/case_insensitive_key.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -28,13 +30,18 @@ public:
     void Remove(const QString& key) override;
     void RemoveAll() override;
 
-private:
-    using Storage = std::vector<std::shared_ptr<ActiveBarTool>>;
+    // Grows each time tools leave the control, so a band knows when to look for them.
+    std::uint64_t Removals() const noexcept { return removals_; }
 
-    Storage::const_iterator Find(const QString& key) const noexcept;
+private:
+    // Null when no tool has the key.
+    std::shared_ptr<ActiveBarTool> Find(const QString& key) const;
 
     ActiveBar& owner_;
-    Storage tools_;
+    std::vector<std::shared_ptr<ActiveBarTool>> tools_;
+    // By key whatever its case, so menus of thousands of tools are built in linear time.
+    QHash<CaseInsensitiveKey, std::shared_ptr<ActiveBarTool>> byKey_;
+    std::uint64_t removals_ = 0;
 };
 
 } // namespace ct380

@@ -198,6 +198,80 @@ TEST_F(MenuControlTest, ABandShowsOnlyToolsItsControlStillHas)
     EXPECT_EQ(band->Tools().Count(), 0);
 }
 
+TEST_F(MenuControlTest, KeysMatchWhateverTheCaseOfAnyLetterInThem)
+{
+    const struct {
+        const char16_t* added;
+        const char16_t* asked;
+        bool same;
+    } cases[] = {
+        {u"tCopy", u"TCOPY", true},
+        {u"Tool \u00C4rger", u"tool \u00E4RGER", true},
+        // Capital sigma and both small forms fold alike.
+        {u"\u03A3\u03C3", u"\u03C2\u03A3", true},
+        // A letter outside the basic plane, as a surrogate pair.
+        {u"t\U00010400", u"T\U00010428", true},
+        {u"tCopy", u"tCopy ", false},
+        {u"tCopy", u"tCop", false},
+        {u"\u00C4", u"A", false},
+        {u"", u"", true},
+    };
+    for (const auto& c : cases) {
+        const QString added = QString::fromUtf16(c.added);
+        const QString asked = QString::fromUtf16(c.asked);
+        SCOPED_TRACE(asked.toStdString());
+        bar_->Tools().RemoveAll();
+        const Ref<MenuTool> tool = bar_->Tools().Add(1, added);
+
+        if (c.same) {
+            EXPECT_TRUE(bar_->Tools().Item(asked).Is(tool));
+            EXPECT_THAT([&] { bar_->Tools().Add(2, asked); }, RaisesComError(35602));
+            bar_->Tools().Remove(asked);
+            EXPECT_EQ(bar_->Tools().Count(), 0);
+            EXPECT_THAT([&] { bar_->Tools().Item(added); }, RaisesComError(35601));
+        } else {
+            EXPECT_THAT([&] { bar_->Tools().Item(asked); }, RaisesComError(35601));
+            EXPECT_THAT([&] { bar_->Tools().Remove(asked); }, RaisesComError(35601));
+            EXPECT_NO_THROW(bar_->Tools().Add(2, asked));
+            EXPECT_EQ(bar_->Tools().Count(), 2);
+        }
+    }
+}
+
+TEST_F(MenuControlTest, ABandLosesEveryRemovalOfItsControlHoweverLongItIs)
+{
+    constexpr int kTools = 1000;
+    const Ref<MenuBand> band = AddPopupBand();
+    const Ref<MenuTool> separator =
+        AddTool(kSeparatorId, kSeparatorKey, {}, menu_tool_style::Separator);
+    for (int i = 0; i < kTools; ++i) {
+        band->Tools().Insert(-1, AddTool(i + 1, QStringLiteral("t%1").arg(i), QString()));
+        band->Tools().Insert(-1, separator);
+    }
+    ASSERT_EQ(band->Tools().Count(), 2 * kTools);
+
+    // Counted before and after each removal, as a builder that inserts at Count() does.
+    bar_->Tools().Remove(QStringLiteral("T0"));
+    EXPECT_EQ(band->Tools().Count(), 2 * kTools - 1);
+    EXPECT_EQ(band->Tools().Item(0)->Id(), kSeparatorId);
+    bar_->Tools().Remove(QStringLiteral("t999"));
+    EXPECT_EQ(band->Tools().Count(), 2 * kTools - 2);
+    EXPECT_THAT([&] { band->Tools().Insert(2 * kTools - 1, separator); }, RaisesComError(9));
+
+    // A new tool under a removed key is another tool: the band does not show it.
+    const Ref<MenuTool> again = AddTool(1, QStringLiteral("t0"), QString());
+    EXPECT_EQ(band->Tools().Count(), 2 * kTools - 2);
+    band->Tools().Insert(0, again);
+    EXPECT_TRUE(band->Tools().Item(0).Is(again));
+
+    // A band taken off its control still loses the tools the control lets go later.
+    bar_->Bands().RemoveAll();
+    bar_->Tools().Remove(kSeparatorKey);
+    EXPECT_EQ(band->Tools().Count(), kTools - 1);
+    bar_->Tools().RemoveAll();
+    EXPECT_EQ(band->Tools().Count(), 0);
+}
+
 TEST_F(MenuControlTest, ThePopupIsAMenuOfTheBandsRowsAtTheMousePointer)
 {
     const Ref<MenuBand> band = AddPopupBand();
