@@ -7,8 +7,9 @@
 // the whole start (host references, diagram facts, hold set, selection), the menu control
 // filled by the builders, the popup and the end. The target is a ratio of at most 1.25.
 // BM_WholeCommandThroughTheFramework starts it by ProgID instead, so it also pays for what the
-// host's framework and the class do around the menu: the registry, the class object, and a
-// new form with its controls for every start.
+// host's framework and the class do around the menu: the registration (looked up again only
+// when the settings store changed), the class object, and the instance taking the form its
+// predecessor left. The target for both is a ratio of at most 1.25.
 
 #include "context_menu/frm_context_menu.h"
 #include "host/object_types.h"

@@ -33,17 +33,53 @@ private:
     bool finished_ = false;
 };
 
-struct CommandFramework::Running {
-    QString progId;
-    Ref<ServerObject> instance;
-    std::shared_ptr<Command> command;
-    void* library = nullptr;
-};
-
 namespace {
 
 using GetClassObject = std::int32_t (*)(const char*, ClassFactory**);
 using CanUnloadNow = std::int32_t (*)();
+
+} // namespace
+
+// A loaded library with its class object entry point, unloaded when the last user lets go.
+class CommandFramework::Library {
+public:
+    // Null when the file cannot be loaded or has no entry point.
+    static std::shared_ptr<Library> Open(const QString& path);
+
+    explicit Library(void* handle, GetClassObject getClassObject)
+        : handle_(handle), getClassObject_(getClassObject)
+    {}
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    std::int32_t GetClassObject(const QByteArray& classId, ClassFactory** factory) const
+    {
+        return getClassObject_(classId.constData(), factory);
+    }
+
+private:
+    void* handle_;
+    ::ct380::sim::GetClassObject getClassObject_;
+};
+
+struct CommandFramework::Registration {
+    QByteArray classId;
+    QString path;
+    // Loaded by the first start that needs it; a library that could not be loaded is tried
+    // again by the next start.
+    std::shared_ptr<Library> library;
+};
+
+struct CommandFramework::Running {
+    QString progId;
+    Ref<ServerObject> instance;
+    std::shared_ptr<Command> command;
+    // Released after instance: the instance's code is the library's.
+    std::shared_ptr<Library> library;
+};
+
+namespace {
 
 QString RegisteredText(const QString& key)
 {
@@ -64,16 +100,28 @@ void* Load(const QString& path)
     return dlopen(path.toLocal8Bit().constData(), RTLD_NOW);
 }
 
-void Unload(void* library)
+} // namespace
+
+std::shared_ptr<CommandFramework::Library> CommandFramework::Library::Open(const QString& path)
 {
-    if (!library)
-        return;
-    if (auto canUnload = reinterpret_cast<CanUnloadNow>(dlsym(library, "DllCanUnloadNow")))
-        canUnload();
-    dlclose(library);
+    void* handle = Load(path);
+    if (!handle)
+        return nullptr;
+    auto getClassObject =
+        reinterpret_cast<::ct380::sim::GetClassObject>(dlsym(handle, "DllGetClassObject"));
+    if (!getClassObject) {
+        dlclose(handle);
+        return nullptr;
+    }
+    return std::make_shared<Library>(handle, getClassObject);
 }
 
-} // namespace
+CommandFramework::Library::~Library()
+{
+    if (auto canUnload = reinterpret_cast<CanUnloadNow>(dlsym(handle_, "DllCanUnloadNow")))
+        canUnload();
+    dlclose(handle_);
+}
 
 CommandFramework::CommandFramework(std::weak_ptr<HostApplication> host) : host_(std::move(host)) {}
 
@@ -82,10 +130,30 @@ CommandFramework::~CommandFramework()
     TerminateAll();
 }
 
+std::shared_ptr<CommandFramework::Registration> CommandFramework::Registered(const QString& progId)
+{
+    // Whatever was looked up under another content of the store may be stale.
+    const std::uint64_t generation = CurrentUserStore().Generation();
+    if (generation == 0 || generation != registeredAt_) {
+        registered_.clear();
+        registeredAt_ = generation;
+    }
+    if (const auto found = registered_.constFind(progId); found != registered_.constEnd())
+        return *found;
+    const QString classId = RegisteredText(ProgIdKey(progId) + QStringLiteral("\\CLSID"));
+    if (classId.isEmpty())
+        return nullptr;
+    auto registration = std::make_shared<Registration>(Registration{
+        classId.toUtf8(), RegisteredText(ClassIdKey(classId) + QStringLiteral("\\InprocServer32")),
+        nullptr});
+    if (generation != 0)
+        registered_.insert(progId, registration);
+    return registration;
+}
+
 bool CommandFramework::Start(const QString& progId)
 {
-    const QString classId = RegisteredText(ProgIdKey(progId) + QStringLiteral("\\CLSID"));
-    if (classId.isEmpty()) {
+    if (!Registered(progId)) {
         log_ << QStringLiteral("not a registered command: %1").arg(progId);
         KeepLatest(log_);
         return false;
@@ -115,27 +183,26 @@ void CommandFramework::RunQueue()
 
 void CommandFramework::Run(const QString& progId)
 {
-    const QString classId = RegisteredText(ProgIdKey(progId) + QStringLiteral("\\CLSID"));
-    const QString path = RegisteredText(ClassIdKey(classId) + QStringLiteral("\\InprocServer32"));
+    // Registered again: a command queued behind another one may meet a changed store.
+    const auto registration = Registered(progId);
     auto running = std::make_shared<Running>();
     running->progId = progId;
-    running->library = Load(path);
-    auto getClassObject =
-        running->library
-            ? reinterpret_cast<GetClassObject>(dlsym(running->library, "DllGetClassObject"))
-            : nullptr;
+    if (registration && !registration->library)
+        registration->library = Library::Open(registration->path);
+    if (registration)
+        running->library = registration->library;
     ClassFactory* factory = nullptr;
-    if (!getClassObject || getClassObject(classId.toUtf8().constData(), &factory) != hresult::Ok ||
+    if (!running->library ||
+        running->library->GetClassObject(registration->classId, &factory) != hresult::Ok ||
         !factory || factory->CreateInstance(running->instance) != hresult::Ok) {
-        log_ << QStringLiteral("cannot create %1 from %2").arg(progId, path);
-        Unload(running->library);
+        log_ << QStringLiteral("cannot create %1 from %2")
+                    .arg(progId, registration ? registration->path : QString());
         return;
     }
     auto component = QueryInterface<CommandComponent>(running->instance);
     if (!component) {
         log_ << QStringLiteral("%1 is not a command").arg(progId);
         running->instance.reset();
-        Unload(running->library);
         return;
     }
     running->command = std::make_shared<Command>(host_);
@@ -153,7 +220,7 @@ void CommandFramework::ReleaseFinished()
             it = pending_.erase(it);
             log_ << QStringLiteral("finished %1").arg(running->progId);
             running->instance.reset();
-            Unload(running->library);
+            running->library.reset();
         } else {
             ++it;
         }
@@ -174,7 +241,7 @@ void CommandFramework::TerminateAll()
             events->Terminate();
     for (const auto& running : pending_) {
         running->instance.reset();
-        Unload(running->library);
+        running->library.reset();
     }
     pending_.clear();
 }

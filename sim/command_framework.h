@@ -4,9 +4,11 @@
 #include "host/host_application.h"
 #include "host/ref.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -20,7 +22,9 @@ namespace ct380::sim {
 // The engine's command framework as far as the library sees it: it creates a command class
 // by ProgID through the class registration and the library's class object, hands it a command
 // object, and releases it once it has finished. A command started while another one runs its
-// handlers waits until that one returns.
+// handlers waits until that one returns. What a ProgID's registration led to (the class, the
+// loaded library and its entry point) is kept for the next start for as long as the settings
+// store has not changed; a library stays loaded while it is kept.
 class CommandFramework {
 public:
     explicit CommandFramework(std::weak_ptr<HostApplication> host);
@@ -41,8 +45,12 @@ public:
 
 private:
     struct Running;
+    struct Registration;
     class Command;
+    class Library;
 
+    // What progId is registered as; null when it is not registered.
+    std::shared_ptr<Registration> Registered(const QString& progId);
     void RunQueue();
     void Run(const QString& progId);
     void ReleaseFinished();
@@ -50,6 +58,9 @@ private:
     std::weak_ptr<HostApplication> host_;
     std::deque<QString> queue_;
     std::vector<std::shared_ptr<Running>> pending_;
+    // The registrations looked up while the store had generation registeredAt_.
+    QHash<QString, std::shared_ptr<Registration>> registered_;
+    std::uint64_t registeredAt_ = 0;
     QStringList log_;
     bool dispatching_ = false;
 };

@@ -4,10 +4,13 @@ namespace ct380 {
 
 CommandClass::CommandClass(const QString& modulePrefix, FormFactory createForm,
                            std::optional<bool> documentMode) noexcept
+    : createForm_(createForm)
 {
     IgnoreErrors([&] { Shared().ModulePrefix = modulePrefix; });
     ReportErrorsPrefixed(QStringLiteral("Class_Initialize"), [&] {
-        form_ = createForm();
+        form_ = TakeSpareForm(createForm);
+        if (!form_)
+            form_ = createForm();
         if (documentMode)
             Shared().DocumentMode = *documentMode;
     });
@@ -16,8 +19,11 @@ CommandClass::CommandClass(const QString& modulePrefix, FormFactory createForm,
 CommandClass::~CommandClass()
 {
     ReportErrorsPrefixed(QStringLiteral("Class_Terminate"), [&] {
-        if (form_)
-            form_->UnloadForm();
+        if (!form_)
+            return;
+        form_->UnloadForm();
+        if (form_->ServesAgain())
+            KeepSpareForm(createForm_, std::move(form_));
     });
     form_.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "commands/command_component.h"
 #include "commands/command_form.h"
+#include "commands/spare_forms.h"
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 
@@ -19,12 +20,12 @@ public:
     void Command_Initialize(Ref<BasicCommand>& BasicCmd) noexcept override;
 
 protected:
-    using FormFactory = std::unique_ptr<CommandForm> (*)();
     // documentMode is set only by the two properties classes.
     CommandClass(const QString& modulePrefix, FormFactory createForm,
                  std::optional<bool> documentMode = std::nullopt) noexcept;
 
 private:
+    FormFactory createForm_;
     std::unique_ptr<CommandForm> form_;
 };
 

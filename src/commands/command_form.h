@@ -11,8 +11,11 @@ public:
 
     // The form's command control; asking for it loads the form.
     virtual hvCommand& hvCommand1() = 0;
-    // Closes the form for good; the class deletes it afterwards.
+    // Closes the form; the class deletes it afterwards unless it serves again.
     virtual void UnloadForm() = 0;
+    // Whether the unloaded form may serve the next instance of its class instead of a new one:
+    // a form that is never shown and sets up everything it uses at each start.
+    virtual bool ServesAgain() const noexcept { return false; }
 };
 
 } // namespace ct380

@@ -8,6 +8,11 @@ namespace ct380 {
 
 CommandFormBase::CommandFormBase(const QString& formName) : Form(formName)
 {
+    ConnectHandlers();
+}
+
+void CommandFormBase::ConnectHandlers()
+{
     control_.SetHandlers({
         [this] { hvCommand1_Initialize(); },
         [this] { hvCommand1_Deactivate(); },
@@ -17,6 +22,9 @@ CommandFormBase::CommandFormBase(const QString& formName) : Form(formName)
 
 hvCommand& CommandFormBase::hvCommand1()
 {
+    // An unloaded form that serves again is wired up again as it loads.
+    if (!Loaded())
+        ConnectHandlers();
     Load();
     return control_;
 }
@@ -25,6 +33,8 @@ void CommandFormBase::UnloadForm()
 {
     control_.SetHandlers({});
     Unload();
+    // Handlers of the command that let the form go must not touch it for the next one.
+    RenewAliveToken();
 }
 
 void CommandFormBase::Form_Load()

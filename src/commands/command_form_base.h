@@ -37,6 +37,8 @@ protected:
     virtual void HideForm();
 
 private:
+    void ConnectHandlers();
+
     hvCommand control_;
 };
 

@@ -57,7 +57,8 @@ void frmContextMenu::hvCommand1_Initialize()
     const auto alive = AliveToken();
     std::int16_t step = 0;
     try {
-        state_.PopupActive = false;
+        // Nothing of an earlier command carries over to this one.
+        state_ = {};
         CaptureHostReferences();
         if (!shared.DBServer)
             RaiseContextMenuError(kDBServerMissing,

@@ -32,6 +32,8 @@ protected:
     void ReleaseFormReferences() noexcept override;
     // The form is never shown, so ending the command has nothing to hide.
     void HideForm() override {}
+    // Every start builds the menu afresh, so an unloaded form serves the next one.
+    bool ServesAgain() const noexcept override { return !Loaded(); }
 
 private:
     void mnuDDActiveBar_ToolClick(MenuTool& tool) noexcept;

@@ -76,6 +76,9 @@ public:
     // Expires when the form is destroyed: code that runs handlers checks it before touching
     // the form again, since a handler may end the command that owns the form.
     std::weak_ptr<const void> AliveToken() const noexcept { return alive_; }
+    // Expires every token handed out so far, as though the form had been destroyed: for a form
+    // kept to serve again once the command that owned it has let it go.
+    void RenewAliveToken() { alive_ = std::make_shared<int>(0); }
 
 protected:
     virtual void Form_Load() {}

@@ -1,5 +1,6 @@
 #include "commands/server_entry_points.h"
 
+#include "commands/spare_forms.h"
 #include "runtime/error_reporting.h"
 #include "runtime/library_path.h"
 #include "server/class_registry.h"
@@ -132,6 +133,9 @@ std::int32_t DllGetClassObject(const char* classId, ClassFactory** out)
 
 std::int32_t DllCanUnloadNow()
 {
-    return ServerObject::LiveInstances() == 0 && ClassObject::ServerLocks() == 0 ? hresult::Ok
-                                                                                 : hresult::False;
+    if (ServerObject::LiveInstances() != 0 || ClassObject::ServerLocks() != 0)
+        return hresult::False;
+    // Nothing the library keeps for the next start may outlive it.
+    ReleaseSpareForms();
+    return hresult::Ok;
 }

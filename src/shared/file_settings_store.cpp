@@ -223,6 +223,16 @@ public:
         return result;
     }
 
+    std::uint64_t Generation()
+    {
+        const std::uint64_t result = [&] {
+            const std::lock_guard guard(mutex_);
+            return Refresh() == settings_result::Success ? generation_ : 0;
+        }();
+        DeliverReports();
+        return result;
+    }
+
     std::int32_t Modify(const SettingsChange& change)
     {
         const std::int32_t result = [&] {
@@ -260,6 +270,7 @@ private:
         if (const auto failure = ReplaceFile(filePath_, next.Bytes()))
             return Fail(*failure);
         document_ = std::move(next);
+        generation_ = NewSettingsGeneration();
         stamp_.reset();
         if (::stat(path.constData(), &info) == 0)
             stamp_ = StampOf(info);
@@ -275,6 +286,8 @@ private:
         const QByteArray path = QFile::encodeName(filePath_);
         struct stat info {};
         if (::stat(path.constData(), &info) != 0 && errno == ENOENT) {
+            if (stamp_ || !(document_.Model() == InMemorySettingsStore()))
+                generation_ = NewSettingsGeneration();
             document_ = {};
             stamp_.reset();
             return settings_result::Success;
@@ -295,6 +308,7 @@ private:
                          LoadResString(res::SettingsFileUnreadable).arg(file.errorString())});
         }
         document_ = RegistryDocument::Read(content);
+        generation_ = NewSettingsGeneration();
         stamp_ = StampOf(info);
         NoteProblems();
         return settings_result::Success;
@@ -346,6 +360,8 @@ private:
     RegistryDocument document_;
     // The content document_ holds; empty when there was no file or it must be read again.
     std::optional<FileStamp> stamp_;
+    // Changes with what document_ holds.
+    std::uint64_t generation_ = NewSettingsGeneration();
     // Lines reported already, so a line that stays is reported once.
     QSet<QString> reportedLines_;
     // The failure last reported, until a write succeeds.
@@ -429,6 +445,11 @@ std::int32_t FileSettingsStore::DeleteValue(const QString& path, const QString& 
 std::int32_t FileSettingsStore::Batch(const SettingsChange& change)
 {
     return d_->Modify(change);
+}
+
+std::uint64_t FileSettingsStore::Generation() const
+{
+    return d_->Generation();
 }
 
 } // namespace ct380

@@ -46,6 +46,8 @@ public:
                             SettingValue& value) const override;
     std::int32_t DeleteValue(const QString& path, const QString& name) override;
     std::int32_t Batch(const SettingsChange& change) override;
+    // Looks whether the file changed, as every read does.
+    std::uint64_t Generation() const override;
 
 private:
     class State;

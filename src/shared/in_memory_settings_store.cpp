@@ -96,6 +96,7 @@ std::int32_t InMemorySettingsStore::CreateKey(const QString& trimmed, const QStr
         keys_[foldedPath].spelling = spelling;
         start = end + 1;
     }
+    generation_ = NewSettingsGeneration();
     return settings_result::Success;
 }
 
@@ -108,6 +109,7 @@ std::int32_t InMemorySettingsStore::DeleteKey(const QString& path)
     auto it = keys_.lowerBound(prefix);
     while (it != keys_.end() && it.key().startsWith(prefix))
         it = keys_.erase(it);
+    generation_ = NewSettingsGeneration();
     return settings_result::Success;
 }
 
@@ -167,6 +169,7 @@ std::int32_t InMemorySettingsStore::SetValue(const QString& trimmed, const QStri
         existing->second = value;
     else
         values.insert(foldedName, {name, value});
+    generation_ = NewSettingsGeneration();
     return settings_result::Success;
 }
 
@@ -188,6 +191,7 @@ std::int32_t InMemorySettingsStore::DeleteValue(const QString& path, const QStri
     const auto key = keys_.find(FoldKeyPath(path));
     if (key == keys_.end() || key->values.remove(FoldName(name)) == 0)
         return settings_result::FileNotFound;
+    generation_ = NewSettingsGeneration();
     return settings_result::Success;
 }
 

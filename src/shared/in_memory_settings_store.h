@@ -22,6 +22,8 @@ public:
                             SettingValue& value) const override;
     std::int32_t DeleteValue(const QString& path, const QString& name) override;
     std::int32_t Batch(const SettingsChange& change) override;
+    // A copy has its original's generation until one of them changes.
+    std::uint64_t Generation() const override { return generation_; }
 
     // The same keys holding the same values under names spelled alike. A key's spelling is
     // left out: it is the first one the key was given, which a file changes when the line
@@ -45,6 +47,7 @@ private:
     };
     // Folded full path -> key; a map keeps all keys below one path in one run.
     QMap<QString, Key> keys_;
+    std::uint64_t generation_ = NewSettingsGeneration();
 };
 
 } // namespace ct380

@@ -2,6 +2,7 @@
 
 #include "shared/file_settings_store.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace ct380 {
@@ -51,6 +52,12 @@ bool IsStorableKeyPath(QStringView path)
     return !path.isEmpty() && !path.contains(QStringView(emptyPart, 2)) &&
            !path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n')) &&
            IsStorableName(path);
+}
+
+std::uint64_t NewSettingsGeneration() noexcept
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 SettingsStore& CurrentUserStore()

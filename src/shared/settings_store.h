@@ -91,7 +91,14 @@ public:
     // reads and writes its file once for the whole change, and not at all when nothing
     // changed.
     virtual std::int32_t Batch(const SettingsChange& change) = 0;
+    // Changes whenever what the store answers may have changed, and no two contents of any
+    // stores in the process have the same number, so what was read may be kept for as long as
+    // the number stays. 0 when the store cannot tell: nothing read may then be kept.
+    virtual std::uint64_t Generation() const { return 0; }
 };
+
+// A generation no store in the process has had yet; never 0.
+std::uint64_t NewSettingsGeneration() noexcept;
 
 // The current user's store, shared by the library and its host. Unless one was installed, it
 // is the file store in the user's configuration folder, created on first use; installing

@@ -145,6 +145,28 @@ TEST(FileSettingsStore, WritesMergeWithWhatAnotherStoreWroteSince)
     EXPECT_EQ(reopened->ValueNames(kKey), (QStringList{"A", "B", "C"}));
 }
 
+TEST(FileSettingsStore, TheGenerationFollowsTheFileWhoeverChangesIt)
+{
+    testing::SettingsFolder folder;
+    const auto store = folder.OpenStore();
+    const auto other = folder.OpenStore();
+    const QString key = QStringLiteral("Software\\Halvorn");
+    const std::uint64_t empty = store->Generation();
+    EXPECT_EQ(store->Generation(), empty) << "no file, twice";
+
+    ASSERT_EQ(other->SetValue(key, {}, SettingValue::Text(QStringLiteral("a"))),
+              settings_result::Success);
+    const std::uint64_t written = store->Generation();
+    EXPECT_NE(written, empty) << "another store's write";
+    EXPECT_EQ(store->Generation(), written);
+
+    ASSERT_TRUE(QFile::remove(folder.FilePath()));
+    const std::uint64_t removed = store->Generation();
+    EXPECT_NE(removed, written) << "the file removed";
+    EXPECT_EQ(store->Generation(), removed);
+    EXPECT_FALSE(store->KeyExists(key));
+}
+
 TEST(FileSettingsStore, AChangeThatChangesNothingLeavesTheFileAlone)
 {
     SettingsFolder folder;

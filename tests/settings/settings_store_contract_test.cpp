@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ct380 {
 namespace {
 
@@ -110,6 +112,67 @@ TYPED_TEST(SettingsStoreContract, ABatchKeepsAllItsCallsOrNone)
               settings_result::Success);
     EXPECT_EQ(value, SettingValue::Number(1));
     EXPECT_TRUE(store.KeyExists(QStringLiteral("A\\B")));
+}
+
+TYPED_TEST(SettingsStoreContract, TheGenerationMovesWithWhatTheStoreAnswersAndOnlyThen)
+{
+    auto& store = *this->store_;
+    const QString key = QStringLiteral("Software\\Halvorn");
+    const QString size = QStringLiteral("Size");
+    const auto set = [&](const QString& name, std::uint32_t number) {
+        return [&store, key, name, number] {
+            store.SetValue(key, name, SettingValue::Number(number));
+        };
+    };
+    const struct {
+        const char* step;
+        std::function<void()> call;
+        bool changes;
+    } steps[] = {
+        {"a first value", set(size, 3), true},
+        {"reads",
+         [&] {
+             SettingValue value;
+             store.QueryValue(key, size, value);
+             store.SubKeys({});
+             store.ValueNames(key);
+             store.KeyExists(key);
+         },
+         false},
+        {"the same value under another case", set(QStringLiteral("SIZE"), 3), false},
+        {"a key that exists", [&] { store.CreateKey(key.toUpper()); }, false},
+        {"a refused name", set(QString(QChar::Null), 1), false},
+        {"no such value deleted", [&] { store.DeleteValue(key, QStringLiteral("Gone")); }, false},
+        {"a batch that fails",
+         [&] {
+             store.Batch([&](SettingsStore& inside) {
+                 inside.SetValue(key, size, SettingValue::Number(5));
+                 return settings_result::AccessDenied;
+             });
+         },
+         false},
+        {"another value", set(size, 4), true},
+        {"a new key", [&] { store.CreateKey(key + QStringLiteral("\\Sub")); }, true},
+        {"a value deleted", [&] { store.DeleteValue(key, size); }, true},
+        {"a key deleted", [&] { store.DeleteKey(key); }, true},
+        {"a batch that changes",
+         [&] {
+             store.Batch(
+                 [&](SettingsStore& s) { return s.SetValue(key, size, SettingValue::Number(6)); });
+         },
+         true},
+    };
+    std::uint64_t last = store.Generation();
+    EXPECT_NE(last, 0u);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.call();
+        const std::uint64_t now = store.Generation();
+        EXPECT_NE(now, 0u);
+        EXPECT_EQ(now != last, step.changes);
+        last = now;
+    }
+    EXPECT_NE(this->NewStore()->Generation(), last) << "each store counts on its own";
 }
 
 TYPED_TEST(SettingsStoreContract, NamesWithNulOrAnUnpairedSurrogateAreRefused)
