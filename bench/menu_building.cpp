@@ -9,6 +9,7 @@
 #include "kit/form.h"
 #include "kit/menu_control.h"
 #include "kit/ui_services.h"
+#include "support/bench_verdict.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,17 +18,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using namespace ct380;
-using Clock = std::chrono::steady_clock;
 
-constexpr double kMicrosecondsPerSecond = 1e6;
+constexpr double kTarget = 1.25;
 constexpr int kRowsPerSeparator = 10;
 constexpr std::int32_t kFirstId = 12000;
 const QString kSeparatorKey = QStringLiteral("Separator");
@@ -119,12 +117,7 @@ void BuildByHand(const Rows& rows)
     benchmark::DoNotOptimize(Ui().PopupMenu(menu, QPoint()));
 }
 
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
-
-// Interleaves the control with the bare menu, so both see the same machine.
+// The control against the bare menu in every iteration, so both see the same machine.
 void BM_MenuOfTools(benchmark::State& state)
 {
     SetUiServices(std::make_shared<DismissingUi>());
@@ -132,27 +125,19 @@ void BM_MenuOfTools(benchmark::State& state)
         const Rows rows = MakeRows(state.range(0));
         Form form(QStringLiteral("frmMenu"));
         ActiveBar& bar = *form.Add<ActiveBar>(QStringLiteral("mnuDDActiveBar"));
-        Clock::duration control{};
-        Clock::duration byHand{};
-        for (auto _ : state) {
-            const auto begin = Clock::now();
-            BuildOnTheControl(bar, rows);
-            const auto middle = Clock::now();
-            BuildByHand(rows);
-            const auto end = Clock::now();
-            control += middle - begin;
-            byHand += end - middle;
-        }
-        const double iterations =
-            static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-        state.counters["control_us"] = Seconds(control) * kMicrosecondsPerSecond / iterations;
-        state.counters["by_hand_us"] = Seconds(byHand) * kMicrosecondsPerSecond / iterations;
-        state.counters["ratio"] = Seconds(control) / Seconds(byHand);
+        bench::RunAgainstFloor(
+            state, benchmark::kMicrosecond, [&] { BuildOnTheControl(bar, rows); },
+            [&] { BuildByHand(rows); });
     }
     SetUiServices(nullptr);
 }
 
-BENCHMARK(BM_MenuOfTools)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuOfTools)
+    ->Arg(40)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 } // namespace
 
@@ -162,7 +147,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int verdict = bench::RunAndJudge("menu control / bare menu", kTarget);
     benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return verdict;
 }
