@@ -14,4 +14,8 @@ inline constexpr char HostClassName[] = "CorvaneTevloPFD.Application";
 // What diagram files are called in file dialogs.
 inline constexpr char DiagramFileFilter[] = "PFD diagrams (*.pfd.json);;All files (*)";
 
+// Gives the running application the names, version and icon above; both programs call it
+// right after creating their QApplication.
+void IdentifyApplication();
+
 } // namespace ct380::pfd

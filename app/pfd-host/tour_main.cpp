@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -11,10 +10,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QString::fromLatin1(ct380::pfd::OrganisationName));
-    QApplication::setApplicationName(QString::fromLatin1(ct380::pfd::ApplicationName));
-    QApplication::setApplicationVersion(QStringLiteral(CT380_VERSION));
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(ct380::pfd::IconResource)));
+    ct380::pfd::IdentifyApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
