@@ -5,6 +5,7 @@
 #include "commands/server_entry_points.h"
 #include "shared/settings_store.h"
 #include "sim/bounded_record.h"
+#include "sim/fault_injection.h"
 
 #include <QFileInfo>
 
@@ -81,8 +82,11 @@ struct CommandFramework::Running {
 
 namespace {
 
+// Finding a command's class is the host's own start-up, not a call of the command: a store that
+// fails here fails no command of the library.
 QString RegisteredText(const QString& key)
 {
+    const FaultInjectionPause pause;
     SettingValue value;
     if (CurrentUserStore().QueryValue(key, {}, value) != settings_result::Success ||
         value.type != SettingType::String)

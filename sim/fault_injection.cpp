@@ -14,6 +14,7 @@ struct State {
     std::vector<std::string>* recording = nullptr;
     const char* lastMember = "";
     std::string armedMember;
+    int memberCallsToPass = 0;
     WriteRecorder* recorder = nullptr;
 };
 
@@ -35,11 +36,12 @@ void FaultInjector::Arm(std::int64_t n) noexcept
     s.firedMember = "";
 }
 
-void FaultInjector::ArmMember(std::string member)
+void FaultInjector::ArmMember(std::string member, int occurrence)
 {
     auto& s = TheState();
     Arm(0);
     s.armedMember = std::move(member);
+    s.memberCallsToPass = occurrence - 1;
 }
 
 void FaultInjector::Disarm() noexcept
@@ -79,8 +81,12 @@ void FaultInjector::Touch(const char* member)
     if (s.recording)
         s.recording->emplace_back(member);
     s.lastMember = member;
-    if ((s.armed != 0 && s.calls == s.armed) ||
-        (!s.armedMember.empty() && s.armedMember == member)) {
+    const bool armedMemberCalled = !s.armedMember.empty() && s.armedMember == member;
+    if (armedMemberCalled && s.memberCallsToPass > 0) {
+        --s.memberCallsToPass;
+        return;
+    }
+    if ((s.armed != 0 && s.calls == s.armed) || armedMemberCalled) {
         s.armed = 0;
         s.armedMember.clear();
         s.fired = true;

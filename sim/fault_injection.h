@@ -13,8 +13,9 @@ class FaultInjector {
 public:
     // Fail the call numbered n (1 is the next call); 0 disarms. Resets the count.
     static void Arm(std::int64_t n) noexcept;
-    // Fail the next call to that member ("Class.Member"), whichever number it has.
-    static void ArmMember(std::string member);
+    // Fail the next call to that member ("Class.Member"), whichever number it has, or the
+    // occurrence-th call to it from now on.
+    static void ArmMember(std::string member, int occurrence = 1);
     static void Disarm() noexcept;
     // Calls counted since the last Arm or Reset.
     static std::int64_t Calls() noexcept;

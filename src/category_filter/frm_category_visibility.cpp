@@ -80,11 +80,13 @@ std::int32_t HelpContextIdFromResource()
 }
 
 // When the host keeps no document proxy for the drawing, DefaultVisibleCategories has nothing
-// to report, yet the defaults could be applied to no diagram.
+// to report, yet the defaults could be applied to no diagram. A host call that fails on the way
+// is reported under the handler's name; the user then sees the warning as for a missing proxy.
 bool DocumentProxyReachable() noexcept
 {
     bool reachable = false;
-    IgnoreErrors([&] { reachable = static_cast<bool>(ActiveDocumentProxy()); });
+    ReportErrorsPrefixed(QStringLiteral("cmdRestore_Click"),
+                         [&] { reachable = static_cast<bool>(ActiveDocumentProxy()); });
     return reachable;
 }
 

@@ -46,9 +46,15 @@ QString StoredOr(const QString& setting, double windowSize)
     return SizeText(windowSize);
 }
 
+// The user asked for the default to be kept, so a store that refuses it is an error of the
+// button's, and the settings after it are not tried.
 void Store(const QString& setting, std::int32_t value)
 {
-    SaveRegistryLong(HKEY_CURRENT_USER, WindowPositionSettingKey(setting), QString(), value);
+    const std::int32_t result =
+        SaveRegistryLong(HKEY_CURRENT_USER, WindowPositionSettingKey(setting), QString(), value);
+    if (result != settings_result::Success)
+        throw ComError(result, LoadResString(res::WindowSizeNotSaved).arg(setting).arg(result),
+                       QString::fromUtf16(RegistryToolsModule));
 }
 
 // The size a box shows, when the 16-bit default can hold it. A text that is no number at all

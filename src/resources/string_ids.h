@@ -179,6 +179,8 @@ inline constexpr std::int32_t NoRunningHost = 951;
 
 // Window Size tab: a size too large to be saved as the default (the size follows)
 inline constexpr std::int32_t WindowSizeTooLarge = 960;
+// Window Size tab: a default the settings store refused (the setting, then the store's code)
+inline constexpr std::int32_t WindowSizeNotSaved = 961;
 
 // Colour picker: the name of palette index i is FirstPaletteColourName + i - 1, then the
 // name of the palette itself.

@@ -278,6 +278,7 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     // Window Size tab: a size too large to be saved as the default
     {960, u"The window size %1 is larger than 32767, the largest that can be saved as the "
           u"default window size. Nothing was saved."},
+    {961, u"The default %1 could not be saved: the settings store answered %2."},
 
     // Colour picker: the palette's colours in palette order, then the palette's own name
     {980, u"Black"},

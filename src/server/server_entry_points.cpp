@@ -99,15 +99,21 @@ std::int32_t DllRegisterServer()
 std::int32_t DllUnregisterServer()
 {
     try {
-        CurrentUserStore().Batch([](SettingsStore& store) {
-            for (const auto& info : RegisteredClasses()) {
-                store.DeleteKey(ProgIdKey(info.ProgId()));
-                store.DeleteKey(ClassIdKey(info.classId));
-            }
-            store.DeleteKey(TypeLibraryKey());
-            return settings_result::Success;
+        // A key that is not there is unregistered already; any other refusal stops the batch,
+        // which then keeps none of its deletions, and is answered as a failure.
+        const auto removed = [](SettingsStore& store, const QString& key) {
+            const std::int32_t result = store.DeleteKey(key);
+            return Succeeded(result) || result == settings_result::FileNotFound;
+        };
+        const auto unregistered = CurrentUserStore().Batch([&](SettingsStore& store) {
+            for (const auto& info : RegisteredClasses())
+                if (!removed(store, ProgIdKey(info.ProgId())) ||
+                    !removed(store, ClassIdKey(info.classId)))
+                    return RegistrationRefused;
+            return removed(store, TypeLibraryKey()) ? settings_result::Success
+                                                    : RegistrationRefused;
         });
-        return hresult::Ok;
+        return Succeeded(unregistered) ? hresult::Ok : hresult::RegisterClassFailed;
     } catch (...) {
         return hresult::Fail;
     }

@@ -98,6 +98,10 @@ TEST_F(Defaults, WithoutTheDocumentProxyTheWarningShowsAndDefaultsStayDisabled)
              database.AttachDrawing(database.DiagramOf(*host().Engine().ActiveDrawing()), {});
          },
          {}},
+        // The defaults are read, then the look-up that checks the proxy fails.
+        {"the proxy's second look-up fails",
+         [] { sim::FaultInjector::ArmMember("ProxyService.ProxyFor", 2); },
+         {QStringLiteral("CatagoryVisibility:cmdRestore_Click")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

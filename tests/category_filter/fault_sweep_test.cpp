@@ -34,6 +34,8 @@ struct SweepScript {
     std::function<void(CategoryDialog&)> act;
     // Members whose failure the script meets only where the command drops errors on purpose.
     QStringList ignoredMembers;
+    // Nothing applied: the diagram and its categories must stay as they were.
+    bool changesNothing = false;
 };
 
 class CategoryFilterFaultSweep : public testing::CategoryFilterTest {};
@@ -56,6 +58,28 @@ TEST_F(CategoryFilterFaultSweep, EveryFailingHostCallEndsTheCommandOrLeavesTheDi
          // Switching the defaults on ignores its errors; the other Visible calls of this run
          // are the ones the first script sweeps.
          {QStringLiteral("Category.Visible")}},
+        {"Exit at once", [](CategoryDialog& d) { d.Exit().Press(); }, {}, true},
+        {"untick, Cancel",
+         [](CategoryDialog& d) {
+             UntickOne(d);
+             d.Cancel().Press();
+         },
+         {},
+         true},
+        {"Help, Cancel",
+         [](CategoryDialog& d) {
+             d.Help().Press();
+             d.Cancel().Press();
+         },
+         {},
+         true},
+        {"untick, close box",
+         [](CategoryDialog& d) {
+             UntickOne(d);
+             d.form().Widget().close();
+         },
+         {},
+         true},
     };
     for (const SweepScript& script : scripts) {
         SCOPED_TRACE(script.what);
@@ -76,8 +100,8 @@ TEST_F(CategoryFilterFaultSweep, EveryFailingHostCallEndsTheCommandOrLeavesTheDi
             host->AddCategory(QStringLiteral("Pumps"));
             return host;
         };
-        // The fatal start-up message, or the Defaults warning.
-        options.showedFallback = [&](const testing::FaultRun&) { return !ui->Messages().empty(); };
+        // The fatal start-up message and the Defaults warning come with a report of what
+        // failed, so every fault is reported.
         options.check = [&](const testing::FaultRun& run) -> std::string {
             for (const auto& report : run.host->Reporter().Reports()) {
                 const QString& procedure = report.procedure;
@@ -95,11 +119,12 @@ TEST_F(CategoryFilterFaultSweep, EveryFailingHostCallEndsTheCommandOrLeavesTheDi
         // Giving the host back its interactivity is a clean-up step: its failure is dropped.
         options.ignoredMembers = script.ignoredMembers;
         options.ignoredMembers << QStringLiteral("HostApplication.Interactive");
+        options.changesNothing = script.changesNothing;
 
         const auto result = testing::SweepFaults(options);
-        EXPECT_GT(result.callsWithoutFault, 20);
-        for (const auto& failure : result.failures)
-            ADD_FAILURE() << failure;
+        // Leaving without applying makes only the calls of the start and the end.
+        EXPECT_GT(result.callsWithoutFault, script.changesNothing ? 15 : 20);
+        testing::ExpectEveryFaultSurvived(result);
         SetUiServices(nullptr);
         ResetUi();
     }

@@ -15,6 +15,10 @@ using testing::ContextMenuScene;
 using testing::FaultRun;
 
 const QString kInitialize = ContextMenuPrefix + QStringLiteral("hvCommand1_Initialize");
+// What the connection count asks of each object on the sheet.
+const QStringList kConnectionScan{
+    QStringLiteral("DrawingObject.Type"), QStringLiteral("ICTObject.EngineeringItem"),
+    QStringLiteral("EngineeringItem.ItemTag"), QStringLiteral("EngineeringItem.ItemId")};
 
 // A diagram the command runs on, and what the user does with the popup.
 struct Scenario {
@@ -86,6 +90,17 @@ const Scenario kScenarios[] = {
     {"object with its own menu, Copy chosen",
      [](ContextMenuScene& s) { s.Select({s.Item({.extendsMenu = true})}); },
      QStringLiteral("tCopy")},
+    {"equipment whose template names connections, one of them on the sheet",
+     [](ContextMenuScene& s) {
+         testing::AddConnectorItem(s.host(), QStringLiteral("S-1"));
+         testing::AddConnectorItem(s.host(), QString(), QStringLiteral("S-9"));
+         s.drawing().Add<sim::SimSymbol>(QStringLiteral("Valve"), sim::geometry::Point2{});
+         s.Select({s.Item(
+             {.itemTag = QStringLiteral("P-1"),
+              .symbol = sim::SymbolRecord{.symbolKind = QStringLiteral("Package"),
+                                          .connectionNames = sim::SymbolRecord::JoinConnectionNames(
+                                              {QStringLiteral("S-1"), QStringLiteral("S-2")})}})});
+     }},
     {"two objects, Send To Back chosen",
      [](ContextMenuScene& s) {
          s.Select({s.Symbol(), s.Item({})});
@@ -137,9 +152,12 @@ testing::FaultSweepOptions SweepOptions(SweepHosts& hosts)
         QStringLiteral("ICTContextMenu.BuildMenu"),
         QStringLiteral("HostApplication.Interactive"),
     };
-    // A failing data-service call is shown through the host's error display.
-    options.showedFallback = [](const FaultRun& run) {
-        return !run.host->Dialogs().Errors().empty();
+    // A failing data-service call is shown through the host's error display. Counting the
+    // connections not on the sheet skips an object it cannot examine, so a failure there
+    // leaves the popup up with nothing to report.
+    options.showedFallback = [&hosts](const FaultRun& run) {
+        return !run.host->Dialogs().Errors().empty() ||
+               (kConnectionScan.contains(run.failedMember) && hosts.ui().Popups().size() == 1);
     };
     return options;
 }

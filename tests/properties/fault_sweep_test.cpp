@@ -11,14 +11,18 @@ struct SweepCase {
     const char* what;
     QString progId;
     QString prefix;
-    const char* button; // pressed while the dialog is shown
+    const char* button; // pressed while the dialog is shown; null closes it by its close box
+    // The dialog is left without OK: the drawing and its data must stay as they were.
+    bool changesNothing = false;
 };
 
 const SweepCase kCases[] = {
     {"document, OK", testing::kDocProperties, "DocProperties:", "cmdOK"},
-    {"document, Cancel", testing::kDocProperties, "DocProperties:", "cmdCancel"},
+    {"document, Cancel", testing::kDocProperties, "DocProperties:", "cmdCancel", true},
+    {"document, close box", testing::kDocProperties, "DocProperties:", nullptr, true},
     {"represented symbol, OK", testing::kProperties, "Properties:", "cmdOK"},
-    {"represented symbol, Cancel", testing::kProperties, "Properties:", "cmdCancel"},
+    {"represented symbol, Cancel", testing::kProperties, "Properties:", "cmdCancel", true},
+    {"represented symbol, close box", testing::kProperties, "Properties:", nullptr, true},
 };
 
 class PropertiesFaultSweep : public testing::SimFixture,
@@ -40,7 +44,13 @@ TEST_P(PropertiesFaultSweep, EveryFailingHostCallEndsTheCommandAndIsReportedOrSh
                 host->AddProxy(Ref<DrawingObject>(symbol), {.itemTag = "P-101"});
                 return host;
             },
-        .script = [&sweep](frmProperties& form) { form.Ctl<CommandButton>(sweep.button).Press(); },
+        .script =
+            [&sweep](frmProperties& form) {
+                if (sweep.button)
+                    form.Ctl<CommandButton>(sweep.button).Press();
+                else
+                    form.Widget().close();
+            },
         // A report names its procedure under the running command's prefix; a few procedures
         // report under their bare name.
         .check = [&sweep](const testing::FaultRun& run) -> std::string {
@@ -53,6 +63,7 @@ TEST_P(PropertiesFaultSweep, EveryFailingHostCallEndsTheCommandAndIsReportedOrSh
             return {};
         },
         .moreCallsThan = 5,
+        .changesNothing = sweep.changesNothing,
     });
 }
 

@@ -4,7 +4,11 @@
 #include "host/object_types.h"
 #include "kit/command_button.h"
 #include "kit/text_box.h"
+#include "sim/engine/sim_arc.h"
+#include "sim/engine/sim_circle.h"
+#include "sim/engine/sim_ellipse.h"
 #include "sim/engine/sim_elliptical_arc.h"
+#include "sim/engine/sim_point.h"
 #include "sim/engine/sim_rectangle.h"
 #include "sim/engine/sim_text_box.h"
 
@@ -23,6 +27,26 @@ struct GeometrySweep {
 };
 
 const GeometrySweep kCases[] = {
+    {"point",
+     [](sim::SimDrawing& d) {
+         return d.Add<sim::SimPoint>(Point2{0.1, 0.1});
+     },
+     "txtPointX", "20 mm"},
+    {"circle",
+     [](sim::SimDrawing& d) {
+         return d.Add<sim::SimCircle>(Point2{0.1, 0.1}, 0.02);
+     },
+     "txtCircleR", "30 mm"},
+    {"arc",
+     [](sim::SimDrawing& d) {
+         return d.Add<sim::SimArc>(Point2{0.1, 0.1}, 0.02, 0.0, 1.0);
+     },
+     "txtArcSweepAngle", "90°"},
+    {"ellipse",
+     [](sim::SimDrawing& d) {
+         return d.Add<sim::SimEllipse>(Point2{0.1, 0.1}, 0.04, 0.02, 0.0);
+     },
+     "txtEllipseRA", "15°"},
     {"line",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimLine>(Point2{0, 0}, Point2{0.1, 0});

@@ -31,6 +31,7 @@ void ExpectEveryFaultHandled(const PropertiesSweep& sweep)
                                          QStringLiteral("HostApplication.Interactive")} +
                              sweep.moreIgnoredMembers;
     options.check = sweep.check;
+    options.changesNothing = sweep.changesNothing;
     const FaultSweepResult result = SweepFaults(options);
     EXPECT_GT(result.callsWithoutFault, sweep.moreCallsThan);
     for (const auto& failure : result.failures)

@@ -31,6 +31,8 @@ struct PropertiesSweep {
     std::function<std::string(const FaultRun&)> check;
     // Fewer calls than this without a fault means the dialog never got as far as the case.
     std::int64_t moreCallsThan = 0;
+    // The dialog is left without OK: every run must leave the drawing and its data as they were.
+    bool changesNothing = false;
 };
 
 // Runs the sweep, each run with scripted UI services of its own, and fails the test for every

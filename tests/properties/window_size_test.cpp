@@ -1,5 +1,7 @@
 #include "properties_fixture.h"
 
+#include "commands/class_factory.h"
+#include "commands/server_entry_points.h"
 #include "host/object_types.h"
 #include "kit/check_box.h"
 #include "kit/command_button.h"
@@ -8,6 +10,8 @@
 #include "shared/registry_tools.h"
 #include "shared/settings_store.h"
 #include "sim/engine/sim_window.h"
+#include "sim/fault_injection.h"
+#include "support/faulty_settings_store.h"
 
 #include <optional>
 
@@ -150,6 +154,27 @@ TEST_F(WindowSizeTest, ASizeTheDefaultCannotHoldIsRefusedByNameAndNothingIsStore
     EXPECT_TRUE(ui().Messages().empty());
     EXPECT_EQ(Stored("DocWindowWidth"), 32767u);
     EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(WindowSizeTest, ADefaultTheStoreRefusesIsReportedByTheButtonAndNoLaterOneIsTried)
+{
+    SetCurrentUserStore(std::make_shared<testing::FaultySettingsStore>());
+    ASSERT_EQ(DllRegisterServer(), hresult::Ok);
+    drawing().Window().SetGeometry(window_state::Normal, 1024, 700);
+    Open([](frmProperties& form) {
+        // The state is stored first, then the width.
+        sim::FaultInjector::ArmMember("SettingsStore.SetValue", 2);
+        Save(form);
+        sim::FaultInjector::Disarm();
+    });
+
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].procedure, QStringLiteral("DocProperties:cmdWindowSize_Click"));
+    EXPECT_EQ(reports()[0].number, settings_result::AccessDenied);
+    EXPECT_TRUE(reports()[0].description.contains(QStringLiteral("DocWindowWidth")));
+    EXPECT_EQ(Stored(DocWindowState), 0u);
+    EXPECT_FALSE(Stored(DocWindowWidth));
+    EXPECT_FALSE(Stored(DocWindowHeight)) << "nothing is tried after the refusal";
 }
 
 } // namespace

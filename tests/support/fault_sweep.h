@@ -36,16 +36,31 @@ struct FaultSweepOptions {
     // Members whose failure the command ignores on purpose (clean-up steps), as
     // "Class.Member" texts of the fault injector.
     QStringList ignoredMembers;
+    // Whether every run must leave the drawing and its engineering data exactly as they were:
+    // a dialog left through Cancel, Help or its close box, a popup dismissed.
+    bool changesNothing = false;
+    // The command the faults are counted under in the closing summary; empty takes the class
+    // name of progId.
+    QString command;
 };
 
 struct FaultSweepResult {
     std::int64_t callsWithoutFault = 0;
+    // Runs whose armed call did fail, and those of them that passed every check.
+    std::int64_t faults = 0;
+    std::int64_t survived = 0;
     std::vector<std::string> failures;
 };
 
 // Runs the command once without a fault to count the calls it makes, then once per call with
-// that call failing. Each run must end the command, leave the host interactive and either
-// report the failure or show the fallback; no exception may get out.
+// that call failing. Each run must end the command, leave the host interactive and no window
+// of its own open, and either report the failure or show the fallback; no exception may get
+// out. The faults are added to the command's line of the summary printed when the process
+// ends ("Properties: faults survived 812/812"). With CT380_FAULT_SWEEP_LOG naming a file, each
+// failed member is appended to it as "command<TAB>member", for counting what the sweeps reach.
 FaultSweepResult SweepFaults(const FaultSweepOptions& options);
+
+// Fails the sweep's test for every run that did not survive its fault.
+void ExpectEveryFaultSurvived(const FaultSweepResult& result);
 
 } // namespace ct380::testing

@@ -1,11 +1,17 @@
 #include "watermark_fixture.h"
 
+#include "kit/command_button.h"
+#include "kit/event_boundary.h"
+#include "kit/scripted_ui_services.h"
+#include "runtime/running_objects.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_sheet.h"
 #include "sim/fault_injection.h"
 #include "support/fault_sweep.h"
+#include "watermark/frm_watermark.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -45,6 +51,7 @@ protected:
                                QStringList ignoredMembers = {})
     {
         FaultSweepOptions options;
+        options.command = QStringLiteral("Watermark");
         options.makeHost = [this] { return HostWithWatermark(); };
         options.run = [&](sim::SimHost& sweptHost) { call(sweptHost, SheetOf(sweptHost)); };
         options.ignoredMembers = std::move(ignoredMembers);
@@ -165,6 +172,65 @@ TEST_F(WatermarkFaultSweep, EachOtherMemberReportsUnderItsOwnName)
                   (std::set<QString>{member.procedure,
                                      QStringLiteral("WaterMark::GetWatermarkSmartFrame()")}));
     }
+}
+
+// The test form attached to a running host, every button pressed once: each failure is
+// reported by the member it met, and the form still ends with Exit.
+TEST_F(WatermarkFaultSweep, TheTestFormsButtonsReportWhateverCallFails)
+{
+    std::optional<RunningObjectRegistration> running;
+    std::shared_ptr<ScriptedUiServices> ui;
+    bool exited = false;
+    FaultSweepOptions options;
+    options.command = QStringLiteral("Watermark test form");
+    options.makeHost = [&] {
+        running.reset();
+        auto sweptHost = HostWithWatermark();
+        running.emplace(QStringLiteral("CorvaneTevloPFD.Application"),
+                        Ref<HostApplication>(sweptHost->HostPtr()));
+        ui = std::make_shared<ScriptedUiServices>();
+        SetUiServices(ui);
+        exited = false;
+        ui->QueueScript([&](Form& form) {
+            for (const char* button :
+                 {"cmdCurrent", "cmdGet", "cmdSet", "cmdClear", "cmdAdd", "cmdExit"})
+                dynamic_cast<CommandButton&>(form.Controls().Item(QString::fromLatin1(button)))
+                    .Press();
+            exited = !form.Visible();
+        });
+        return sweptHost;
+    };
+    // The form has no error handling of its own: what fails in it reaches the host as a
+    // run-time error of the form, which the host shows.
+    int runTimeErrors = 0;
+    const UnhandledErrorHook previousHook =
+        SetUnhandledErrorHook([&](const std::exception&, const QString&) { ++runTimeErrors; });
+    options.run = [&](sim::SimHost&) {
+        runTimeErrors = 0;
+        ShowWatermarkTestForm(Picture());
+    };
+    options.showedFallback = [&](const FaultRun&) { return runTimeErrors > 0; };
+    // The repaint is a courtesy to the windows: its failures are dropped.
+    options.ignoredMembers = {QStringLiteral("OstraApplication.ScreenUpdating"),
+                              QStringLiteral("OstraApplication.Windows"),
+                              QStringLiteral("Windows.Count"),
+                              QStringLiteral("Windows.Item"),
+                              QStringLiteral("Window.Type"),
+                              QStringLiteral("Window.Repaint")};
+    options.check = [&](const FaultRun& run) -> std::string {
+        // A form that could not attach never opens; one that opened ends through Exit.
+        if (!ui->ModalRuns().empty() && !exited)
+            return "Exit did not close the form";
+        if (ui->ModalRuns().empty() && run.host->Reporter().Reports().empty() && runTimeErrors == 0)
+            return "the form did not open and nothing was said";
+        return {};
+    };
+    const auto result = SweepFaults(options);
+    EXPECT_GT(result.callsWithoutFault, 20);
+    ExpectEveryFaultSurvived(result);
+    SetUnhandledErrorHook(previousHook);
+    running.reset();
+    SetUiServices(nullptr);
 }
 
 } // namespace
