@@ -15,9 +15,12 @@ namespace {
 
 using testing::FaultySettingsStore;
 
-QString Key(const char16_t* setting)
+// Each setting is a key of its own below the application's window-position key.
+QString Key(const char* setting)
 {
-    return WindowPositionSettingKey(QString::fromUtf16(setting));
+    return QStringLiteral("Software\\Halvorn\\Applications\\CorvaneTevlo380PFD.Application"
+                          "\\WindowPosition\\") +
+           QLatin1String(setting);
 }
 
 class WindowSizeFaultSweep : public testing::SimFixture {};
@@ -59,21 +62,21 @@ TEST_F(WindowSizeFaultSweep, AStoreThatFailsShowsTheWindowsSizeOrIsReportedOnSav
             host->LinkActiveDrawing();
             host->Engine().ActiveSimDrawing().Window().SetGeometry(
                 c.maximize ? window_state::Maximized : window_state::Normal, 1024, 700);
-            SaveRegistryLong(HKEY_CURRENT_USER, Key(DocWindowWidth), QString(), 900);
-            SaveRegistryLong(HKEY_CURRENT_USER, Key(DocWindowHeight), QString(), 600);
+            SaveRegistryLong(HKEY_CURRENT_USER, Key("DocWindowWidth"), QString(), 900);
+            SaveRegistryLong(HKEY_CURRENT_USER, Key("DocWindowHeight"), QString(), 600);
             return host;
         };
         // What the save button was pressed to keep.
         const auto saved = [&] {
-            const auto stored = [&](const char16_t* setting) {
+            const auto stored = [&](const char* setting) {
                 SettingValue value;
                 return store->Content().QueryValue(Key(setting), {}, value) == 0
                            ? static_cast<std::int64_t>(value.dword)
                            : -1;
             };
-            return c.maximize ? stored(DocWindowState) == 1
-                              : stored(DocWindowState) == 0 && stored(DocWindowWidth) == 1024 &&
-                                    stored(DocWindowHeight) == 700;
+            return c.maximize ? stored("DocWindowState") == 1
+                              : stored("DocWindowState") == 0 && stored("DocWindowWidth") == 1024 &&
+                                    stored("DocWindowHeight") == 700;
         };
         // A default that cannot be read shows the window's own size without a word, and a key
         // the store says is missing is created; neither loses what was saved.

@@ -172,9 +172,9 @@ TEST_F(WindowSizeTest, ADefaultTheStoreRefusesIsReportedByTheButtonAndNoLaterOne
     EXPECT_EQ(reports()[0].procedure, QStringLiteral("DocProperties:cmdWindowSize_Click"));
     EXPECT_EQ(reports()[0].number, settings_result::AccessDenied);
     EXPECT_TRUE(reports()[0].description.contains(QStringLiteral("DocWindowWidth")));
-    EXPECT_EQ(Stored(DocWindowState), 0u);
-    EXPECT_FALSE(Stored(DocWindowWidth));
-    EXPECT_FALSE(Stored(DocWindowHeight)) << "nothing is tried after the refusal";
+    EXPECT_EQ(Stored("DocWindowState"), 0u);
+    EXPECT_FALSE(Stored("DocWindowWidth"));
+    EXPECT_FALSE(Stored("DocWindowHeight")) << "nothing is tried after the refusal";
 }
 
 } // namespace
