@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         sim::LoadDiagramFile(host, environment.Path());
     } catch (const ComError& error) {
-        if (error.Number() != sim::file_error::InvalidFileFormat)
+        if (error.Number() != error_number::InvalidFileFormat)
             std::abort();
         if (host.Engine().ActiveDrawingPtr() != active ||
             host.Engine().Drawings().size() != drawings ||

@@ -91,7 +91,7 @@ void FaultInjector::Touch(const char* member)
         s.armedMember.clear();
         s.fired = true;
         s.firedMember = member;
-        throw ComError(InjectedErrorNumber,
+        throw ComError(error_number::ApplicationDefined,
                        QStringLiteral("Injected failure in %1").arg(QLatin1String(member)),
                        QStringLiteral("SimHost"));
     }

@@ -6,9 +6,9 @@
 
 namespace ct380::sim {
 
-// Makes the Nth call into the sim host or engine raise a ComError, counted over all of its
-// objects, so a test can sweep N over everything a command calls. Every member of a sim
-// object calls Touch() first.
+// Makes the Nth call into the sim host or engine raise a ComError (ApplicationDefined),
+// counted over all of its objects, so a test can sweep N over everything a command calls.
+// Every member of a sim object calls Touch() first.
 class FaultInjector {
 public:
     // Fail the call numbered n (1 is the next call); 0 disarms. Resets the count.
@@ -30,9 +30,6 @@ public:
 
     // Called by every write to a drawing: the member last touched is the one writing.
     static void NoteWrite();
-
-    // The error every injected failure raises.
-    static constexpr std::int32_t InjectedErrorNumber = 1004;
 };
 
 // Suspends counting and failing for its lifetime: for the sim's own bookkeeping that a real

@@ -31,7 +31,7 @@ public:
     {
         FaultInjector::Touch(itemMember_);
         if (index < 1 || static_cast<std::size_t>(index) > items_->size())
-            RaiseSubscriptOutOfRange();
+            RaiseError(error_number::SubscriptOutOfRange);
         return Ref<Interface>(
             std::shared_ptr<Interface>((*items_)[static_cast<std::size_t>(index - 1)]));
     }
@@ -75,7 +75,7 @@ public:
     {
         FaultInjector::Touch(itemMember_);
         if (index < 1 || static_cast<std::size_t>(index) > items_.size())
-            RaiseSubscriptOutOfRange();
+            RaiseError(error_number::SubscriptOutOfRange);
         return Ref<Interface>(
             std::shared_ptr<Interface>(items_[static_cast<std::size_t>(index - 1)]));
     }

@@ -1,6 +1,6 @@
 #include "sim/engine/engine_errors.h"
 
-#include "host/com_error.h"
+#include "host/error_numbers.h"
 
 namespace ct380::sim {
 
@@ -11,50 +11,39 @@ QString EngineErrorSource()
 
 void RaiseInvalidValue(const QString& detail)
 {
-    throw ComError(engine_error::InvalidValue,
-                   QStringLiteral("Invalid property value: %1").arg(detail), EngineErrorSource());
+    RaiseError(error_number::InvalidPropertyValue, detail, EngineErrorSource());
 }
 
 void RaiseInvalidCall(const QString& detail)
 {
-    throw ComError(engine_error::InvalidCall,
-                   QStringLiteral("Invalid procedure call or argument: %1").arg(detail),
-                   EngineErrorSource());
+    RaiseError(error_number::InvalidProcedureCall, detail, EngineErrorSource());
 }
 
 void RaisePermissionDenied()
 {
-    throw ComError(engine_error::PermissionDenied,
-                   QStringLiteral("Permission denied: the drawing is read-only"),
-                   EngineErrorSource());
+    RaiseError(error_number::PermissionDenied, QStringLiteral("the drawing is read-only"),
+               EngineErrorSource());
 }
 
 void RaiseFileNotFound(const QString& path)
 {
-    throw ComError(engine_error::FileNotFound, QStringLiteral("File not found: %1").arg(path),
-                   EngineErrorSource());
+    RaiseError(error_number::FileNotFound, path, EngineErrorSource());
 }
 
 void RaiseInvalidFileFormat(const QString& what)
 {
-    throw ComError(engine_error::InvalidFileFormat,
-                   QStringLiteral("Invalid file format: %1").arg(what), EngineErrorSource());
+    RaiseError(error_number::InvalidFileFormat, what, EngineErrorSource());
 }
 
 void RaiseKeyExists(const QString& key)
 {
-    throw ComError(engine_error::KeyExists,
-                   QStringLiteral("This key is already associated with an element of this "
-                                  "collection: %1")
-                       .arg(key),
-                   EngineErrorSource());
+    RaiseError(error_number::KeyAlreadyAssociated, key, EngineErrorSource());
 }
 
 void RaiseNameNotFound(const QString& name)
 {
-    throw ComError(error_number::SubscriptOutOfRange,
-                   QStringLiteral("Subscript out of range: no item named \"%1\"").arg(name),
-                   EngineErrorSource());
+    RaiseError(error_number::SubscriptOutOfRange, QStringLiteral("no item named \"%1\"").arg(name),
+               EngineErrorSource());
 }
 
 } // namespace ct380::sim

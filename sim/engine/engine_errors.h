@@ -4,18 +4,9 @@
 
 #include <cstdint>
 
-// The errors the stand-in engine raises beyond the standard ones of host/com_error.h. Each
-// carries the engine as its source.
+// The errors the stand-in engine raises, each with the standard text of its number and the
+// engine as its source.
 namespace ct380::sim {
-
-namespace engine_error {
-inline constexpr std::int32_t InvalidCall = 5;
-inline constexpr std::int32_t FileNotFound = 53;
-inline constexpr std::int32_t PermissionDenied = 70;
-inline constexpr std::int32_t InvalidFileFormat = 321;
-inline constexpr std::int32_t InvalidValue = 380;
-inline constexpr std::int32_t KeyExists = 457;
-} // namespace engine_error
 
 // The source every engine error names.
 QString EngineErrorSource();

@@ -17,9 +17,7 @@ namespace {
 QClipboard& TheClipboard()
 {
     if (!qGuiApp)
-        throw ComError(engine_error::InvalidCall,
-                       QStringLiteral("Invalid procedure call or argument: no clipboard"),
-                       EngineErrorSource());
+        RaiseInvalidCall(QStringLiteral("no clipboard"));
     return *QGuiApplication::clipboard();
 }
 

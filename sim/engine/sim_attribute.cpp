@@ -39,7 +39,7 @@ QVariant Converted(const QVariant& value, std::int32_t type)
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok);
         if (!ok)
-            RaiseTypeMismatch();
+            RaiseError(error_number::TypeMismatch);
         const qlonglong low = type == attribute_type::Integer
                                   ? std::numeric_limits<std::int16_t>::min()
                                   : std::numeric_limits<std::int32_t>::min();
@@ -47,15 +47,15 @@ QVariant Converted(const QVariant& value, std::int32_t type)
                                    ? std::numeric_limits<std::int16_t>::max()
                                    : std::numeric_limits<std::int32_t>::max();
         if (n < low || n > high)
-            RaiseOverflow();
+            RaiseError(error_number::Overflow);
         return type == attribute_type::Integer ? QVariant::fromValue(static_cast<short>(n))
                                                : QVariant::fromValue(static_cast<int>(n));
     }
     QVariant converted = value;
     if (!converted.convert(MetaTypeOf(type)))
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     if (type == attribute_type::Date && !converted.toDateTime().isValid())
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     return converted;
 }
 

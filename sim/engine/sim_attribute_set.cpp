@@ -18,7 +18,7 @@ Ref<Attribute> SimAttributeSet::Item(std::int32_t index) const
 {
     FaultInjector::Touch("AttributeSet.Item");
     if (index < 1 || static_cast<std::size_t>(index) > attributes_.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return Ref<Attribute>(attributes_[static_cast<std::size_t>(index - 1)]);
 }
 

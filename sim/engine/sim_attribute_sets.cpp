@@ -59,7 +59,7 @@ Ref<AttributeSet> SimAttributeSets::Item(std::int32_t index) const
 {
     FaultInjector::Touch("AttributeSets.Item");
     if (index < 1 || static_cast<std::size_t>(index) > sets_.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return Ref<AttributeSet>(sets_[static_cast<std::size_t>(index - 1)]);
 }
 

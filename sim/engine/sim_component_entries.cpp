@@ -25,7 +25,7 @@ Ref<ComponentEntry> SimComponentEntries::Entry(std::int32_t index) const
 Ref<ComponentEntry> SimComponentEntries::At(std::int32_t index) const
 {
     if (index < 1 || static_cast<std::size_t>(index) > entries_.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return Ref<ComponentEntry>(entries_[static_cast<std::size_t>(index - 1)]);
 }
 

@@ -28,7 +28,7 @@ Ref<Component> SimComponents::Item(std::int32_t index) const
 {
     FaultInjector::Touch("Components.Item");
     if (index < 1 || static_cast<std::size_t>(index) > components_.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return Ref<Component>(components_[static_cast<std::size_t>(index - 1)]);
 }
 

@@ -108,7 +108,7 @@ QString SimDrawing::FormatUnit(std::int32_t unitKind, double value) const
         if (unitKind == UnitKindAngle)
             return Utf8Text(FormatAngle(value, angleUnit_, anglePrecision_));
     } catch (const UnitTextError&) {
-        RaiseOverflow();
+        RaiseError(error_number::Overflow);
     }
     RaiseInvalidCall(QStringLiteral("unit kind %1").arg(unitKind));
 }
@@ -123,13 +123,13 @@ double SimDrawing::ParseUnitValue(std::int32_t unitKind, const QString& text) co
         return unitKind == UnitKindDistance ? ParseDistance(utf8, *distanceUnit_)
                                             : ParseAngle(utf8, angleUnit_);
     } catch (const UnitTextError& e) {
-        throw ComError(error_number::TypeMismatch,
-                       QStringLiteral("Type mismatch: \"%1\" is not %2 (%3)")
-                           .arg(text,
-                                unitKind == UnitKindDistance ? QStringLiteral("a distance")
-                                                             : QStringLiteral("an angle"),
-                                QString::fromUtf8(e.what())),
-                       EngineErrorSource());
+        RaiseError(error_number::TypeMismatch,
+                   QStringLiteral("\"%1\" is not %2 (%3)")
+                       .arg(text,
+                            unitKind == UnitKindDistance ? QStringLiteral("a distance")
+                                                         : QStringLiteral("an angle"),
+                            QString::fromUtf8(e.what())),
+                   EngineErrorSource());
     }
 }
 
@@ -216,7 +216,7 @@ SimWindow& SimDrawing::AddWindow(std::int32_t type)
 void SimDrawing::SetActiveSheet(std::size_t index)
 {
     if (index >= sheets_.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     activeSheet_ = index;
 }
 

@@ -15,7 +15,7 @@ void SimGapService::Heal()
     FaultInjector::Touch("GapService.Heal");
     const auto connector = connector_.lock();
     if (!connector)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     const auto path = connector->Path();
     const auto drawing = connector->OwningDrawing();
     healed_ = 0;

@@ -18,7 +18,7 @@ Ref<DrawingObject> SimObjectSet::Item(std::int32_t index) const
 {
     FaultInjector::Touch("ObjectSet.Item");
     if (index < 1 || static_cast<std::size_t>(index) > members_.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return Ref<DrawingObject>(members_[static_cast<std::size_t>(index - 1)]);
 }
 
@@ -37,7 +37,7 @@ void SimObjectSet::Add(const Ref<DrawingObject>& object)
     FaultInjector::Touch("ObjectSet.Add");
     const auto own = CastInterface<SimDrawingObject>(object);
     if (!own)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     if (std::find(members_.begin(), members_.end(), own.shared()) == members_.end())
         members_.push_back(own.shared());
 }

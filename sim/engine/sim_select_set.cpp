@@ -16,7 +16,7 @@ Ref<DrawingObject> SimSelectSet::Item(std::int32_t index) const
 {
     FaultInjector::Touch("SelectSet.Item");
     if (index < 1 || static_cast<std::size_t>(index) > objects_.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return objects_[static_cast<std::size_t>(index - 1)];
 }
 

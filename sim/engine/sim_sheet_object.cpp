@@ -26,7 +26,7 @@ Ref<ct380::DrawingObjects> SimSheetObject::DrawingObjects() const
     FaultInjector::Touch("SheetObject.DrawingObjects");
     const auto sheet = sheet_.lock();
     if (!sheet)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     return MakeVectorView<DrawingObject>(sheet, sheet->Objects().Items(), "DrawingObjects.Count",
                                          "DrawingObjects.Item");
 }

@@ -22,7 +22,7 @@ Ref<SmartFrame> SimSmartFrames::Item(std::int32_t index) const
     FaultInjector::Touch("SmartFrames.Item");
     const auto& frames = sheet_->Frames();
     if (index < 1 || static_cast<std::size_t>(index) > frames.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return Ref<SmartFrame>(frames[static_cast<std::size_t>(index - 1)]);
 }
 
@@ -34,7 +34,7 @@ Ref<SmartFrame> SimSmartFrames::AddFrame(const QString& objectClass, double x1, 
         RaiseInvalidCall(QStringLiteral("a frame corner is not a finite number"));
     const auto drawing = sheet_->OwningDrawing();
     if (!drawing)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     drawing->BeginWrite();
     auto frame = drawing->Create<SimSmartFrame>(objectClass, geometry::Point2{x1, y1},
                                                 geometry::Point2{x2, y2});

@@ -28,7 +28,7 @@ constexpr mode_t PermissionBits = 07777;
 
 [[noreturn]] void RaiseWriteError(const QString& path, int error)
 {
-    RaiseFileError(file_error::FileAccess,
+    RaiseFileError(error_number::PathFileAccess,
                    QStringLiteral("The diagram file \"%1\" cannot be written: %2")
                        .arg(QDir::toNativeSeparators(path), qt_error_string(error)));
 }

@@ -31,7 +31,7 @@ QString Shown(const QString& path)
 
 [[noreturn]] void RaiseMalformed(const QString& path, const QString& place, const QString& what)
 {
-    RaiseFileError(file_error::InvalidFileFormat,
+    RaiseFileError(error_number::InvalidFileFormat,
                    QStringLiteral("The diagram file \"%1\" is malformed at %2: %3")
                        .arg(Shown(path), place, what));
 }
@@ -40,15 +40,15 @@ QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile())
-        RaiseFileError(file_error::FileNotFound,
+        RaiseFileError(error_number::FileNotFound,
                        QStringLiteral("The diagram file \"%1\" does not exist.").arg(Shown(path)));
     if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(file_error::FileAccess,
+        RaiseFileError(error_number::PathFileAccess,
                        QStringLiteral("The diagram file \"%1\" cannot be read: %2")
                            .arg(Shown(path), file.errorString()));
     QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        RaiseFileError(file_error::FileAccess,
+        RaiseFileError(error_number::PathFileAccess,
                        QStringLiteral("The diagram file \"%1\" cannot be read: %2")
                            .arg(Shown(path), file.errorString()));
     return text;
@@ -189,7 +189,7 @@ void SaveDiagramFile(SimHost& host, const QString& path)
     try {
         text = EncodeDocument(host, QFileInfo(path).absoluteDir());
     } catch (const nlohmann::json::exception& e) {
-        RaiseFileError(file_error::InvalidFileFormat,
+        RaiseFileError(error_number::InvalidFileFormat,
                        QStringLiteral("The diagram cannot be written to \"%1\": %2")
                            .arg(Shown(path), QString::fromUtf8(e.what())));
     }

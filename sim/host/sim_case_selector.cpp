@@ -11,7 +11,7 @@ namespace {
 template <class List> std::size_t Position(const List& list, std::int32_t index)
 {
     if (index < 1 || static_cast<std::size_t>(index) > list.size())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return static_cast<std::size_t>(index - 1);
 }
 

@@ -98,7 +98,7 @@ std::shared_ptr<SimProxy> SimDiagram::AddProxy(const Ref<DrawingObject>& graphic
                                                ProxyDetails details)
 {
     if (!graphic)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     RemoveProxy(*graphic);
     if (!details.category.isEmpty())
         AddCategory(details.category);

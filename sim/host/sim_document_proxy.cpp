@@ -113,7 +113,7 @@ bool SimDocumentProxy::UpdateRepresentedObject(const Ref<ICTObject>& object)
 {
     FaultInjector::Touch("DocumentProxy.UpdateRepresentedObject");
     if (!object)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     Diagram()->UpdateRepresentedObject(std::dynamic_pointer_cast<SimProxy>(object.shared()));
     return true;
 }

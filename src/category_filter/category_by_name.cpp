@@ -1,16 +1,13 @@
 #include "category_filter/category_by_name.h"
 
 #include "host/com_error.h"
-#include "kit/kit_errors.h"
 
 namespace ct380 {
 
 void CategoryByName::Add(const Ref<Category>& category, const QString& key)
 {
     if (positions_.contains(key))
-        throw ComError(collection_error::KeyAlreadyAssociated,
-                       QStringLiteral("This key is already associated with an element of this "
-                                      "collection"));
+        RaiseError(error_number::KeyAlreadyAssociated);
     positions_.insert(key, categories_.size());
     categories_.push_back(category);
 }
@@ -19,7 +16,7 @@ const Ref<Category>& CategoryByName::Item(const QString& key) const
 {
     const auto found = positions_.constFind(key);
     if (found == positions_.constEnd())
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
     return categories_[*found];
 }
 

@@ -11,11 +11,6 @@
 
 namespace ct380 {
 
-// Errors of a keyed collection, beyond the standard ones.
-namespace collection_error {
-inline constexpr std::int32_t KeyAlreadyAssociated = 457;
-} // namespace collection_error
-
 // The diagram's categories keyed by name, enumerated in the order they were added. Keys are
 // told apart by case, as the host tells its categories apart; the collection holds references
 // only, the host owns the categories.

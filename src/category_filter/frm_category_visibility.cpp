@@ -75,7 +75,7 @@ std::int32_t HelpContextIdFromResource()
     const std::int32_t id =
         LoadResString(res::CategoryFilterHelpContext).trimmed().toInt(&isNumber);
     if (!isNumber)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     return id;
 }
 

@@ -32,7 +32,7 @@ void CommandClass::Command_Initialize(Ref<BasicCommand>& BasicCmd) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("Command_Initialize"), [&] {
         if (!form_)
-            RaiseObjectNotSet();
+            RaiseError(error_number::ObjectVariableNotSet);
         form_->hvCommand1().SetCommand(BasicCmd);
     });
 }

@@ -4,30 +4,19 @@
 #include "shared/settings_store.h"
 
 namespace ct380 {
-namespace {
-
-constexpr std::int32_t CannotCreateObject = 429;
-
-[[noreturn]] void RaiseCannotCreate()
-{
-    throw ComError(CannotCreateObject, QStringLiteral("ActiveX component can't create object"));
-}
-
-} // namespace
-
 Ref<ServerObject> CreateObject(const QString& progId)
 {
     SettingValue classId;
     if (CurrentUserStore().QueryValue(ProgIdKey(progId) + QStringLiteral("\\CLSID"), {}, classId) !=
             settings_result::Success ||
         classId.type != SettingType::String)
-        RaiseCannotCreate();
+        RaiseError(error_number::CannotCreateObject);
     ClassFactory* factory = nullptr;
     if (DllGetClassObject(classId.text.toUtf8().constData(), &factory) != hresult::Ok || !factory)
-        RaiseCannotCreate();
+        RaiseError(error_number::CannotCreateObject);
     Ref<ServerObject> instance;
     if (factory->CreateInstance(instance) != hresult::Ok || !instance)
-        RaiseCannotCreate();
+        RaiseError(error_number::CannotCreateObject);
     return instance;
 }
 

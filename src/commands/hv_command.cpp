@@ -4,10 +4,6 @@
 
 namespace ct380 {
 
-namespace {
-constexpr std::int32_t ObjectRequired = 424;
-}
-
 hvCommand::~hvCommand()
 {
     Detach();
@@ -21,7 +17,7 @@ void hvCommand::SetHandlers(Handlers handlers)
 void hvCommand::SetCommand(const Ref<BasicCommand>& command)
 {
     if (!command)
-        throw ComError(ObjectRequired, QStringLiteral("Object required"));
+        RaiseError(error_number::ObjectRequired);
     Detach();
     command->Attach(this);
     command_ = command;

@@ -9,39 +9,12 @@ ComError::ComError(std::int32_t number, QString description, QString source, QSt
       what_(QStringLiteral("%1: %2").arg(number_).arg(description_).toStdString())
 {}
 
-void RaiseNotSupported()
-{
-    throw ComError(error_number::NotSupported,
-                   QStringLiteral("Object doesn't support this property or method"));
-}
-
-void RaiseObjectNotSet()
-{
-    throw ComError(error_number::ObjectVariableNotSet,
-                   QStringLiteral("Object variable or With block variable not set"));
-}
-
-void RaiseTypeMismatch()
-{
-    throw ComError(error_number::TypeMismatch, QStringLiteral("Type mismatch"));
-}
-
-void RaiseOverflow()
-{
-    throw ComError(error_number::Overflow, QStringLiteral("Overflow"));
-}
-
-void RaiseSubscriptOutOfRange()
-{
-    throw ComError(error_number::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-}
-
 ComError ToComError(const std::exception& e)
 {
     if (auto* com = dynamic_cast<const ComError*>(&e))
         return *com;
     if (dynamic_cast<const std::bad_alloc*>(&e))
-        return ComError(7, QStringLiteral("Out of memory"));
+        return ComError(error_number::OutOfMemory, ErrorText(error_number::OutOfMemory));
     return ComError(error_number::ApplicationDefined, QString::fromLocal8Bit(e.what()));
 }
 

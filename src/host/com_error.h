@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ct380_export.h"
+#include "host/error_numbers.h"
 
 #include <QString>
 
@@ -33,25 +34,6 @@ private:
     std::int32_t helpContext_;
     std::string what_;
 };
-
-// Run-time error numbers the object model relies on.
-namespace error_number {
-inline constexpr std::int32_t Overflow = 6;
-inline constexpr std::int32_t SubscriptOutOfRange = 9;
-inline constexpr std::int32_t TypeMismatch = 13;
-inline constexpr std::int32_t ObjectVariableNotSet = 91;
-inline constexpr std::int32_t ResourceNotFound = 326;
-inline constexpr std::int32_t InvalidPropertyValue = 380;
-inline constexpr std::int32_t NotSupported = 438;
-inline constexpr std::int32_t ApplicationDefined = 1004;
-} // namespace error_number
-
-// The standard errors, with their standard descriptions.
-[[noreturn]] CT380_EXPORT void RaiseNotSupported();
-[[noreturn]] CT380_EXPORT void RaiseObjectNotSet();
-[[noreturn]] CT380_EXPORT void RaiseTypeMismatch();
-[[noreturn]] CT380_EXPORT void RaiseOverflow();
-[[noreturn]] CT380_EXPORT void RaiseSubscriptOutOfRange();
 
 // Maps anything a procedure may catch to the error it reports.
 CT380_EXPORT ComError ToComError(const std::exception& e);

@@ -24,7 +24,7 @@ public:
     T* operator->() const
     {
         if (!p_)
-            RaiseObjectNotSet();
+            RaiseError(error_number::ObjectVariableNotSet);
         return p_.get();
     }
     T& operator*() const { return *operator->(); }
@@ -65,7 +65,7 @@ template <class To, class From> Ref<To> CastInterface(const Ref<From>& from)
         return {};
     auto to = std::dynamic_pointer_cast<To>(from.shared());
     if (!to)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     return Ref<To>(std::move(to));
 }
 

@@ -1,8 +1,8 @@
 #include "kit/active_bar_band.h"
 
+#include "host/com_error.h"
 #include "kit/access_key.h"
 #include "kit/form.h"
-#include "kit/kit_errors.h"
 #include "kit/menu_control.h"
 #include "kit/twips.h"
 #include "kit/ui_services.h"
@@ -25,13 +25,13 @@ int AlignmentOffset(std::int32_t flag, std::int32_t centreFlag, std::int32_t end
         return extent / 2;
     if (flag == endFlag)
         return extent;
-    RaiseInvalidProcedureCall(); // both flags of one axis
+    RaiseError(error_number::InvalidProcedureCall); // both flags of one axis
 }
 
 void CheckPopupFlags(std::int32_t flags)
 {
     if ((flags & ~(kHorizontalFlags | kVerticalFlags)) != 0)
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
 }
 
 QPoint PopupTopLeft(std::int32_t flags, std::optional<double> x, std::optional<double> y,
@@ -72,14 +72,14 @@ ActiveBarBand::ActiveBarBand(ActiveBar& owner, QString name)
 void ActiveBarBand::SetType(std::int32_t type)
 {
     if (type < menu_band_type::Toolbar || type > menu_band_type::Popup)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     type_ = type;
 }
 
 ActiveBar& ActiveBarBand::Owner() const
 {
     if (!owner_)
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
     return *owner_;
 }
 

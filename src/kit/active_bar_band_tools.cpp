@@ -2,7 +2,6 @@
 
 #include "host/com_error.h"
 #include "kit/active_bar_band.h"
-#include "kit/kit_errors.h"
 #include "kit/menu_control.h"
 
 namespace ct380 {
@@ -28,7 +27,7 @@ std::int32_t ActiveBarBandTools::Count() const
 std::size_t ActiveBarBandTools::CheckedPosition(std::int32_t position) const
 {
     if (position < 0 || position >= Count())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return static_cast<std::size_t>(position);
 }
 
@@ -41,14 +40,14 @@ void ActiveBarBandTools::Insert(std::int32_t position, const Ref<MenuTool>& tool
 {
     auto added = std::dynamic_pointer_cast<ActiveBarTool>(tool.shared());
     if (!tool)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     if (!added)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     if (&added->Owner() != &band_.Owner())
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
     const std::int32_t count = Count();
     if (position != AfterLast && (position < 0 || position > count))
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     const auto at = position == AfterLast ? tools_.end() : tools_.begin() + position;
     tools_.insert(at, std::move(added));
 }

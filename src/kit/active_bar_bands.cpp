@@ -1,6 +1,6 @@
 #include "kit/active_bar_bands.h"
 
-#include "kit/list_view_errors.h"
+#include "host/com_error.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ ActiveBarBands::Storage::const_iterator ActiveBarBands::Find(const QString& name
 Ref<MenuBand> ActiveBarBands::Add(const QString& name)
 {
     if (Find(name) != bands_.end())
-        RaiseKeyNotUnique();
+        RaiseError(error_number::KeyNotUnique);
     bands_.push_back(std::make_shared<ActiveBarBand>(owner_, name));
     return Ref<MenuBand>(bands_.back());
 }
@@ -30,7 +30,7 @@ Ref<MenuBand> ActiveBarBands::Item(const QString& name) const
 {
     const auto found = Find(name);
     if (found == bands_.end())
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     return Ref<MenuBand>(*found);
 }
 

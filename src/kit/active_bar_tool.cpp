@@ -1,7 +1,7 @@
 #include "kit/active_bar_tool.h"
 
+#include "host/com_error.h"
 #include "kit/access_key.h"
-#include "kit/kit_errors.h"
 
 namespace ct380 {
 namespace {
@@ -11,7 +11,7 @@ constexpr std::int32_t kOnlyPicture = 0;
 void CheckPictureIndex(std::int32_t index)
 {
     if (index != kOnlyPicture)
-        RaiseInvalidPropertyArrayIndex();
+        RaiseError(error_number::InvalidPropertyArrayIndex);
 }
 
 } // namespace
@@ -23,7 +23,7 @@ ActiveBarTool::ActiveBarTool(ActiveBar& owner, std::int32_t id, QString key)
 void ActiveBarTool::SetStyle(std::int16_t style)
 {
     if (style != menu_tool_style::Button && style != menu_tool_style::Separator)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     style_ = style;
 }
 
@@ -47,7 +47,7 @@ QString ActiveBarTool::AccessibleName() const
 ActiveBar& ActiveBarTool::Owner() const
 {
     if (!owner_)
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
     return *owner_;
 }
 

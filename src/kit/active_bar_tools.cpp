@@ -1,6 +1,6 @@
 #include "kit/active_bar_tools.h"
 
-#include "kit/list_view_errors.h"
+#include "host/com_error.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ Ref<MenuTool> ActiveBarTools::Add(std::int32_t id, const QString& key)
 {
     std::shared_ptr<ActiveBarTool>& slot = byKey_[CaseInsensitiveKey{key}];
     if (slot)
-        RaiseKeyNotUnique();
+        RaiseError(error_number::KeyNotUnique);
     try {
         slot = std::make_shared<ActiveBarTool>(owner_, id, key);
         tools_.push_back(slot);
@@ -36,7 +36,7 @@ Ref<MenuTool> ActiveBarTools::Item(const QString& key) const
 {
     auto found = Find(key);
     if (!found)
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     return Ref<MenuTool>(std::move(found));
 }
 
@@ -44,7 +44,7 @@ void ActiveBarTools::Remove(const QString& key)
 {
     const auto found = Find(key);
     if (!found)
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     // Bands drop detached tools the next time they are looked at.
     found->Detach();
     ++removals_;

@@ -1,6 +1,6 @@
 #include "kit/check_box.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 
 #include <QCheckBox>
 
@@ -71,7 +71,7 @@ void CheckBox::SetValue(std::int16_t value)
         Box().setCheckState(Qt::PartiallyChecked);
         break;
     default:
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     }
 }
 

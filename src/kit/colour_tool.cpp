@@ -1,6 +1,6 @@
 #include "kit/colour_tool.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 #include "resources/colours.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -295,7 +295,7 @@ private:
 QString PaletteColourName(std::int16_t index)
 {
     if (!InPalette(index))
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     return LoadResString(res::FirstPaletteColourName + index - FirstPaletteIndex);
 }
 
@@ -325,7 +325,7 @@ QAbstractButton& ColourTool::Button() const
 void ColourTool::SetSelectedIndex(std::int16_t index)
 {
     if (!InPalette(index))
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     selectedIndex_ = index;
     ShowSelection();
 }

@@ -1,6 +1,6 @@
 #include "kit/column_header.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 #include "kit/twips.h"
 
 #include <QTreeWidget>
@@ -29,7 +29,7 @@ double ColumnHeader::Width() const
 void ColumnHeader::SetWidth(double width)
 {
     if (width < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     tree_.setColumnWidth(position_, TwipsToPixels(width));
 }
 

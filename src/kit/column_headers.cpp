@@ -1,7 +1,6 @@
 #include "kit/column_headers.h"
 
-#include "kit/kit_errors.h"
-#include "kit/list_view_errors.h"
+#include "host/com_error.h"
 #include "kit/twips.h"
 
 #include <QTreeWidget>
@@ -20,12 +19,12 @@ ColumnHeader& ColumnHeaders::Add(std::optional<std::int32_t> index, const QStrin
 {
     const std::int32_t position = index.value_or(Count() + 1) - 1;
     if (position < 0 || position > Count())
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     if (width && *width < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     if (!key.isEmpty() && std::any_of(headers_.begin(), headers_.end(),
                                       [&](const auto& header) { return header->Key() == key; }))
-        RaiseKeyNotUnique();
+        RaiseError(error_number::KeyNotUnique);
 
     // The widget has no column insertion of its own: the headers right of the new one move
     // along, texts and widths with them.
@@ -52,7 +51,7 @@ ColumnHeader& ColumnHeaders::Add(std::optional<std::int32_t> index, const QStrin
 ColumnHeader& ColumnHeaders::Item(std::int32_t index) const
 {
     if (index < 1 || index > Count())
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     return *headers_[static_cast<std::size_t>(index - 1)];
 }
 
@@ -61,7 +60,7 @@ ColumnHeader& ColumnHeaders::Item(const QString& key) const
     const auto found = std::find_if(headers_.begin(), headers_.end(),
                                     [&](const auto& header) { return header->Key() == key; });
     if (key.isEmpty() || found == headers_.end())
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     return **found;
 }
 

@@ -1,7 +1,6 @@
 #include "kit/combo_box.h"
 
 #include "host/com_error.h"
-#include "kit/kit_errors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,7 +55,7 @@ std::int32_t ComboBox::SelStart() const
 void ComboBox::SetSelStart(std::int32_t start)
 {
     if (start < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     QLineEdit& edit = TextEdit();
     edit.setCursorPosition(std::min<std::int32_t>(start, edit.text().size()));
 }
@@ -69,7 +68,7 @@ std::int32_t ComboBox::SelLength() const
 void ComboBox::SetSelLength(std::int32_t length)
 {
     if (length < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     const std::int32_t start = SelStart();
     QLineEdit& edit = TextEdit();
     const auto available = static_cast<std::int32_t>(edit.text().size()) - start;
@@ -104,7 +103,7 @@ void ComboBox::SetText(const QString& text)
         if (found < 0)
             found = FindItem(text, Qt::CaseInsensitive);
         if (found < 0)
-            RaiseTextReadOnly();
+            RaiseError(error_number::PropertyReadOnly, QStringLiteral("Text"));
         SetListIndex(static_cast<std::int16_t>(found));
         return;
     }
@@ -123,7 +122,7 @@ std::int16_t ComboBox::ListIndex() const
 void ComboBox::SetListIndex(std::int16_t listIndex)
 {
     if (listIndex < -1 || listIndex >= ListCount())
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     if (listIndex == ListIndex())
         return;
     SelectQuietly(listIndex, listIndex >= 0 ? Box().itemText(listIndex) : QString());
@@ -145,7 +144,7 @@ std::int16_t ComboBox::ListCount() const
 void ComboBox::CheckItemIndex(std::int16_t index) const
 {
     if (index < 0 || index >= ListCount())
-        RaiseInvalidPropertyArrayIndex();
+        RaiseError(error_number::InvalidPropertyArrayIndex);
 }
 
 QString ComboBox::List(std::int16_t index) const
@@ -192,7 +191,7 @@ int ComboBox::SortedPosition(const QString& item) const
 void ComboBox::AddItem(const QString& item, std::int16_t index)
 {
     if (index < -1 || index > ListCount())
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
     const int position = index >= 0 ? index : sorted_ ? SortedPosition(item) : Box().count();
     const bool noneChosen = Box().currentIndex() < 0;
     const QString text = Box().currentText();
@@ -206,7 +205,7 @@ void ComboBox::AddItem(const QString& item, std::int16_t index)
 void ComboBox::RemoveItem(std::int16_t index)
 {
     if (index < 0 || index >= ListCount())
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
     const bool chosen = index == Box().currentIndex();
     const QString text = Box().currentText();
     Box().removeItem(index);

@@ -3,7 +3,6 @@
 #include "host/com_error.h"
 #include "kit/access_key.h"
 #include "kit/form.h"
-#include "kit/kit_errors.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
 #include "kit/twips.h"
@@ -106,7 +105,7 @@ QObject* Control::Context() const noexcept
 Form& Control::OwnerForm() const
 {
     if (!form_)
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     return *form_;
 }
 
@@ -179,7 +178,7 @@ std::int16_t Control::TabIndex() const
 void Control::SetTabIndex(std::int16_t tabIndex)
 {
     if (tabIndex < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     OwnerForm().MoveInTabOrder(*this, tabIndex);
 }
 
@@ -275,7 +274,7 @@ void Control::SetGeometryTwips(std::optional<double> left, std::optional<double>
                                std::optional<double> width, std::optional<double> height)
 {
     if ((width && *width < 0) || (height && *height < 0))
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     const QRect now = widget_->geometry();
     const auto pixels = [](std::optional<double> twips, int current) {
         return twips ? TwipsToPixels(*twips) : current;
@@ -313,7 +312,7 @@ void Control::SetFocus()
 {
     Form& form = OwnerForm();
     if (!widget_->isVisible() || !widget_->isEnabled() || widget_->focusPolicy() == Qt::NoFocus)
-        RaiseInvalidProcedureCall();
+        RaiseError(error_number::InvalidProcedureCall);
     widget_->setFocus(Qt::OtherFocusReason);
     // An inactive window moves its focus without sending focus events; the form then raises
     // LostFocus and GotFocus itself (it does nothing when Qt already did).

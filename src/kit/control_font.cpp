@@ -1,6 +1,6 @@
 #include "kit/control_font.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 
 #include <QFont>
 #include <QWidget>
@@ -32,7 +32,7 @@ double ControlFont::Size() const
 void ControlFont::SetSize(double points)
 {
     if (!(points > 0))
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     Modify([&](QFont& font) { font.setPointSizeF(points); });
 }
 

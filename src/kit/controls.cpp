@@ -1,14 +1,13 @@
 #include "kit/controls.h"
 
 #include "host/com_error.h"
-#include "kit/kit_errors.h"
 
 namespace ct380 {
 
 Control& Controls::Item(std::int32_t position) const
 {
     if (position < 0 || position >= Count())
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     return *items_[static_cast<std::size_t>(position)];
 }
 
@@ -16,7 +15,7 @@ Control& Controls::Item(const QString& name, std::int16_t index) const
 {
     Control* found = Find(name, index);
     if (!found)
-        RaiseControlNotFound(name);
+        RaiseError(error_number::ControlNotFound, name);
     return *found;
 }
 

@@ -1,9 +1,9 @@
 #include "kit/form.h"
 
+#include "host/com_error.h"
 #include "kit/command_button.h"
 #include "kit/context_help.h"
 #include "kit/event_boundary.h"
-#include "kit/kit_errors.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
 #include "kit/twips.h"
@@ -101,15 +101,15 @@ void Form::SetCaption(const QString& caption)
 ControlSite Form::PrepareSite(const QString& name, Control* container, std::int16_t index)
 {
     if (name.isEmpty() || index < -1)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     // An array element may not share its name with a single control, nor one with an array.
     const bool elementTaken = controls_.Find(name, index) || controls_.Find(name);
     if (index == -1 ? controls_.HasName(name) : elementTaken)
-        RaiseObjectAlreadyLoaded();
+        RaiseError(error_number::ObjectAlreadyLoaded);
     QWidget* parent = dialog_;
     if (container) {
         if (container->form_ != this || !container->ChildArea())
-            RaiseInvalidPropertyValue();
+            RaiseError(error_number::InvalidPropertyValue);
         parent = container->ChildArea();
     }
     return {*this, name, index, container, parent};
@@ -239,14 +239,14 @@ void ResizeDialog(QDialog& dialog, int width, int height)
 void Form::SetWidth(double width)
 {
     if (width < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     ResizeDialog(*dialog_, TwipsToPixels(width), dialog_->height());
 }
 
 void Form::SetHeight(double height)
 {
     if (height < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     ResizeDialog(*dialog_, dialog_->width(), TwipsToPixels(height));
 }
 

@@ -1,8 +1,7 @@
 #include "kit/image_combo.h"
 
+#include "host/com_error.h"
 #include "kit/image_list.h"
-#include "kit/kit_errors.h"
-#include "kit/list_view_errors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,13 +49,13 @@ ComboItem& ComboItems::Add(std::optional<std::int32_t> index, const QString& key
                            const QString& text, std::int32_t image)
 {
     if (index && (*index < 1 || *index > Count() + 1))
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     const ImageList* images = combo_.ImageList();
     if (image != 0 && (!images || image < 1 || image > images->ListImages().Count()))
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     if (!key.isEmpty() && std::any_of(items_.begin(), items_.end(),
                                       [&](const auto& item) { return item->Key() == key; }))
-        RaiseKeyNotUnique();
+        RaiseError(error_number::KeyNotUnique);
     const int position = index ? *index - 1 : Count();
     auto item = std::unique_ptr<ComboItem>(new ComboItem(combo_, key, image));
     ComboItem& added = **items_.insert(items_.begin() + position, std::move(item));
@@ -67,7 +66,7 @@ ComboItem& ComboItems::Add(std::optional<std::int32_t> index, const QString& key
 ComboItem& ComboItems::Item(std::int32_t index) const
 {
     if (index < 1 || index > Count())
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     return *items_[static_cast<std::size_t>(index - 1)];
 }
 
@@ -77,7 +76,7 @@ ComboItem& ComboItems::Item(const QString& key) const
         return !key.isEmpty() && item->Key() == key;
     });
     if (found == items_.end())
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     return **found;
 }
 
@@ -197,7 +196,7 @@ void ImageCombo::SetSelectedItem(ComboItem* item)
 {
     const int row = item ? items_.IndexOf(*item) - 1 : -1;
     if (item && row < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     if (row == CurrentRow())
         return;
     SelectQuietly(row, row >= 0 ? Box().itemText(row) : QString());
@@ -216,7 +215,7 @@ void ImageCombo::SetText(const QString& text)
     if (!FreeText()) {
         const int found = Box().findText(text, Qt::MatchExactly);
         if (found < 0)
-            RaiseTextReadOnly();
+            RaiseError(error_number::PropertyReadOnly, QStringLiteral("Text"));
         SetSelectedItem(items_.items_[static_cast<std::size_t>(found)].get());
         return;
     }

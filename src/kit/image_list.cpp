@@ -1,7 +1,6 @@
 #include "kit/image_list.h"
 
-#include "kit/kit_errors.h"
-#include "kit/list_view_errors.h"
+#include "host/com_error.h"
 
 #include <QWidget>
 
@@ -31,10 +30,10 @@ ListImage& ListImages::Add(std::optional<std::int32_t> index, const QString& key
                            const QIcon& picture)
 {
     if (index && (*index < 1 || *index > Count() + 1))
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     if (!key.isEmpty() && std::any_of(images_.begin(), images_.end(),
                                       [&](const auto& image) { return image->Key() == key; }))
-        RaiseKeyNotUnique();
+        RaiseError(error_number::KeyNotUnique);
     const auto at = images_.begin() + (index ? *index - 1 : Count());
     return **images_.insert(at, std::unique_ptr<ListImage>(new ListImage(*this, key, picture)));
 }
@@ -42,7 +41,7 @@ ListImage& ListImages::Add(std::optional<std::int32_t> index, const QString& key
 ListImage& ListImages::Item(std::int32_t index) const
 {
     if (index < 1 || index > Count())
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     return *images_[static_cast<std::size_t>(index - 1)];
 }
 
@@ -52,7 +51,7 @@ ListImage& ListImages::Item(const QString& key) const
         return !key.isEmpty() && image->Key() == key;
     });
     if (found == images_.end())
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     return **found;
 }
 
@@ -72,14 +71,14 @@ ImageList::ImageList(const ControlSite& site) : Control(site, new StoreWidget(si
 void ImageList::SetImageWidth(std::int32_t width)
 {
     if (width < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     size_.setWidth(width);
 }
 
 void ImageList::SetImageHeight(std::int32_t height)
 {
     if (height < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     size_.setHeight(height);
 }
 

@@ -1,7 +1,7 @@
 #include "kit/label.h"
 
+#include "host/com_error.h"
 #include "kit/access_key.h"
-#include "kit/kit_errors.h"
 
 #include <QLabel>
 
@@ -18,7 +18,7 @@ Qt::Alignment HorizontalAlignment(std::int16_t alignment)
     case label_alignment::Center:
         return Qt::AlignHCenter;
     default:
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "kit/list_item.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 #include "kit/list_row_p.h"
 #include "kit/list_view.h"
 
@@ -27,7 +27,7 @@ void ListItem::SetText(const QString& text)
 void ListItem::CheckColumn(std::int32_t column) const
 {
     if (column < 1 || column >= view_.ColumnHeaders().Count())
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
 }
 
 QString ListItem::SubItems(std::int32_t column) const

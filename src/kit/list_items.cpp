@@ -1,8 +1,8 @@
 #include "kit/list_items.h"
 
+#include "host/com_error.h"
 #include "kit/list_row_p.h"
 #include "kit/list_view.h"
-#include "kit/list_view_errors.h"
 
 #include <QTreeWidget>
 
@@ -20,9 +20,9 @@ QTreeWidget& ListItems::Tree() const
 ListItem& ListItems::Add(std::optional<std::int32_t> index, const QString& key, const QString& text)
 {
     if (index && (*index < 1 || *index > Count() + 1))
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     if (!key.isEmpty() && keys_.contains(key))
-        RaiseKeyNotUnique();
+        RaiseError(error_number::KeyNotUnique);
     auto row = std::make_unique<ListRow>(view_, key, ++lastSerial_);
     row->setText(0, text);
     ListItem& item = row->Item();
@@ -39,7 +39,7 @@ ListItem& ListItems::Add(std::optional<std::int32_t> index, const QString& key, 
 ListItem& ListItems::Item(std::int32_t index) const
 {
     if (index < 1 || index > Count())
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     return RowOf(Tree().topLevelItem(index - 1)).Item();
 }
 
@@ -47,7 +47,7 @@ ListItem& ListItems::Item(const QString& key) const
 {
     const auto found = keys_.constFind(key);
     if (found == keys_.constEnd())
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     return **found;
 }
 

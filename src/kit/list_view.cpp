@@ -1,6 +1,6 @@
 #include "kit/list_view.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 #include "kit/list_row_p.h"
 
 #include <QHeaderView>
@@ -204,7 +204,7 @@ void ListView::SetSorted(bool sorted)
 void ListView::SetSortKey(std::int16_t sortKey)
 {
     if (sortKey < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     sortKey_ = sortKey;
     Resort();
 }
@@ -212,7 +212,7 @@ void ListView::SetSortKey(std::int16_t sortKey)
 void ListView::SetSortOrder(std::int16_t sortOrder)
 {
     if (sortOrder != list_sort_order::Ascending && sortOrder != list_sort_order::Descending)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     sortOrder_ = sortOrder;
     Resort();
 }
@@ -220,13 +220,13 @@ void ListView::SetSortOrder(std::int16_t sortOrder)
 void ListView::SetView(std::int16_t view)
 {
     if (view != list_view_mode::Report)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
 }
 
 void ListView::SetLabelEdit(std::int16_t labelEdit)
 {
     if (labelEdit != label_edit_mode::Manual)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
 }
 
 void ListView::SetCheckboxes(bool checkboxes)

@@ -1,6 +1,6 @@
 #include "kit/mouse_pointer.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 
 #include <array>
 
@@ -45,7 +45,7 @@ std::optional<QCursor> CursorForPointer(std::int16_t pointer, const QCursor* mou
         if (entry.pointer == pointer)
             return QCursor(entry.shape);
     }
-    RaiseInvalidPropertyValue();
+    RaiseError(error_number::InvalidPropertyValue);
 }
 
 } // namespace ct380

@@ -1,6 +1,6 @@
 #include "kit/ole_colour.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 
 #include <array>
 
@@ -39,7 +39,7 @@ QColor ColourFromOle(std::int32_t colour, const QPalette& palette)
         if (system.colour == colour)
             return palette.color(system.role);
     }
-    RaiseInvalidPropertyValue();
+    RaiseError(error_number::InvalidPropertyValue);
 }
 
 } // namespace ct380

@@ -1,6 +1,6 @@
 #include "kit/picture_box.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -51,7 +51,7 @@ void PictureBox::SetBorderStyle(std::int16_t borderStyle)
         Panel().setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         break;
     default:
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     }
     borderStyle_ = borderStyle;
 }
@@ -59,7 +59,7 @@ void PictureBox::SetBorderStyle(std::int16_t borderStyle)
 void PictureBox::SetAlign(std::int16_t align)
 {
     if (align != picture_align::None && align != picture_align::Bottom)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     align_ = align;
     QWidget* container = Widget().parentWidget();
     if (align_ == picture_align::None || !container) {

@@ -1,10 +1,10 @@
 #include "kit/qt_ui_services.h"
 
+#include "host/com_error.h"
 #include "kit/clipboard_format.h"
 #include "kit/form.h"
 #include "kit/help_pages.h"
 #include "kit/help_window.h"
-#include "kit/kit_errors.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_buttons.h"
 #include "kit/msg_box_style.h"
@@ -115,7 +115,7 @@ int QtUiServices::MsgBox(const QString& prompt, std::int32_t style, const QStrin
 void QtUiServices::RunModal(Form& form)
 {
     if (form.Visible())
-        RaiseFormAlreadyDisplayed();
+        RaiseError(error_number::FormAlreadyDisplayed);
     const auto alive = form.AliveToken();
     form.Load();
     if (!alive.expired())

@@ -1,9 +1,9 @@
 #include "kit/scripted_ui_services.h"
 
+#include "host/com_error.h"
 #include "kit/event_boundary.h"
 #include "kit/form.h"
 #include "kit/help_pages.h"
-#include "kit/kit_errors.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_buttons.h"
 
@@ -27,7 +27,7 @@ int ScriptedUiServices::MsgBox(const QString& prompt, std::int32_t style, const 
 void ScriptedUiServices::RunModal(Form& form)
 {
     if (form.Visible())
-        RaiseFormAlreadyDisplayed();
+        RaiseError(error_number::FormAlreadyDisplayed);
     const auto alive = form.AliveToken();
     // Recorded first, so that forms a script opens in turn come after this one.
     const std::size_t run = runs_.size();

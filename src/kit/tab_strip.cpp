@@ -1,8 +1,6 @@
 #include "kit/tab_strip.h"
 
 #include "host/com_error.h"
-#include "kit/kit_errors.h"
-#include "kit/list_view_errors.h"
 
 #include <QFrame>
 #include <QResizeEvent>
@@ -88,9 +86,9 @@ void Tab::SetSelected(bool selected)
 Tab& Tabs::Add(std::int32_t index, const QString& key, const QString& caption)
 {
     if (index < 1 || index > Count() + 1)
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     if (!key.isEmpty() && PositionOf(key) >= 0)
-        RaiseKeyNotUnique();
+        RaiseError(error_number::KeyNotUnique);
     const auto position = static_cast<std::size_t>(index - 1);
     auto tab = std::make_unique<Tab>(strip_, key, caption);
     Tab& added = *tab;
@@ -108,7 +106,7 @@ Tab& Tabs::Add(std::int32_t index, const QString& key, const QString& caption)
 Tab& Tabs::Item(std::int32_t index) const
 {
     if (index < 1 || index > Count())
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     return *tabs_[static_cast<std::size_t>(index - 1)];
 }
 
@@ -116,14 +114,14 @@ Tab& Tabs::Item(const QString& key) const
 {
     const std::int32_t position = PositionOf(key);
     if (position < 0)
-        RaiseElementNotFound();
+        RaiseError(error_number::ElementNotFound);
     return *tabs_[static_cast<std::size_t>(position)];
 }
 
 void Tabs::Remove(std::int32_t index)
 {
     if (index < 1 || index > Count())
-        RaiseIndexOutOfBounds();
+        RaiseError(error_number::IndexOutOfBounds);
     strip_.quiet_ = true;
     strip_.Bar().removeTab(index - 1);
     strip_.quiet_ = false;
@@ -178,14 +176,14 @@ Tab& TabStrip::SelectedItem() const
 {
     const int current = bar_->currentIndex();
     if (current < 0 || current >= tabs_.Count())
-        RaiseObjectNotSet();
+        RaiseError(error_number::ObjectVariableNotSet);
     return tabs_.Item(current + 1);
 }
 
 void TabStrip::SetSelectedItem(Tab& tab)
 {
     if (&tab.strip_ != this)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     const int position = tab.Index() - 1;
     if (position == bar_->currentIndex()) {
         Click.Raise();

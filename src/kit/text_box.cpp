@@ -1,6 +1,6 @@
 #include "kit/text_box.h"
 
-#include "kit/kit_errors.h"
+#include "host/com_error.h"
 
 #include <QLineEdit>
 
@@ -48,7 +48,7 @@ std::int32_t TextBox::SelStart() const
 void TextBox::SetSelStart(std::int32_t start)
 {
     if (start < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     Edit().setCursorPosition(std::min<std::int32_t>(start, Edit().text().size()));
 }
 
@@ -60,7 +60,7 @@ std::int32_t TextBox::SelLength() const
 void TextBox::SetSelLength(std::int32_t length)
 {
     if (length < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     const std::int32_t start = SelStart();
     const auto available = static_cast<std::int32_t>(Edit().text().size()) - start;
     Edit().setSelection(start, std::min(length, available));
@@ -89,7 +89,7 @@ void TextBox::SetLocked(bool locked)
 void TextBox::SetMaxLength(std::int32_t maxLength)
 {
     if (maxLength < 0)
-        RaiseInvalidPropertyValue();
+        RaiseError(error_number::InvalidPropertyValue);
     Edit().setMaxLength(maxLength == 0 ? kUnlimitedLength : std::min(maxLength, kUnlimitedLength));
     maxLength_ = maxLength;
 }

@@ -20,7 +20,7 @@ std::int32_t CaseIdOf(const QString& tag)
     bool isNumber = false;
     const std::int32_t id = tag.trimmed().toInt(&isNumber);
     if (!isNumber)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     return id;
 }
 

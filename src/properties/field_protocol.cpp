@@ -262,7 +262,7 @@ void ConnectFieldHandlers(frmProperties& form)
         else if (auto* images = dynamic_cast<ImageCombo*>(&control))
             ConnectImageCombo(form, row, *images);
         else
-            RaiseTypeMismatch();
+            RaiseError(error_number::TypeMismatch);
     }
 }
 

@@ -73,7 +73,7 @@ Ref<DocumentProxy> DocumentProxyOf(const Ref<EngineObject>& drawing)
         Shared().DBServer->ProxyService()->ProxyFor(QueryInterface<Drawing>(drawing));
     const auto document = QueryInterface<DocumentProxy>(proxy);
     if (proxy && !document)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     return document;
 }
 
@@ -227,7 +227,7 @@ bool frmProperties::StartDocumentMode()
     bool isNumber = false;
     const std::int32_t status = document->RevisionStatus().trimmed().toInt(&isNumber);
     if (!isNumber)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     Ctl<Label>(QStringLiteral("lblRevision")).SetCaption(DocumentStatusName(status));
     auto& documentCase = Ctl<Label>(QStringLiteral("lblDocumentCase"));
     documentCase.SetTag(QString::number(document->CaseId()));

@@ -19,7 +19,6 @@
 
 #include "commands/command_form_base.h"
 #include "host/com_error.h"
-#include "kit/kit_errors.h"
 #include "properties/properties_state.h"
 
 #include <QString>
@@ -99,7 +98,7 @@ template <class T> T& frmProperties::Ctl(const QString& name, std::int16_t index
 {
     auto* control = dynamic_cast<T*>(&Controls().Item(name, index));
     if (!control)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     return *control;
 }
 

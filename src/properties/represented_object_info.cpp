@@ -281,7 +281,7 @@ double ParsedScale(frmProperties& form)
     const double scale = Ui().UserLocale().toDouble(
         form.Ctl<TextBox>(QStringLiteral("txtCorvaneScaleFactor")).Text().trimmed(), &isNumber);
     if (!isNumber)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     return scale;
 }
 

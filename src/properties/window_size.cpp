@@ -64,7 +64,7 @@ std::optional<std::int16_t> StorableSize(const TextBox& box)
     bool isNumber = false;
     const double size = box.Text().trimmed().toDouble(&isNumber);
     if (!isNumber)
-        RaiseTypeMismatch();
+        RaiseError(error_number::TypeMismatch);
     const qint64 rounded = qRound64(size);
     if (rounded > std::numeric_limits<std::int16_t>::max() ||
         rounded < std::numeric_limits<std::int16_t>::min()) {

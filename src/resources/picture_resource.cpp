@@ -22,8 +22,7 @@ bool IsResourceName(const QString& name)
 
 void RaiseNoSuchPicture(const QString& name)
 {
-    throw ComError(error_number::ResourceNotFound,
-                   QStringLiteral("Resource with identifier '%1' not found").arg(name));
+    RaiseError(error_number::ResourceNotFound, name);
 }
 
 QByteArray ReadPictureResource(const QString& folder, const QString& name)

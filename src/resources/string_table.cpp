@@ -23,8 +23,7 @@ QString LoadResString(std::int32_t id)
 {
     const ResStringEntry* entry = FindEntry(id);
     if (!entry)
-        throw ComError(error_number::ResourceNotFound,
-                       QStringLiteral("Resource with identifier '%1' not found").arg(id));
+        RaiseError(error_number::ResourceNotFound, QString::number(id));
     return QStringView(entry->text).toString();
 }
 

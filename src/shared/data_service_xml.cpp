@@ -13,8 +13,6 @@
 namespace ct380 {
 namespace {
 
-constexpr std::int32_t InvalidUseOfNull = 94;
-
 bool IsXmlCharacter(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
@@ -96,7 +94,7 @@ bool DataServiceReply::Has(const char* name) const
 QString DataServiceReply::Required(const char* name) const
 {
     if (!Has(name))
-        throw ComError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        RaiseError(error_number::InvalidUseOfNull);
     return Text(name);
 }
 

@@ -37,7 +37,7 @@ QDateTime ParseDate(const QString& text, const QLocale& locale)
         if (auto date = locale.toDate(trimmed, format); date.isValid())
             return date.startOfDay();
     }
-    RaiseTypeMismatch();
+    RaiseError(error_number::TypeMismatch);
 }
 
 // The locale's long time format without its time-zone field: the database's times carry no
@@ -197,7 +197,7 @@ QString GetCaseName(const QString& caseId, const Ref<DataService>& dataService) 
         selector->SetDataService(dataService);
         const std::int32_t count = selector->CaseCount();
         if (count > std::numeric_limits<std::int16_t>::max())
-            RaiseOverflow();
+            RaiseError(error_number::Overflow);
         for (std::int32_t i = 1; i <= count; ++i) {
             if (QString::number(selector->CaseId(i)).trimmed() == wanted) {
                 result = selector->CaseName(i).trimmed();

@@ -68,7 +68,7 @@ LogFont MakeLogFont(const QString& faceName)
 
     const QByteArray name = EncodeWindows1252(faceName);
     if (name.size() > LogFontMaxFaceNameBytes)
-        RaiseSubscriptOutOfRange();
+        RaiseError(error_number::SubscriptOutOfRange);
     // The record starts zeroed, so the name's terminating zero is already in place.
     std::copy(name.begin(), name.end(), font.faceName.begin());
     return font;

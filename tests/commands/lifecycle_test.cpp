@@ -147,7 +147,7 @@ TEST_F(Lifecycle, AFailureWhileCapturingTheHostStillEndsTheCommand)
     EXPECT_EQ(host().Commands().PendingCount(), 0);
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports().front().procedure, QStringLiteral("HealGaps:hvCommand1_Initialize"));
-    EXPECT_EQ(reports().front().number, sim::FaultInjector::InjectedErrorNumber);
+    EXPECT_EQ(reports().front().number, error_number::ApplicationDefined);
 }
 
 // A form that ends its command twice, as Exit followed by a close-box close does.

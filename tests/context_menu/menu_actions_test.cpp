@@ -135,7 +135,7 @@ TEST_F(MenuActionsTest, EveryOtherItemRunsAsTheEngineCommandOfItsId)
     sim::FaultInjector::Disarm();
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0].procedure, kToolClick);
-    EXPECT_EQ(reports()[0].number, sim::FaultInjector::InjectedErrorNumber);
+    EXPECT_EQ(reports()[0].number, error_number::ApplicationDefined);
 }
 
 TEST_F(MenuActionsTest, PropertiesStartsTheDocumentOrObjectPropertiesOnceTheMenuHasEnded)

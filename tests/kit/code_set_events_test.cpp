@@ -1,7 +1,7 @@
+#include "host/com_error.h"
 #include "kit/check_box.h"
 #include "kit/combo_box.h"
 #include "kit/form.h"
-#include "kit/kit_errors.h"
 #include "kit/option_button.h"
 #include "kit/picture_box.h"
 #include "kit/text_box.h"
@@ -124,7 +124,7 @@ TEST_F(CodeSetEventsTest, ListOnlyComboTakesTextOnlyFromItsList)
 
     // A text outside the list is refused.
     ASSERT_THAT([&] { combo->SetText(QStringLiteral("Wavy")); },
-                RaisesComError(kit_error::PropertyReadOnly, "'Text' property is read-only"));
+                RaisesComError(error_number::PropertyReadOnly, "'Text' property is read-only"));
     EXPECT_EQ(combo->ListIndex(), 2);
     EXPECT_EQ(counts_.Log().size(), 1);
 }

@@ -1,6 +1,6 @@
+#include "host/com_error.h"
 #include "kit/combo_box.h"
 #include "kit/form.h"
-#include "kit/kit_errors.h"
 #include "kit/text_box.h"
 #include "kit_test.h"
 #include "support/com_error_matchers.h"
@@ -123,7 +123,7 @@ TEST_F(FocusEventsTest, SetFocusOnAnInactiveWindowStillRaisesTheFocusEvents)
 TEST_F(FocusEventsTest, FocusCannotGoToAHiddenField)
 {
     txtB_->SetVisible(false);
-    EXPECT_THAT([&] { txtB_->SetFocus(); }, RaisesComError(kit_error::InvalidProcedureCall));
+    EXPECT_THAT([&] { txtB_->SetFocus(); }, RaisesComError(error_number::InvalidProcedureCall));
     EXPECT_TRUE(log_.isEmpty());
 }
 

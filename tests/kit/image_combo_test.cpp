@@ -1,8 +1,8 @@
+#include "host/com_error.h"
 #include "kit/form.h"
 #include "kit/image_combo.h"
 #include "kit/image_list.h"
 #include "kit/line_type_picture.h"
-#include "kit/list_view_errors.h"
 #include "kit_test.h"
 #include "support/com_error_matchers.h"
 
@@ -159,14 +159,13 @@ TEST_P(ImageComboTest, CollectionMistakesAreTheListErrors)
     };
     const Case cases[] = {
         {"KeyInUse", [&] { items.Add(std::nullopt, QStringLiteral("Dash")); },
-         list_view_error::KeyNotUnique},
-        {"IndexPastTheEnd", [&] { items.Add(13); }, list_view_error::IndexOutOfBounds},
+         error_number::KeyNotUnique},
+        {"IndexPastTheEnd", [&] { items.Add(13); }, error_number::IndexOutOfBounds},
         {"PictureTheListLacks", [&] { items.Add(std::nullopt, {}, {}, 11); },
-         list_view_error::IndexOutOfBounds},
+         error_number::IndexOutOfBounds},
         {"PictureWithoutAList", [&] { other->ComboItems().Add(std::nullopt, {}, {}, 1); },
-         list_view_error::IndexOutOfBounds},
-        {"UnknownKey", [&] { items.Item(QStringLiteral("dash")); },
-         list_view_error::ElementNotFound},
+         error_number::IndexOutOfBounds},
+        {"UnknownKey", [&] { items.Item(QStringLiteral("dash")); }, error_number::ElementNotFound},
         {"ItemOfAnotherCombo", [&] { combo_->SetSelectedItem(&foreign); },
          error_number::InvalidPropertyValue},
     };

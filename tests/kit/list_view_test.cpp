@@ -1,7 +1,7 @@
+#include "host/com_error.h"
 #include "kit/form.h"
 #include "kit/label.h"
 #include "kit/list_view.h"
-#include "kit/list_view_errors.h"
 #include "kit_test.h"
 #include "support/com_error_matchers.h"
 
@@ -104,12 +104,12 @@ TEST_F(ListViewTest, ColumnHeadersShowTheirTextsAndWidthsInTwips)
     EXPECT_NEAR(columns.Item(3).Width(), 1500, kTwipsPerPixelAt96Dpi);
     EXPECT_EQ(Tree().headerItem()->text(2), QStringLiteral("Items"));
 
-    EXPECT_THAT([&] { columns.Item(4); }, RaisesComError(list_view_error::IndexOutOfBounds));
-    EXPECT_THAT([&] { columns.Add(5); }, RaisesComError(list_view_error::IndexOutOfBounds));
+    EXPECT_THAT([&] { columns.Item(4); }, RaisesComError(error_number::IndexOutOfBounds));
+    EXPECT_THAT([&] { columns.Add(5); }, RaisesComError(error_number::IndexOutOfBounds));
     EXPECT_THAT([&] { columns.Add({}, QStringLiteral("key")); },
-                RaisesComError(list_view_error::KeyNotUnique));
+                RaisesComError(error_number::KeyNotUnique));
     EXPECT_THAT([&] { columns.Item(QStringLiteral("none")); },
-                RaisesComError(list_view_error::ElementNotFound));
+                RaisesComError(error_number::ElementNotFound));
     EXPECT_THAT([&] { columns.Item(1).SetWidth(-1); },
                 RaisesComError(error_number::InvalidPropertyValue));
 
@@ -180,11 +180,11 @@ TEST_F(ListViewTest, ItemsAreFoundByPositionAndKeyAndRemoved)
     EXPECT_EQ(&items.Item(QStringLiteral("k1")), &pumps);
     EXPECT_EQ(pumps.Key(), QStringLiteral("k1"));
     EXPECT_THAT([&] { items.Item(QStringLiteral("K1")); },
-                RaisesComError(list_view_error::ElementNotFound));
+                RaisesComError(error_number::ElementNotFound));
     EXPECT_THAT([&] { items.Add({}, QStringLiteral("k2")); },
-                RaisesComError(list_view_error::KeyNotUnique));
-    EXPECT_THAT([&] { items.Item(0); }, RaisesComError(list_view_error::IndexOutOfBounds));
-    EXPECT_THAT([&] { items.Add(5); }, RaisesComError(list_view_error::IndexOutOfBounds));
+                RaisesComError(error_number::KeyNotUnique));
+    EXPECT_THAT([&] { items.Item(0); }, RaisesComError(error_number::IndexOutOfBounds));
+    EXPECT_THAT([&] { items.Add(5); }, RaisesComError(error_number::IndexOutOfBounds));
     EXPECT_THAT([&] { pumps.SubItems(2); }, RaisesComError(error_number::InvalidPropertyValue));
 
     items.Remove(QStringLiteral("k1"));
@@ -194,7 +194,7 @@ TEST_F(ListViewTest, ItemsAreFoundByPositionAndKeyAndRemoved)
     items.Clear();
     EXPECT_EQ(items.Count(), 0);
     EXPECT_THAT([&] { items.Item(QStringLiteral("k2")); },
-                RaisesComError(list_view_error::ElementNotFound));
+                RaisesComError(error_number::ElementNotFound));
 }
 
 TEST_F(ListViewTest, TickSetByCodeRaisesItemCheckOnlyWhenItChanges)

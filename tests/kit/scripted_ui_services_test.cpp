@@ -1,6 +1,6 @@
+#include "host/com_error.h"
 #include "kit/command_button.h"
 #include "kit/form.h"
-#include "kit/kit_errors.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_style.h"
 #include "kit/text_box.h"
@@ -119,7 +119,7 @@ TEST_F(ScriptedUiServicesTest, AShownFormCannotBeRunModally)
 {
     DialogForm form;
     form.Show();
-    EXPECT_THAT([&] { Ui().RunModal(form); }, RaisesComError(kit_error::FormAlreadyDisplayed));
+    EXPECT_THAT([&] { Ui().RunModal(form); }, RaisesComError(error_number::FormAlreadyDisplayed));
     EXPECT_TRUE(ui_->ModalRuns().empty());
     form.Hide();
 }

@@ -124,7 +124,7 @@ TEST_F(CountConnectionsScan, AFailureWhileExaminingAnObjectLosesOnlyThatObject)
             count = CountConnectionsNotOnSheet(names);
         } catch (const ComError& error) {
             raised = true;
-            EXPECT_EQ(error.Number(), sim::FaultInjector::InjectedErrorNumber);
+            EXPECT_EQ(error.Number(), error_number::ApplicationDefined);
         }
         const QString member = QString::fromLatin1(sim::FaultInjector::FiredMember());
         sim::FaultInjector::Disarm();

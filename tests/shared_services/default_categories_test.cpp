@@ -60,11 +60,11 @@ TEST_F(DefaultCategoriesTest, AnyFailureIsReportedAndItsNumberReturned)
         const std::int32_t result = DefaultVisibleCategories(drawing, categories);
         SCOPED_TRACE(sim::FaultInjector::FiredMember());
         sim::FaultInjector::Disarm();
-        EXPECT_EQ(result, sim::FaultInjector::InjectedErrorNumber);
+        EXPECT_EQ(result, error_number::ApplicationDefined);
         EXPECT_EQ(categories, untouched);
         ASSERT_EQ(reports().size(), 1u);
         EXPECT_EQ(reports()[0].procedure, TestPrefix + QStringLiteral("DefaultVisibleCategories"));
-        EXPECT_EQ(reports()[0].number, sim::FaultInjector::InjectedErrorNumber);
+        EXPECT_EQ(reports()[0].number, error_number::ApplicationDefined);
     }
 }
 

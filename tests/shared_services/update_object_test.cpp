@@ -218,7 +218,7 @@ TEST_F(UpdateObjectTest, AFailureIsReportedUnderThePrefixOfTheLastCreatedCommand
             sim::FaultInjector::Disarm();
             ASSERT_EQ(reports().size(), 1u);
             EXPECT_EQ(reports()[0].procedure, QStringLiteral("ContextMenu:UpdateObject"));
-            EXPECT_EQ(reports()[0].number, sim::FaultInjector::InjectedErrorNumber);
+            EXPECT_EQ(reports()[0].number, error_number::ApplicationDefined);
         }
     }
 }

@@ -239,7 +239,7 @@ TEST_F(DialogMembersTest, EachMemberIsOneFaultableCallThatChangesNothingWhenFail
             object->WriteState(before);
             FaultInjector::Arm(1);
             EXPECT_THAT([&] { call.call(*object); },
-                        RaisesComError(FaultInjector::InjectedErrorNumber));
+                        RaisesComError(error_number::ApplicationDefined));
             EXPECT_EQ(FaultInjector::FiredMember(), call.member);
             nlohmann::json after;
             object->WriteState(after);
@@ -263,7 +263,7 @@ TEST_F(DialogMembersTest, TheTextEditsParagraphAlignmentIsReadAndWrittenAfterSel
     EXPECT_EQ(FaultInjector::Calls(), 3);
     // A list without a selection writes -1, which the engine refuses.
     ASSERT_THAT([&] { edit->SetParagraphAlignment(-1); },
-                RaisesComError(engine_error::InvalidValue));
+                RaisesComError(error_number::InvalidPropertyValue));
     EXPECT_EQ(edit->ParagraphAlignment(), 2);
 }
 
@@ -300,7 +300,7 @@ TEST_F(DialogMembersTest, TextBoxSizesPassThroughExactlyToTheChosenLock)
     nlohmann::json before;
     box->WriteState(before);
     for (const auto& write : unselected) {
-        EXPECT_THAT(write, RaisesComError(engine_error::InvalidValue));
+        EXPECT_THAT(write, RaisesComError(error_number::InvalidPropertyValue));
     }
     nlohmann::json after;
     box->WriteState(after);

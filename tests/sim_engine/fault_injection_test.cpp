@@ -48,7 +48,7 @@ TEST_F(EngineFaultInjectionTest, TheNthCallRaisesAndNothingAfterItRuns)
         SCOPED_TRACE(n);
         line->SetEnds({0, 0}, {1, 0});
         FaultInjector::Arm(n);
-        EXPECT_THAT([&] { MoveSelectedEnd(); }, RaisesComError(FaultInjector::InjectedErrorNumber));
+        EXPECT_THAT([&] { MoveSelectedEnd(); }, RaisesComError(error_number::ApplicationDefined));
         EXPECT_TRUE(FaultInjector::Fired());
         EXPECT_STREQ(FaultInjector::FiredMember(), members[n - 1]);
         EXPECT_EQ(FaultInjector::Calls(), n);

@@ -333,7 +333,8 @@ TEST_F(GeometryRulesTest, ImpossibleValuesAreRefusedAndChangeNothing)
         auto object = refusal.make(drawing());
         nlohmann::json before;
         object->WriteState(before);
-        EXPECT_THAT([&] { refusal.write(*object); }, RaisesComError(engine_error::InvalidValue));
+        EXPECT_THAT([&] { refusal.write(*object); },
+                    RaisesComError(error_number::InvalidPropertyValue));
         nlohmann::json after;
         object->WriteState(after);
         EXPECT_EQ(before, after);

@@ -144,7 +144,7 @@ TEST_F(ObjectCodecTest, AMalformedListNamesTheBadMemberAndLoadsNothingOfIt)
         SCOPED_TRACE(c.name);
         auto target = SimDrawing::New();
         EXPECT_THAT([&] { DecodeObjects(*target, c.list, ObjectIds::Keep); },
-                    RaisesComError(engine_error::InvalidFileFormat, ::testing::HasSubstr(c.place)));
+                    RaisesComError(error_number::InvalidFileFormat, ::testing::HasSubstr(c.place)));
         EXPECT_TRUE(target->ActiveSimSheet().Objects().Empty());
     }
 }

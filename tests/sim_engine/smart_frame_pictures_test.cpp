@@ -77,9 +77,9 @@ TEST_F(SmartFramePictures, AFileThatIsNoPictureIsAnErrorNamingTheFile)
         QString path;
         std::int32_t number;
     } files[] = {
-        {folder.filePath(QStringLiteral("missing.png")), engine_error::FileNotFound},
-        {Write(QStringLiteral("broken.png"), "\x89PNG truncated"), engine_error::InvalidFileFormat},
-        {Write(QStringLiteral("empty.svg"), ""), engine_error::InvalidFileFormat},
+        {folder.filePath(QStringLiteral("missing.png")), error_number::FileNotFound},
+        {Write(QStringLiteral("broken.png"), "\x89PNG truncated"), error_number::InvalidFileFormat},
+        {Write(QStringLiteral("empty.svg"), ""), error_number::InvalidFileFormat},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.path.toStdString());

@@ -105,8 +105,8 @@ TEST_F(SmartFrameTest, LinkingWhatIsNoPictureRaisesAndLeavesTheFrame)
         QString path;
         std::int32_t number;
     } cases[] = {
-        {folder.filePath(QStringLiteral("missing.png")), engine_error::FileNotFound},
-        {text, engine_error::InvalidFileFormat},
+        {folder.filePath(QStringLiteral("missing.png")), error_number::FileNotFound},
+        {text, error_number::InvalidFileFormat},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

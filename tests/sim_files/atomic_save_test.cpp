@@ -94,7 +94,7 @@ TEST_F(AtomicSave, SaveCutOffHalfwayLeavesTheOldFileAndNoTemporary)
         FileSizeLimit limit(Limit);
         error = ErrorOf([&] { sim::SaveDiagramFile(host(), target_); });
     }
-    EXPECT_EQ(error.Number(), sim::file_error::FileAccess);
+    EXPECT_EQ(error.Number(), error_number::PathFileAccess);
     EXPECT_TRUE(error.Description().contains(target_)) << error.Description().toStdString();
     EXPECT_EQ(ReadBytes(target_), old);
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("unit.pfd.json")});
@@ -104,7 +104,7 @@ TEST_F(AtomicSave, SaveIntoAFolderThatIsNotThereCreatesNothing)
 {
     const QString path = QDir(folder_).filePath(QStringLiteral("missing/unit.pfd.json"));
     const ComError error = ErrorOf([&] { sim::SaveDiagramFile(host(), path); });
-    EXPECT_EQ(error.Number(), sim::file_error::FileAccess);
+    EXPECT_EQ(error.Number(), error_number::PathFileAccess);
     EXPECT_TRUE(error.Description().contains(path));
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
@@ -127,7 +127,7 @@ TEST_F(AtomicSave, SaveIntoAReadOnlyFolderLeavesTheOldFile)
     }
     QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_FALSE(writable) << "the folder could not be made read-only";
-    EXPECT_EQ(error.Number(), sim::file_error::FileAccess);
+    EXPECT_EQ(error.Number(), error_number::PathFileAccess);
     EXPECT_EQ(ReadBytes(target_), old);
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("unit.pfd.json")});
 }

@@ -43,7 +43,7 @@ protected:
         WriteBytes(path, text);
         const HostState before = StateOf(host());
         const ComError error = ErrorOf([&] { sim::LoadDiagramFile(host(), path); });
-        EXPECT_EQ(error.Number(), sim::file_error::InvalidFileFormat);
+        EXPECT_EQ(error.Number(), error_number::InvalidFileFormat);
         EXPECT_TRUE(error.Description().contains(path)) << error.Description().toStdString();
         EXPECT_TRUE(error.Description().contains(place)) << error.Description().toStdString();
         EXPECT_TRUE(StateOf(host()) == before);
@@ -203,7 +203,7 @@ TEST_F(MalformedFile, MissingFileIsNotFound)
     const QString path = TempPath(QStringLiteral("missing.pfd.json"));
     const HostState before = StateOf(host());
     const ComError error = ErrorOf([&] { sim::LoadDiagramFile(host(), path); });
-    EXPECT_EQ(error.Number(), sim::file_error::FileNotFound);
+    EXPECT_EQ(error.Number(), error_number::FileNotFound);
     EXPECT_TRUE(error.Description().contains(path));
     EXPECT_TRUE(StateOf(host()) == before);
 }

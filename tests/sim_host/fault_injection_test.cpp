@@ -50,7 +50,7 @@ TEST_F(HostFaults, TheNthCallFailsWhateverObjectItReaches)
     for (std::int64_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE(n);
         sim::FaultInjector::Arm(n);
-        EXPECT_THAT([&] { Run(); }, RaisesComError(sim::FaultInjector::InjectedErrorNumber,
+        EXPECT_THAT([&] { Run(); }, RaisesComError(error_number::ApplicationDefined,
                                                    HasSubstr("Injected failure in")));
         EXPECT_TRUE(sim::FaultInjector::Fired());
         EXPECT_EQ(sim::FaultInjector::Calls(), n) << "the failing call ends the run";

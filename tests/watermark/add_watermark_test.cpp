@@ -145,8 +145,8 @@ TEST_F(AddWatermark, APictureThatCannotBeReadIsReportedAndLeavesNoFrame)
         QString path;
         std::int32_t number;
     } cases[] = {
-        {FilePath(QStringLiteral("missing.png")), sim::engine_error::FileNotFound},
-        {notes, sim::engine_error::InvalidFileFormat},
+        {FilePath(QStringLiteral("missing.png")), error_number::FileNotFound},
+        {notes, error_number::InvalidFileFormat},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
