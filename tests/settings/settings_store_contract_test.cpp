@@ -24,15 +24,9 @@ protected:
     std::shared_ptr<SettingsStore> store_ = NewStore();
 };
 
+// CTest names each case by its store's type.
 using StoreKinds = ::testing::Types<InMemorySettingsStore, FileSettingsStore>;
-class StoreNames {
-public:
-    template <class T> static std::string GetName(int)
-    {
-        return std::is_same_v<T, FileSettingsStore> ? "File" : "InMemory";
-    }
-};
-TYPED_TEST_SUITE(SettingsStoreContract, StoreKinds, StoreNames);
+TYPED_TEST_SUITE(SettingsStoreContract, StoreKinds);
 
 TYPED_TEST(SettingsStoreContract, PathsAndNamesCompareWithoutCaseAndKeepTheirFirstSpelling)
 {
