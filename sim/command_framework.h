@@ -40,8 +40,9 @@ public:
     // Ends every pending command (Terminate) and releases it.
     void TerminateAll();
 
-    // One line per command started, finished or refused.
+    // One line per command started, finished or refused, the latest ones only.
     const QStringList& Log() const { return log_; }
+    void ClearLog() { log_.clear(); }
 
 private:
     struct Running;

@@ -84,12 +84,13 @@ private:
         const auto& drawing = host_.Engine().ActiveSimDrawing();
         const std::uint64_t revision = drawing.Revision();
         const std::size_t reports = host_.Reporter().Reports().size();
-        const qsizetype logged = host_.Commands().Log().size();
+        // The log keeps its latest lines only: what is in it afterwards is this step's.
+        host_.Commands().ClearLog();
         if (!window_.StartLibraryCommand(command))
             recorder_.Note(QStringLiteral("not started: no class is registered"));
         QApplication::processEvents();
-        for (qsizetype line = logged; line < host_.Commands().Log().size(); ++line)
-            recorder_.Note(host_.Commands().Log().at(line));
+        for (const QString& line : host_.Commands().Log())
+            recorder_.Note(line);
         const auto& all = host_.Reporter().Reports();
         for (std::size_t report = reports; report < all.size(); ++report)
             recorder_.Note(QStringLiteral("reported: ") + all[report].ToLine());

@@ -190,7 +190,19 @@ void SimDrawing::Register(const std::shared_ptr<SimDrawingObject>& object, std::
     object->id_ = id;
     object->drawing_ = weak_from_this();
     objects_[id] = object;
+    SweepGoneObjects();
     object->OnRegistered();
+}
+
+// The entry of an object that has gone would keep its memory, made in one piece with the
+// reference count: the entries are swept whenever the table has doubled since the last sweep,
+// so it keeps in step with the living objects at a constant cost a registration.
+void SimDrawing::SweepGoneObjects()
+{
+    if (objects_.size() < 2 * swept_)
+        return;
+    std::erase_if(objects_, [](const auto& entry) { return entry.second.expired(); });
+    swept_ = std::max(objects_.size(), SweptAtLeast);
 }
 
 std::shared_ptr<SimDrawingObject> SimDrawing::ObjectById(std::int64_t id) const

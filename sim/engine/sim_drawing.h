@@ -158,12 +158,16 @@ public:
 
 private:
     void AddStandardStylesAndPatterns();
+    void SweepGoneObjects();
 
     QString name_;
     std::vector<std::shared_ptr<SimSheet>> sheets_;
     std::size_t activeSheet_ = 0;
     std::shared_ptr<SimSelectSet> selection_;
     std::unordered_map<std::int64_t, std::weak_ptr<SimDrawingObject>> objects_;
+    // Entries in objects_ after its last sweep.
+    static constexpr std::size_t SweptAtLeast = 64;
+    std::size_t swept_ = SweptAtLeast;
     std::int64_t nextId_ = 1;
     bool readOnly_ = false;
     const ct380::sim::DistanceUnit* distanceUnit_;

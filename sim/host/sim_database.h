@@ -49,7 +49,7 @@ public:
 
     // The latest data-service calls, each with its request and answer texts; a command makes
     // a few.
-    static constexpr std::size_t CallsKept = 32;
+    static constexpr std::size_t CallsKept = 16;
     void LogCall(DataServiceCallRecord record)
     {
         callLog_.push_back(std::move(record));

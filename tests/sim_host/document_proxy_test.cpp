@@ -117,6 +117,23 @@ TEST_F(DocumentProxyTest, UndoGoesBackOneStepAtATime)
     EXPECT_FALSE(diagram.Undo());
 }
 
+TEST_F(DocumentProxyTest, OnlyTheLatestStepsCanBeUndone)
+{
+    const auto graphic = NewGraphic();
+    host().AddProxy(graphic, {.category = QStringLiteral("Step 0")});
+    auto proxy = ProxyFor(graphic);
+    constexpr int Steps = 60;
+    for (int step = 1; step <= Steps; ++step) {
+        proxy->SetCategory(QStringLiteral("Step %1").arg(step));
+        WriteBack(proxy);
+    }
+    auto& diagram = host().ActiveDiagram();
+    ASSERT_EQ(diagram.UndoDepth(), 50);
+    while (diagram.Undo()) {
+    }
+    EXPECT_EQ(proxy->Category(), QStringLiteral("Step 10")) << "the oldest steps went";
+}
+
 TEST_F(DocumentProxyTest, AnEmptyUpdateLeavesNothingToUndo)
 {
     Document()->BeginUpdate();

@@ -18,6 +18,17 @@ TEST_F(SimHostLifecycle, ACommandStartedByProgIdRunsAndFinishes)
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(SimHostLifecycle, TheLogKeepsTheLatestLinesOnly)
+{
+    for (int i = 0; i < 300; ++i)
+        host().StartCommand(QStringLiteral("CT380DUDeveviduze.Nothing%1").arg(i));
+    const QStringList& log = host().Commands().Log();
+    ASSERT_EQ(log.size(), 128);
+    EXPECT_EQ(log.front(),
+              QStringLiteral("not a registered command: CT380DUDeveviduze.Nothing172"));
+    EXPECT_EQ(log.back(), QStringLiteral("not a registered command: CT380DUDeveviduze.Nothing299"));
+}
+
 TEST_F(SimHostLifecycle, AnUnknownProgIdStartsNothing)
 {
     EXPECT_FALSE(host().StartCommand(QStringLiteral("CT380DUDeveviduze.Nothing")));
