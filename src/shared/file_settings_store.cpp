@@ -36,6 +36,7 @@ constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 constexpr qint64 kNanosecondsPerSecond = 1000000000;
 constexpr std::size_t kPasswordBufferSize = 16384;
+constexpr std::size_t kReadChunk = 4096;
 
 qint64 Nanoseconds(const timespec& time)
 {
@@ -187,6 +188,43 @@ std::optional<Failure> ReplaceFile(const QString& filePath, const QByteArray& co
     return std::nullopt;
 }
 
+// Reads the whole file and tells what it was when opened; the system's error, or 0. Read with
+// the system's own calls: every start of a host reads the file afresh.
+int ReadWhole(const QByteArray& path, QByteArray& content, struct stat& info)
+{
+    const int fd = RetryInterrupted([&] { return ::open(path.constData(), O_RDONLY | O_CLOEXEC); });
+    if (fd < 0)
+        return errno;
+    int error = ::fstat(fd, &info) == 0 ? 0 : errno;
+    if (error == 0) {
+        content.resize(static_cast<qsizetype>(info.st_size));
+        qsizetype done = 0;
+        // What the file grew by since it was looked at comes after.
+        char more[kReadChunk];
+        while (true) {
+            const bool full = done == content.size();
+            char* into = full ? more : content.data() + done;
+            const std::size_t room =
+                full ? sizeof more : static_cast<std::size_t>(content.size() - done);
+            const auto got = ::read(fd, into, room);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                error = errno;
+                break;
+            }
+            if (got == 0)
+                break;
+            if (full)
+                content.append(more, got);
+            done += got;
+        }
+        content.resize(done);
+    }
+    ::close(fd);
+    return error;
+}
+
 QString UserDatabaseHome()
 {
     passwd entry{};
@@ -248,6 +286,18 @@ private:
     {
         if (folder_.isEmpty())
             return Fail({settings_result::AccessDenied, LoadResString(res::NoConfigurationFolder)});
+        // A change that changes nothing in the file as it is read now needs neither the folder
+        // nor the lock: leaving the file as it was read is leaving it alone, whoever writes
+        // after. Without a file to read, the write below makes the folder or says why not.
+        struct stat existing {};
+        if (::stat(QFile::encodeName(filePath_).constData(), &existing) == 0 &&
+            Refresh() == settings_result::Success) {
+            InMemorySettingsStore changed = document_.Model();
+            if (const auto result = change(changed); result != settings_result::Success)
+                return result;
+            if (changed == document_.Model())
+                return settings_result::Success;
+        }
         if (const auto failure = MakeFolder(folder_))
             return Fail(*failure);
         const WriterLock lock(filePath_ + kLockSuffix);
@@ -294,18 +344,12 @@ private:
         }
         if (stamp_ == StampOf(info))
             return settings_result::Success;
-        QFile file(filePath_);
-        if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0) {
+        QByteArray content;
+        if (const int error = ReadWhole(path, content, info); error != 0) {
             // What was read before stays, but the next call reads again.
             stamp_.reset();
             return Fail(
-                FailureOf(settings_result::AccessDenied, res::SettingsFileUnreadable, errno));
-        }
-        const QByteArray content = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            stamp_.reset();
-            return Fail({settings_result::AccessDenied,
-                         LoadResString(res::SettingsFileUnreadable).arg(file.errorString())});
+                FailureOf(settings_result::AccessDenied, res::SettingsFileUnreadable, error));
         }
         document_ = RegistryDocument::Read(content);
         generation_ = NewSettingsGeneration();

@@ -15,9 +15,9 @@ inline constexpr char16_t SettingsFileName[] = u"registry.reg";
 // The current user's settings in one file in the form regedit exports and imports, so a person
 // can read and edit it and regedit can take it in. A change takes a lock beside the file, reads
 // the file again when it was replaced, and replaces it in one rename, so processes sharing the
-// file lose nothing; a change that changes nothing leaves the file alone. Only the lines of
-// what changed are rewritten: comments and lines that cannot be read stay where they stand,
-// and such lines are reported once. Reads answer from the content last read, read again
+// file lose nothing; a change that changes nothing leaves the file alone and takes no lock. Only
+// the lines of what changed are rewritten: comments and lines that cannot be read stay where they
+// stand, and such lines are reported once. Reads answer from the content last read, read again
 // whenever the file changed. A write that fails is reported once, until one succeeds again.
 class FileSettingsStore final : public SettingsStore {
 public:

@@ -59,13 +59,14 @@ std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
     return CreateKey(trimmed, FoldName(trimmed));
 }
 
-std::int32_t InMemorySettingsStore::CreateKey(const QString& trimmed, const QString& folded)
+std::int32_t InMemorySettingsStore::CreateKey(const QString& trimmed, const QString& folded,
+                                              bool checkedAlready)
 {
     // Asked first, so that creating a key that exists changes nothing, not even the copy a
     // batch works on.
     if (keys_.contains(folded))
         return settings_result::Success;
-    if (!IsStorableKeyPath(trimmed))
+    if (!checkedAlready && !IsStorableKeyPath(trimmed))
         return settings_result::InvalidParameter;
     // Every ancestor exists too, as in a real hive. Keys are mostly made below one that
     // exists, so the search for the deepest existing one starts at the parent. A key keeps
@@ -150,13 +151,15 @@ std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString&
 }
 
 std::int32_t InMemorySettingsStore::SetValue(const QString& trimmed, const QString& folded,
-                                             const QString& name, const SettingValue& value)
+                                             const QString& name, const SettingValue& value,
+                                             bool checkedAlready)
 {
-    if (!IsStorableName(name))
+    if (!checkedAlready && !IsStorableName(name))
         return settings_result::InvalidParameter;
     const QString foldedName = FoldName(name);
     if (const auto key = keys_.constFind(folded); key == keys_.constEnd()) {
-        if (const auto created = CreateKey(trimmed, folded); created != settings_result::Success)
+        if (const auto created = CreateKey(trimmed, folded, checkedAlready);
+            created != settings_result::Success)
             return created;
     } else if (const auto existing = key->values.constFind(foldedName);
                existing != key->values.constEnd() && existing->second == value) {

@@ -33,11 +33,14 @@ public:
 
 private:
     // The key's path trimmed of separators, and folded as the keys are: the file's reader
-    // folds a section's path once for all its values.
+    // folds a section's path once for all its values, and has checked the path and the name
+    // that it passes as checked already.
     friend class RegistryDocument;
-    CT380_NO_EXPORT std::int32_t CreateKey(const QString& trimmed, const QString& folded);
+    CT380_NO_EXPORT std::int32_t CreateKey(const QString& trimmed, const QString& folded,
+                                           bool checkedAlready = false);
     CT380_NO_EXPORT std::int32_t SetValue(const QString& trimmed, const QString& folded,
-                                          const QString& name, const SettingValue& value);
+                                          const QString& name, const SettingValue& value,
+                                          bool checkedAlready = false);
 
     struct Key {
         // The whole path, each part spelled as when that key was first created.

@@ -111,7 +111,9 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
             } else {
                 entry.key = key;
                 if (line.kind == RegistryLineKind::Value) {
-                    model.SetValue(key, foldedKey, line.name, line.value);
+                    // The line's reader refused names and paths the store cannot keep.
+                    model.SetValue(key, foldedKey, line.name, line.value,
+                                   /*checkedAlready=*/true);
                     emptySection = false;
                 } else {
                     model.DeleteValue(key, line.name);

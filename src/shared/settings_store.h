@@ -89,7 +89,8 @@ public:
     // Runs change on the store as one step: its calls see each other's results, and the store
     // keeps all of them or, when change answers anything but Success, none. The file store
     // reads and writes its file once for the whole change, and not at all when nothing
-    // changed.
+    // changed; it may run change twice (once on what it read, again under its lock when that
+    // changes something), so change must depend on nothing but the store it is given.
     virtual std::int32_t Batch(const SettingsChange& change) = 0;
     // Changes whenever what the store answers may have changed, and no two contents of any
     // stores in the process have the same number, so what was read may be kept for as long as

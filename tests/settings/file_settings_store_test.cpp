@@ -181,6 +181,8 @@ TEST(FileSettingsStore, AChangeThatChangesNothingLeavesTheFileAlone)
     EXPECT_EQ(store->DeleteKey(kKey + QStringLiteral("\\Missing")), settings_result::FileNotFound);
     EXPECT_EQ(folder.FileContent(), before);
     EXPECT_EQ(folder.FileInode(), inode);
+    EXPECT_FALSE(QFile::exists(folder.FilePath() + QStringLiteral(".lock")))
+        << "no writer's lock was taken";
 }
 
 TEST(FileSettingsStore, NamesTheFileCouldNotTellApartAreRefused)
