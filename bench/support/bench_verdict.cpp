@@ -100,11 +100,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 
 std::map<std::string, double> RatioReporter::Ratios() const
 {
-    std::map<std::string, double> ratios;
-    for (const auto& [name, ratio] : single_) {
-        const auto median = median_.find(name);
-        ratios[name] = median == median_.end() ? ratio : median->second;
-    }
+    // With aggregates only reported, the medians come without their runs.
+    std::map<std::string, double> ratios = single_;
+    for (const auto& [name, median] : median_)
+        ratios[name] = median;
     return ratios;
 }
 

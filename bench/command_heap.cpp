@@ -1,0 +1,263 @@
+// Opening and closing a command again and again must not grow the heap: whatever one run
+// builds (forms, lists, menus, the style's pictures of them, the host's records of the run)
+// is freed or reused by the next. Each command runs on a host of its own, with the diagram it
+// needs, the way a user would use it: the category filter with one tick changed, applied and OK,
+// the context menu popped up and dismissed, heal gaps on a selected connector, the watermark test
+// form adding and clearing a watermark, and the properties dialog on an object and on the
+// document, each closed with OK. After 100 runs (the warm-up, which fills Qt's caches and the
+// host's bounded records) the heap in use is noted; after 1,000 it must be within 10% of that.
+// The exit code gives the verdict, so the check runs with the tests. A part of a command's
+// name as the argument runs that command alone.
+
+#include "host/object_types.h"
+#include "kit/check_box.h"
+#include "kit/command_button.h"
+#include "kit/form.h"
+#include "kit/list_item.h"
+#include "kit/list_items.h"
+#include "kit/list_view.h"
+#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
+#include "runtime/running_objects.h"
+#include "shared/in_memory_settings_store.h"
+#include "shared/settings_store.h"
+#include "sim/engine/sim_circle.h"
+#include "sim/engine/sim_connector.h"
+#include "sim/sim_host.h"
+#include "watermark/frm_watermark.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+using namespace ct380;
+
+constexpr int WarmUpRuns = 100;
+constexpr int Runs = 1'000;
+constexpr double MaxGrowth = 0.10;
+constexpr int Categories = 50;
+const QString HostName = QStringLiteral("CorvaneTevloPFD.Application");
+
+// Bytes the allocator has handed out and not had back, from its heap and its own mappings.
+double HeapInUse()
+{
+    // Deletions Qt put off until the event loop runs again are part of the run just done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+template <class T> T* Find(Form& form, const char* name)
+{
+    return dynamic_cast<T*>(form.Controls().Find(QString::fromLatin1(name)));
+}
+
+void Press(Form& form, const char* name)
+{
+    QCoreApplication::processEvents();
+    if (auto* button = Find<CommandButton>(form, name))
+        button->Press();
+}
+
+// One command on its host: what sets the diagram up, and one run that says whether it went
+// as it should.
+struct Case {
+    const char* name;
+    std::function<void(sim::SimHost&)> prepare;
+    std::function<bool(sim::SimHost&, ScriptedUiServices&)> run;
+};
+
+bool Started(sim::SimHost& host, const char* progId)
+{
+    return host.StartCommand(QString::fromLatin1(progId)) && host.Commands().PendingCount() == 0;
+}
+
+bool CategoryFilter(sim::SimHost& host, ScriptedUiServices& ui)
+{
+    ui.QueueScript([](Form& form) {
+        QCoreApplication::processEvents();
+        if (auto* list = Find<ListView>(form, "lvwCategories")) {
+            ListItem& first = list->ListItems().Item(1);
+            first.SetChecked(!first.Checked());
+        }
+        // A change offers Apply; once applied, the same place offers OK.
+        Press(form, "cmdApply");
+        Press(form, "cmdOK");
+    });
+    return Started(host, "CT380DUDeveviduze.CategoryVisibility") && ui.ModalRuns().size() == 1;
+}
+
+bool ContextMenu(sim::SimHost& host, ScriptedUiServices& ui)
+{
+    ui.QueuePopupDismissal();
+    return Started(host, "CT380DUDeveviduze.ContextMenu") && ui.Popups().size() == 1;
+}
+
+bool HealGaps(sim::SimHost& host, ScriptedUiServices&)
+{
+    return Started(host, "CT380DUDeveviduze.HealGaps");
+}
+
+bool Properties(sim::SimHost& host, ScriptedUiServices& ui, const char* progId)
+{
+    ui.QueueScript([](Form& form) { Press(form, "cmdOK"); });
+    return Started(host, progId) && ui.ModalRuns().size() == 1;
+}
+
+std::shared_ptr<sim::SimConnector> AddPipe(sim::SimHost& host, std::vector<sim::Segment> path)
+{
+    auto& drawing = host.Engine().ActiveSimDrawing();
+    auto pipe = sim::SimConnector::Build(drawing, std::move(path));
+    drawing.ActiveSimSheet().Append(pipe);
+    host.AddProxy(Ref<DrawingObject>(pipe), {.kind = object_kind::Connector,
+                                             .itemTag = QStringLiteral("L-1"),
+                                             .objectClass = QStringLiteral("Pipe")});
+    drawing.Selection().Select({Ref<DrawingObject>(pipe)});
+    return pipe;
+}
+
+// The picture the watermark form adds, made once.
+QString WatermarkPicture(const QTemporaryDir& folder)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString path = folder.filePath(QStringLiteral("mark.png"));
+    return picture.save(path) ? path : QString();
+}
+
+std::vector<Case> Cases(const QString& picture)
+{
+    constexpr double Gap = 0.002;
+    return {
+        {"category filter",
+         [](sim::SimHost& host) {
+             host.LinkActiveDrawing();
+             for (int i = 0; i < Categories; ++i)
+                 host.AddCategory(QStringLiteral("Category %1").arg(i), i % 3 != 0);
+         },
+         CategoryFilter},
+        {"context menu",
+         [](sim::SimHost& host) {
+             host.LinkActiveDrawing();
+             AddPipe(host, {{{0, 0}, {1, 0}}});
+         },
+         ContextMenu},
+        {"heal gaps",
+         [](sim::SimHost& host) {
+             host.LinkActiveDrawing();
+             AddPipe(host, {{{0, 0}, {0.1, 0}}, {{0.1 + Gap, 0}, {0.2, 0}}});
+         },
+         HealGaps},
+        {"watermark", [](sim::SimHost& host) { host.LinkActiveDrawing(); },
+         [picture](sim::SimHost& host, ScriptedUiServices& ui) {
+             const RunningObjectRegistration running(HostName,
+                                                     Ref<HostApplication>(host.HostPtr()));
+             ui.QueueScript([](Form& form) {
+                 Press(form, "cmdAdd");
+                 Press(form, "cmdClear");
+                 Press(form, "cmdExit");
+             });
+             return ShowWatermarkTestForm(picture) && ui.ModalRuns().size() == 1 &&
+                    ui.Messages().empty();
+         }},
+        {"properties of an object",
+         [](sim::SimHost& host) {
+             host.UnlinkedActiveDrawing();
+             auto& drawing = host.Engine().ActiveSimDrawing();
+             drawing.Selection().Select(
+                 {drawing.Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02)});
+         },
+         [](sim::SimHost& host, ScriptedUiServices& ui) {
+             return Properties(host, ui, "CT380DUDeveviduze.Properties");
+         }},
+        {"properties of the document", [](sim::SimHost& host) { host.LinkActiveDrawing(); },
+         [](sim::SimHost& host, ScriptedUiServices& ui) {
+             return Properties(host, ui, "CT380DUDeveviduze.DocProperties");
+         }},
+    };
+}
+
+// Runs the command `count` times; false, with the run named, at the first that goes wrong.
+bool RunTimes(const Case& command, sim::SimHost& host, int first, int count)
+{
+    for (int i = first; i < first + count; ++i) {
+        // The scripted services record every form and popup they were asked for: a person
+        // would be a new one each time.
+        auto ui = std::make_shared<ScriptedUiServices>();
+        SetUiServices(ui);
+        const bool ran = command.run(host, *ui) && host.Reporter().Reports().empty();
+        SetUiServices(nullptr);
+        // What the run left for the event loop to delete goes, as in a host's loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!ran) {
+            std::printf("%s: run %d did not open and close cleanly\n", command.name, i + 1);
+            for (const auto& report : host.Reporter().Reports())
+                std::printf("  %s\n", qPrintable(report.ToLine()));
+            for (const auto& message : ui->Messages())
+                std::printf("  message: %s\n", qPrintable(message.prompt));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The allocator's per-thread cache keeps freed blocks that it still counts as in use, a
+    // few hundred KiB that come and go with the order of the frees: the figures are taken
+    // without it, in the same program started again.
+    constexpr char Tunables[] = "GLIBC_TUNABLES";
+    constexpr char WithoutThreadCache[] = "glibc.malloc.tcache_count=0";
+    if (qgetenv(Tunables) != WithoutThreadCache) {
+        setenv(Tunables, WithoutThreadCache, 1);
+        execv("/proc/self/exe", argv);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
+    QTemporaryDir folder;
+    const QString picture = WatermarkPicture(folder);
+    bool flat = !picture.isEmpty();
+    std::printf("%-28s %14s %14s %8s\n", "command", "KiB at 100", "KiB at 1,000", "growth");
+    // A command's name, or part of it, given on the command line runs that command alone.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    for (const Case& command : Cases(picture)) {
+        if (!QString::fromLatin1(command.name).contains(only))
+            continue;
+        std::optional<sim::SimHost> host(std::in_place);
+        host->Reporter().SetLogging(false);
+        command.prepare(*host);
+        if (!RunTimes(command, *host, 0, WarmUpRuns)) {
+            flat = false;
+            continue;
+        }
+        const double warm = HeapInUse();
+        if (!RunTimes(command, *host, WarmUpRuns, Runs - WarmUpRuns)) {
+            flat = false;
+            continue;
+        }
+        const double growth = (HeapInUse() - warm) / warm;
+        std::printf("%-28s %14.0f %14.0f %7.1f%%\n", command.name, warm / 1024,
+                    warm * (1 + growth) / 1024, growth * 100);
+        flat = flat && growth <= MaxGrowth;
+        host.reset();
+    }
+    SetCurrentUserStore(nullptr);
+    std::printf("\nheap growth from run 100 to run 1,000 of each command: at most %.0f%%\n",
+                MaxGrowth * 100);
+    return flat ? 0 : 1;
+}
