@@ -1,13 +1,19 @@
-// Opening the category filter on a diagram with 10,000 categories must cost no more than 1.5
-// times filling a bare QTreeWidget with the same rows. Each iteration does both: build the
-// window, fill it with the rows (name, item count, tick) in name order, show it, let it draw
-// once and close it. The tree is handed its rows sorted already, in one insertion. The dialog is
-// opened through the command's ProgID, as the host does; the counter "ratio" is the dialog's time
-// over the tree's.
+// Opening the category filter must cost no more than 1.2 times building and showing the same
+// dialog with bare Qt, at 10, 100, 1,000 and 10,000 categories. Each iteration does both. The
+// dialog is started through the command's ProgID, as the host does, shown, let draw once and
+// ended with Exit. The floor builds a fixed-size QDialog of the same size holding a QTreeWidget
+// at the list's place (two columns with their headers and the first column's width, whole-row
+// selection, no root decoration) filled with the same rows (name, item count, tick) in the same
+// case-insensitive name order in one insertion, and the dialog's five buttons at their places
+// with their captions, Apply hidden; every widget named and given an accessible name as the
+// kit's are; then shows it, lets it draw once and closes it. The diagram holds its categories
+// in an order that is not the sorted one. The counter "ratio" is the dialog's time over the
+// floor's; the exit code says whether each size's median stays within the limit.
 
 #include "kit/command_button.h"
 #include "kit/form.h"
 #include "kit/scripted_ui_services.h"
+#include "kit/twips.h"
 #include "kit/ui_services.h"
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
@@ -15,6 +21,9 @@
 #include "support/bench_verdict.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -30,10 +39,9 @@ namespace {
 using namespace ct380;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kCategories = 10'000;
 constexpr int kEveryHidden = 3;
 constexpr unsigned kSeed = 380;
-constexpr double kTarget = 1.5;
+constexpr double kTarget = 1.2;
 const QString kProgId = QStringLiteral("CT380DUDeveviduze.CategoryVisibility");
 
 struct Row {
@@ -43,11 +51,11 @@ struct Row {
 };
 
 // The categories in the diagram's order, which is not the sorted one.
-std::vector<Row> MakeRows()
+std::vector<Row> MakeRows(int categories)
 {
     std::vector<Row> rows;
-    rows.reserve(kCategories);
-    for (int i = 0; i < kCategories; ++i)
+    rows.reserve(static_cast<std::size_t>(categories));
+    for (int i = 0; i < categories; ++i)
         rows.push_back({QStringLiteral("Category %1").arg(i, 5, 10, QLatin1Char('0')),
                         QStringLiteral("0"), i % kEveryHidden != 0});
     std::shuffle(rows.begin(), rows.end(), std::mt19937(kSeed));
@@ -55,7 +63,7 @@ std::vector<Row> MakeRows()
 }
 
 struct Bench {
-    Bench() : rows(MakeRows())
+    explicit Bench(int categories) : rows(MakeRows(categories))
     {
         SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
         host = std::make_unique<sim::SimHost>();
@@ -82,24 +90,61 @@ double OpenDialog(Bench& bench)
 {
     bench.ui->QueueScript([](Form& form) {
         QCoreApplication::processEvents();
-        Control* exit = form.Controls().Find(QStringLiteral("cmdOK"));
-        if (auto* button = dynamic_cast<CommandButton*>(exit))
-            button->Press();
+        if (auto* exit = dynamic_cast<CommandButton*>(form.Controls().Find("cmdOK")))
+            exit->Press();
     });
     const auto start = Clock::now();
     bench.host->StartCommand(kProgId);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double FillTree(const std::vector<Row>& rows)
+// The dialog's places, in twips.
+struct Place {
+    const char* name;
+    const char* caption;
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+constexpr double kFormWidth = 4440;
+constexpr double kFormHeight = 3420;
+constexpr Place kList{"lvwCategories", "Categories", 60, 60, 4335, 2835};
+constexpr double kCategoryColumnWidth = 2800;
+constexpr Place kButtons[] = {{"cmdOK", "E&xit", 120, 3000, 975, 315},
+                              {"cmdApply", "&Apply", 120, 3000, 975, 315},
+                              {"cmdRestore", "&Defaults", 1200, 3000, 975, 315},
+                              {"cmdCancel", "&Cancel", 2280, 3000, 975, 315},
+                              {"cmdHelp", "&Help", 3360, 3000, 975, 315}};
+
+QRect PixelsOf(const Place& place)
+{
+    return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
+            TwipsToPixels(place.height)};
+}
+
+double BuildFloor(const std::vector<Row>& rows)
 {
     const auto start = Clock::now();
     {
-        QTreeWidget tree;
-        tree.setColumnCount(2);
-        tree.setHeaderLabels({QStringLiteral("Category"), QStringLiteral("Number of Items")});
-        tree.setRootIsDecorated(false);
-        tree.setUniformRowHeights(true);
+        QDialog dialog;
+        dialog.setObjectName(QStringLiteral("frmCategoryVisibility"));
+        dialog.setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
+        dialog.setWindowTitle(QStringLiteral("Category View Filter"));
+
+        auto* tree = new QTreeWidget(&dialog);
+        tree->setObjectName(QString::fromLatin1(kList.name));
+        tree->setAccessibleName(QString::fromLatin1(kList.caption));
+        tree->setGeometry(PixelsOf(kList));
+        tree->setColumnCount(2);
+        tree->setHeaderLabels({QStringLiteral("Category"), QStringLiteral("Number of Items")});
+        tree->setColumnWidth(0, TwipsToPixels(kCategoryColumnWidth));
+        tree->setRootIsDecorated(false);
+        tree->setUniformRowHeights(true);
+        tree->setAllColumnsShowFocus(true);
+        tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tree->header()->setStretchLastSection(false);
         std::vector<const Row*> sorted;
         sorted.reserve(rows.size());
         for (const Row& row : rows)
@@ -116,30 +161,51 @@ double FillTree(const std::vector<Row>& rows)
             item->setCheckState(0, row->ticked ? Qt::Checked : Qt::Unchecked);
             items.push_back(item);
         }
-        tree.addTopLevelItems(items);
-        tree.show();
+        tree->addTopLevelItems(items);
+
+        for (const Place& place : kButtons) {
+            auto* button = new QPushButton(QString::fromLatin1(place.caption), &dialog);
+            button->setObjectName(QString::fromLatin1(place.name));
+            button->setAccessibleName(QString::fromLatin1(place.caption).remove(QLatin1Char('&')));
+            button->setGeometry(PixelsOf(place));
+            if (QLatin1String(place.name) == QLatin1String("cmdApply"))
+                button->hide();
+        }
+        dialog.show();
         QCoreApplication::processEvents();
-        tree.close();
+        dialog.close();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_OpenDialogAgainstTree(benchmark::State& state)
+void BM_OpenDialogAgainstBareDialog(benchmark::State& state)
 {
-    Bench bench;
+    Bench bench(static_cast<int>(state.range(0)));
     double dialog = 0;
-    double tree = 0;
+    double floor = 0;
+    bool floorFirst = false;
     for (auto _ : state) {
+        if (floorFirst)
+            floor += BuildFloor(bench.rows);
         dialog += OpenDialog(bench);
-        tree += FillTree(bench.rows);
+        if (!floorFirst)
+            floor += BuildFloor(bench.rows);
+        floorFirst = !floorFirst;
     }
     const bool closed = bench.host->Commands().PendingCount() == 0;
     if (!closed || !bench.host->Reporter().Reports().empty())
         state.SkipWithError("the dialog did not open and close cleanly");
-    bench::SetRatioCounters(state, dialog, tree, "dialog_ms", "tree_ms");
+    bench::SetRatioCounters(state, dialog, floor, "dialog_ms", "floor_ms");
 }
 
-BENCHMARK(BM_OpenDialogAgainstTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenDialogAgainstBareDialog)
+    ->ArgName("categories")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace
 
@@ -149,7 +215,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const int verdict = bench::RunAndJudge("dialog / tree", kTarget);
+    const int verdict = bench::RunAndJudge("dialog / bare dialog", kTarget);
     benchmark::Shutdown();
     return verdict;
 }
