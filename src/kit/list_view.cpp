@@ -10,7 +10,9 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 namespace ct380 {
@@ -161,22 +163,24 @@ void ListView::FlushPendingRows() const
         }
         return;
     }
-    // Into an empty list, or at the end of an unsorted one: all in one insertion.
-    std::vector<std::pair<QString, std::unique_ptr<ListRow>>> keyed;
-    keyed.reserve(rows.size());
-    for (auto& row : rows) {
-        QString key = sorted_ ? row->text(sortKey_) : QString();
-        keyed.emplace_back(std::move(key), std::move(row));
-    }
+    // Into an empty list, or at the end of an unsorted one: all in one insertion. The rows are
+    // put in order by their places, rows that tie keeping the order they came in.
+    std::vector<std::uint32_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0U);
     if (sorted_) {
-        std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
-            return SortsBefore(a.first, b.first);
+        std::vector<QString> keys;
+        keys.reserve(rows.size());
+        for (const auto& row : rows)
+            keys.push_back(row->text(sortKey_));
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const int relation = SortOrderOf(keys[a], keys[b]);
+            return relation < 0 || (relation == 0 && a < b);
         });
     }
     QList<QTreeWidgetItem*> ordered;
-    ordered.reserve(static_cast<qsizetype>(keyed.size()));
-    for (auto& [key, row] : keyed)
-        ordered.push_back(row.release());
+    ordered.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::uint32_t index : order)
+        ordered.push_back(rows[index].release());
     tree.addTopLevelItems(ordered);
 }
 
@@ -262,10 +266,15 @@ void ListView::ApplyHideSelection()
     RawTree().viewport()->update();
 }
 
-bool ListView::SortsBefore(const QString& a, const QString& b) const
+int ListView::SortOrderOf(const QString& a, const QString& b) const
 {
     const int order = QString::compare(a, b, Qt::CaseInsensitive);
-    return sortOrder_ == list_sort_order::Descending ? order > 0 : order < 0;
+    return sortOrder_ == list_sort_order::Descending ? -order : order;
+}
+
+bool ListView::SortsBefore(const QString& a, const QString& b) const
+{
+    return SortOrderOf(a, b) < 0;
 }
 
 int ListView::SortedPosition(const QString& text) const

@@ -92,6 +92,8 @@ private:
     QTreeWidget& RawTree() const;
     void AddRow(std::unique_ptr<ListRow> row);
     void FlushPendingRows() const;
+    // Below 0 when a sorts before b, 0 when they tie, above 0 when it sorts after.
+    int SortOrderOf(const QString& a, const QString& b) const;
     bool SortsBefore(const QString& a, const QString& b) const;
     // Where an item with this text in the sort column goes: after the items it ties with.
     int SortedPosition(const QString& text) const;
