@@ -36,6 +36,11 @@ void Equipment(ContextMenuScene& s)
                       .symbol = sim::SymbolRecord{.symbolKind = QStringLiteral("Package")}})});
 }
 
+void TwoObjects(ContextMenuScene& s)
+{
+    s.Select({s.Symbol(), s.Item({})});
+}
+
 const Scenario kDocument{"document", [](ContextMenuScene& s) {
                              s.MakeUndoable();
                              s.host().Engine().MarkObjects({s.Symbol(), s.Symbol()});
@@ -101,11 +106,11 @@ const Scenario kScenarios[] = {
                                           .connectionNames = sim::SymbolRecord::JoinConnectionNames(
                                               {QStringLiteral("S-1"), QStringLiteral("S-2")})}})});
      }},
-    {"two objects, Send To Back chosen",
-     [](ContextMenuScene& s) {
-         s.Select({s.Symbol(), s.Item({})});
-     },
-     QStringLiteral("Send To Back")},
+    {"two objects, Send To Back chosen", TwoObjects, QStringLiteral("Send To Back")},
+    {"two objects, Bring Forward chosen", TwoObjects, QStringLiteral("Bring Forward")},
+    {"two objects, Send Backward chosen", TwoObjects, QStringLiteral("Send Backward")},
+    // Carried out by the engine's own command.
+    {"equipment, Copy chosen", Equipment, QStringLiteral("tCopy")},
 };
 
 // Fresh hosts for a sweep, each with UI services of its own so every run's popups can be told

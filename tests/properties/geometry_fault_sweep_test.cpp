@@ -12,6 +12,9 @@
 #include "sim/engine/sim_rectangle.h"
 #include "sim/engine/sim_text_box.h"
 
+#include <utility>
+#include <vector>
+
 namespace ct380 {
 namespace {
 
@@ -21,9 +24,8 @@ using MakeObject = std::function<std::shared_ptr<sim::SimDrawingObject>(sim::Sim
 struct GeometrySweep {
     const char* what;
     MakeObject make;
-    // A field edited before OK, so OK writes geometry back.
-    const char* field;
-    const char* text;
+    // Fields edited before OK, each with its new text, so OK writes every value back.
+    std::vector<std::pair<const char*, const char*>> edits;
 };
 
 const GeometrySweep kCases[] = {
@@ -31,42 +33,45 @@ const GeometrySweep kCases[] = {
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimPoint>(Point2{0.1, 0.1});
      },
-     "txtPointX", "20 mm"},
+     {{"txtPointX", "20 mm"}}},
     {"circle",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimCircle>(Point2{0.1, 0.1}, 0.02);
      },
-     "txtCircleR", "30 mm"},
+     {{"txtCircleCX", "10 mm"}, {"txtCircleR", "30 mm"}}},
     {"arc",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimArc>(Point2{0.1, 0.1}, 0.02, 0.0, 1.0);
      },
-     "txtArcSweepAngle", "90°"},
+     {{"txtArcCPX", "10 mm"},
+      {"txtArcSPX", "40 mm"},
+      {"txtArcEPY", "50 mm"},
+      {"txtArcSweepAngle", "90°"}}},
     {"ellipse",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimEllipse>(Point2{0.1, 0.1}, 0.04, 0.02, 0.0);
      },
-     "txtEllipseRA", "15°"},
+     {{"txtEllipseCX", "10 mm"}, {"txtEllipseRA", "15°"}}},
     {"line",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimLine>(Point2{0, 0}, Point2{0.1, 0});
      },
-     "txtLineLength", "50 mm"},
+     {{"txtLineSPX", "10 mm"}, {"txtLineEPY", "20 mm"}, {"txtLineLength", "50 mm"}}},
     {"elliptical arc",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimEllipticalArc>(Point2{0, 0}, 0.2, 0.1, 0.0, 0.0, 1.0);
      },
-     "txtEArcSweepAngle", "45°"},
+     {{"txtEArcSPX", "10 mm"}, {"txtEArcEPY", "20 mm"}, {"txtEArcSweepAngle", "45°"}}},
     {"rectangle",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimRectangle>(Point2{0.1, 0.1}, 0.04, 0.02, 0.0);
      },
-     "txtRectAngle", "30°"},
+     {{"txtRectCX", "10 mm"}, {"txtRectAngle", "30°"}}},
     {"text box",
      [](sim::SimDrawing& d) {
          return d.Add<sim::SimTextBox>(Point2{0.1, 0.1}, QStringLiteral("Note"));
      },
-     "txtMarginTop", "2 mm"},
+     {{"txtMarginTop", "2 mm"}}},
 };
 
 class GeometryFaultSweep : public testing::SimFixture,
@@ -90,9 +95,11 @@ TEST_P(GeometryFaultSweep, EveryFailingCallWhileShowingOrWritingGeometryIsReport
         .script =
             [&sweep](frmProperties& form) {
                 // An earlier failure may have left the page unfilled; OK runs all the same.
-                try {
-                    form.Ctl<TextBox>(sweep.field).SetText(sweep.text);
-                } catch (const ComError&) {
+                for (const auto& [field, text] : sweep.edits) {
+                    try {
+                        form.Ctl<TextBox>(field).SetText(text);
+                    } catch (const ComError&) {
+                    }
                 }
                 form.Ctl<CommandButton>("cmdOK").Press();
             },

@@ -4,6 +4,7 @@
 #include "kit/check_box.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
+#include "kit/image_combo.h"
 #include "kit/text_box.h"
 #include "properties/line_format.h"
 #include "properties/text_box_layout.h"
@@ -43,6 +44,11 @@ void EditAndConfirm(frmProperties& form, Target target)
     } else {
         SetGraphicFormatSettings(form, form.State().EditObject);
         edit([&] { form.Ctl<ComboBox>("cboStyle").SetText("Thick"); });
+        // A dashed line type, which a line takes from the drawing's patterns.
+        edit([&] {
+            auto& types = form.Ctl<ImageCombo>("icboFormatType");
+            types.SetSelectedItem(&types.ComboItems().Item("Dash Dot"));
+        });
     }
     form.Ctl<CommandButton>("cmdOK").Press();
 }
