@@ -65,7 +65,7 @@ std::int32_t Selection::Count() const
 ct380::Ref<ct380::DrawingObject> Selection::Item(std::int32_t index) const
 {
     if (index < 1 || index > Count())
-        ct380::RaiseError(error_number::SubscriptOutOfRange);
+        ct380::RaiseError(ct380::error_number::SubscriptOutOfRange);
     return objects_[static_cast<std::size_t>(index - 1)];
 }
 
