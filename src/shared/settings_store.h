@@ -99,7 +99,7 @@ public:
 };
 
 // A generation no store in the process has had yet; never 0.
-std::uint64_t NewSettingsGeneration() noexcept;
+CT380_EXPORT std::uint64_t NewSettingsGeneration() noexcept;
 
 // The current user's store, shared by the library and its host. Unless one was installed, it
 // is the file store in the user's configuration folder, created on first use; installing
