@@ -55,8 +55,12 @@ void frmContextMenu::hvCommand1_Initialize()
     // A host may let go of a finished command as soon as it is told; the popup's handlers tell
     // it, so the form is not touched after the popup unless it is still there.
     const auto alive = AliveToken();
-    std::int16_t step = 0;
-    try {
+    // The report names the step the start had reached.
+    ReportRule rule{.procedure = QStringLiteral("hvCommand1_Initialize"),
+                    .prefixed = true,
+                    .step = QString::number(0)};
+    const auto reach = [&rule](std::int16_t step) { rule.step = QString::number(step); };
+    const bool started = ReportErrors(rule, [&] {
         // Nothing of an earlier command carries over to this one.
         state_ = {};
         CaptureHostReferences();
@@ -69,20 +73,18 @@ void frmContextMenu::hvCommand1_Initialize()
         ReadDiagramFacts();
         HoldMarkedObjects();
         ResolveSelection();
-        step = kStepCreateTB;
+        reach(kStepCreateTB);
         CreateTB();
-        step = kStepAfterCreateTB;
+        reach(kStepAfterCreateTB);
         if (state_.TargetObject && state_.TargetObject->Kind() != object_kind::Document) {
             ExtendAndPopUp();
         } else {
-            step = kStepPopup;
+            reach(kStepPopup);
             PopUp();
         }
-    } catch (...) {
-        ReportError(CurrentError(), PrefixedProcedure(QStringLiteral("hvCommand1_Initialize")) +
-                                        QString::number(step));
+    });
+    if (!started)
         EndCommand();
-    }
     if (!alive.expired())
         state_.HoldSet.reset();
 }
@@ -149,17 +151,16 @@ void frmContextMenu::ResolveSelection() noexcept
 Ref<DrawingObject> frmContextMenu::SymbolFromSmartLabel(const Ref<DrawingObject>& label) noexcept
 {
     Ref<DrawingObject> result;
-    try {
+    const ReportRule rule{.procedure = QStringLiteral("SymbolFromSmartLabel"),
+                          .helpFile = QString(),
+                          .helpContext = 0};
+    ReportErrors(rule, [&] {
         const Ref<DrawingObjects> members = label->LabelObjects();
         // No early stop: the last symbol among the members wins.
         for (const Ref<DrawingObject>& member : *members)
             if (member && member->Type() == ObjectTypeSymbol)
                 result = member;
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportError(ComError(error.Number(), error.Description(), error.Source(), QString(), 0),
-                    QStringLiteral("SymbolFromSmartLabel"));
-    }
+    });
     return result;
 }
 

@@ -1,6 +1,6 @@
 #include "kit/event_boundary.h"
 
-#include <QDebug>
+#include "runtime/logging_categories.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@ namespace {
 
 void WarnUnhandled(const std::exception& error, const QString& where)
 {
-    qWarning("Unhandled error in %s: %s", qUtf8Printable(where), error.what());
+    qCWarning(lcKit, "Unhandled error in %s: %s", qUtf8Printable(where), error.what());
 }
 
 UnhandledErrorHook& InstalledHook()
@@ -37,7 +37,7 @@ void ReportUnhandledError(const std::exception& error, const QString& where) noe
     } catch (const std::exception& hookError) {
         WarnUnhandled(hookError, where);
     } catch (...) {
-        qWarning("The unhandled-error hook failed in %s", qUtf8Printable(where));
+        qCWarning(lcKit, "The unhandled-error hook failed in %s", qUtf8Printable(where));
     }
 }
 
@@ -46,7 +46,7 @@ void ReportUnknownUnhandledError(const QString& where) noexcept
     try {
         ReportUnhandledError(std::runtime_error("unknown exception"), where);
     } catch (...) {
-        qWarning("Unknown unhandled error in %s", qUtf8Printable(where));
+        qCWarning(lcKit, "Unknown unhandled error in %s", qUtf8Printable(where));
     }
 }
 

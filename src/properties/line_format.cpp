@@ -104,27 +104,15 @@ Ref<LinearStyle> FindStyle(const QString& name)
 // ends on an unsupported object kind. False when the procedure has to end.
 template <class Step> bool ContinuingStep(const QString& procedure, Step&& step) noexcept
 {
-    try {
-        step();
-        return true;
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportError(error, procedure);
-        return error.Number() != UnsupportedObjectTypeError;
-    }
+    const auto error = ReportedError({.procedure = procedure}, std::forward<Step>(step));
+    return !error || error->Number() != UnsupportedObjectTypeError;
 }
 
 // As ContinuingStep, for the refresh procedures, which report as the form and always go on.
 template <class Step> void FormStep(const QString& procedure, Step&& step) noexcept
 {
-    try {
-        step();
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportError(ComError(error.Number(), error.Description(), QStringLiteral("frmProperties"),
-                             error.HelpFile(), error.HelpContext()),
-                    procedure);
-    }
+    ReportErrors({.procedure = procedure, .source = QStringLiteral("frmProperties")},
+                 std::forward<Step>(step));
 }
 
 struct TabValues {

@@ -1,8 +1,7 @@
 #include "runtime/error_reporting.h"
 
 #include "runtime/host_references.h"
-
-#include <QDebug>
+#include "runtime/logging_categories.h"
 
 #include <exception>
 #include <mutex>
@@ -16,10 +15,10 @@ public:
                      std::int32_t& helpContext, std::int32_t& number, QString& procedure,
                      std::int32_t&, std::int32_t&, std::int32_t&) override
     {
-        qWarning().noquote() << QStringLiteral("%1: error %2 (%3): %4")
-                                    .arg(procedure)
-                                    .arg(number)
-                                    .arg(source, description);
+        qCWarning(lcErrors).noquote() << QStringLiteral("%1: error %2 (%3): %4")
+                                             .arg(procedure)
+                                             .arg(number)
+                                             .arg(source, description);
         Q_UNUSED(helpFile);
         Q_UNUSED(helpContext);
     }
@@ -64,11 +63,6 @@ void SetErrorReporterFactory(std::function<Ref<ErrorReporter>()> factory)
     State().reporter.reset();
 }
 
-void ResetErrorReporter() noexcept
-{
-    State().reporter.reset();
-}
-
 void ReportError(const ComError& error, const QString& procedure) noexcept
 {
     try {
@@ -89,6 +83,25 @@ void ReportError(const ComError& error, const QString& procedure) noexcept
     }
 }
 
+void ReportError(const ComError& error, const ReportRule& rule) noexcept
+{
+    try {
+        QString procedure;
+        try {
+            procedure = rule.prefixed ? PrefixedProcedure(rule.procedure) : rule.procedure;
+            procedure += rule.step;
+        } catch (...) {
+            // The report still goes out, under whatever text could be built.
+        }
+        ReportError(ComError(rule.number.value_or(error.Number()), error.Description(),
+                             rule.source.value_or(error.Source()),
+                             rule.helpFile.value_or(error.HelpFile()),
+                             rule.helpContext.value_or(error.HelpContext())),
+                    procedure);
+    } catch (...) {
+    }
+}
+
 ComError CurrentError() noexcept
 {
     try {
@@ -100,11 +113,6 @@ ComError CurrentError() noexcept
     } catch (...) {
         return ComError(error_number::ApplicationDefined, QStringLiteral("Unknown error"));
     }
-}
-
-void ReportCurrentException(const QString& procedure) noexcept
-{
-    ReportError(CurrentError(), procedure);
 }
 
 void TraceProcedure(const QString& procedure) noexcept

@@ -108,7 +108,13 @@ bool QuickCommand(const Ref<DataService>& dataService, const QString& method,
                   const QString& request, QString& response, std::int32_t,
                   const QString& operationName) noexcept
 {
-    try {
+    // The report keeps only the error's text and source.
+    const ReportRule rule{.procedure = QStringLiteral("QuickCommand"),
+                          .number = 0,
+                          .helpFile = QString(),
+                          .helpContext = 0};
+    bool done = false;
+    ReportErrors(rule, [&] {
         const Ref<DataServiceCall> call = dataService->NewDataServiceCall();
         call->SetComponent(data_service::Component);
         call->SetMethod(method);
@@ -124,19 +130,15 @@ bool QuickCommand(const Ref<DataService>& dataService, const QString& method,
         }
         if (executed) {
             response = call->Response();
-            return true;
+            done = true;
+            return;
         }
         const QString message = operationName + QStringLiteral(" failed.") + kCrLf +
                                 LoadResString(res::ContactSupportCentre) + kCrLf +
                                 LoadResString(res::DetailedErrorBelow);
         Shared().DBServer->NewErrorDisplay()->ShowError(failure, message, std::nullopt, 0);
-        return false;
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportError(ComError(0, error.Description(), error.Source()),
-                    QStringLiteral("QuickCommand"));
-        return false;
-    }
+    });
+    return done;
 }
 
 void QueryHoldInfo(const Ref<ICTObject>& proxy, QString& createdDate, QString& createdBy,
@@ -189,10 +191,10 @@ void QueryOffSheetInfo(const Ref<ICTObject>& proxy, QString& otherDiagram, QStri
 QString GetCaseName(const QString& caseId, const Ref<DataService>& dataService) noexcept
 {
     QString result;
-    try {
+    ReportErrors({.procedure = QStringLiteral("GetCaseName"), .helpContext = 0}, [&] {
         const QString wanted = caseId.trimmed();
         if (caseId.isEmpty())
-            return result;
+            return;
         const Ref<CaseSelector> selector = Shared().DBServer->NewCaseSelector();
         selector->SetDataService(dataService);
         const std::int32_t count = selector->CaseCount();
@@ -204,12 +206,7 @@ QString GetCaseName(const QString& caseId, const Ref<DataService>& dataService) 
                 break;
             }
         }
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportError(
-            ComError(error.Number(), error.Description(), error.Source(), error.HelpFile(), 0),
-            QStringLiteral("GetCaseName"));
-    }
+    });
     return result;
 }
 
@@ -217,7 +214,10 @@ QString SelectACase(const Ref<DataService>& dataService, const QString& preselec
                     std::int32_t ownerWindow) noexcept
 {
     QString result;
-    try {
+    const ReportRule rule{.procedure = QStringLiteral("SelectACase"),
+                          .source = QStringLiteral("SelectACase"),
+                          .helpContext = 0};
+    ReportErrors(rule, [&] {
         const Ref<CaseSelector> selector = Shared().DBServer->NewCaseSelector();
         selector->SetUsePreselection(false);
         if (std::int32_t preselected = 0;
@@ -231,12 +231,7 @@ QString SelectACase(const Ref<DataService>& dataService, const QString& preselec
         selector->ShowSelection(dataService, ownerWindow, resultCode);
         if (selector->SelectedCount() > 0)
             result = QString::number(selector->SelectedCase(1));
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportError(ComError(error.Number(), error.Description(), QStringLiteral("SelectACase"),
-                             error.HelpFile(), 0),
-                    QStringLiteral("SelectACase"));
-    }
+    });
     return result;
 }
 

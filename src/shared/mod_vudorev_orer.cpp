@@ -256,22 +256,18 @@ void UpdateObject() noexcept
 std::int32_t DefaultVisibleCategories(const Ref<Drawing>& activeDrawing,
                                       QStringList& categories) noexcept
 {
-    std::int32_t result = 0;
-    try {
-        const auto document = CastInterface<DocumentProxy>(
-            Shared().DBServer->ProxyService()->ProxyFor(activeDrawing));
-        if (!document)
-            return 0;
-        if (document->IsLinked())
-            document->GetDefaultCategories(categories);
-        else
-            categories = QStringList{DefaultCategoryName};
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportError(error, PrefixedProcedure(QStringLiteral("DefaultVisibleCategories")));
-        result = error.Number();
-    }
-    return result;
+    const auto error = ReportedError(
+        {.procedure = QStringLiteral("DefaultVisibleCategories"), .prefixed = true}, [&] {
+            const auto document = CastInterface<DocumentProxy>(
+                Shared().DBServer->ProxyService()->ProxyFor(activeDrawing));
+            if (!document)
+                return;
+            if (document->IsLinked())
+                document->GetDefaultCategories(categories);
+            else
+                categories = QStringList{DefaultCategoryName};
+        });
+    return error ? error->Number() : 0;
 }
 
 } // namespace ct380

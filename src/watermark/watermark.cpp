@@ -28,6 +28,13 @@ void RepaintDrawingWindows(const Ref<OstraApplication>& engine) noexcept
     });
 }
 
+// Reports name the member and, in brackets, the step it had reached.
+ReportRule WatermarkRule(const QString& member, const QString& step = QString())
+{
+    return {.procedure = QStringLiteral("WaterMark::") + member + QLatin1Char('(') + step +
+                         QLatin1Char(')')};
+}
+
 } // namespace
 
 Watermark::Watermark() noexcept = default;
@@ -101,7 +108,7 @@ std::int32_t Watermark::AddWatermark(const Ref<Sheet>& sheet,
         // A frame without its marker could never be found or cleared again.
         if (frame)
             IgnoreErrors([&] { frame->Delete(); });
-        ReportWatermarkError(QStringLiteral("AddWatermark"), error, step);
+        ReportError(error, WatermarkRule(QStringLiteral("AddWatermark"), step));
         return error.Number();
     }
 }
@@ -110,76 +117,62 @@ void Watermark::ClearWatermark(const Ref<Sheet>& sheet) noexcept
 {
     if (!sheet)
         return;
-    try {
+    ReportErrors(WatermarkRule(QStringLiteral("ClearWatermark")), [&] {
         if (const Ref<SmartFrame> frame = GetWatermarkSmartFrame(sheet).frame)
             frame->Delete();
-    } catch (...) {
-        ReportWatermarkError(QStringLiteral("ClearWatermark"), CurrentError(), QString());
-    }
+    });
 }
 
 QString Watermark::CurrentWatermark(const Ref<Sheet>& sheet) noexcept
 {
-    try {
+    QString path;
+    ReportErrors(WatermarkRule(QStringLiteral("Get_CurrentWatermark")), [&] {
         if (const Ref<SmartFrame> frame = GetWatermarkSmartFrame(sheet).frame)
-            return frame->AttributeSets()
-                ->Item(kWatermarkSet)
-                ->Item(kPathAttribute)
-                ->Value()
-                .toString();
-    } catch (...) {
-        ReportWatermarkError(QStringLiteral("Get_CurrentWatermark"), CurrentError(), QString());
-    }
-    return QString();
+            path = frame->AttributeSets()
+                       ->Item(kWatermarkSet)
+                       ->Item(kPathAttribute)
+                       ->Value()
+                       .toString();
+    });
+    return path;
 }
 
 bool Watermark::Visible(const Ref<Sheet>& sheet) noexcept
 {
-    try {
+    bool visible = false;
+    ReportErrors(WatermarkRule(QStringLiteral("Get_Visible")), [&] {
         if (const Ref<SmartFrame> frame = GetWatermarkSmartFrame(sheet).frame)
-            return frame->Visible();
-    } catch (...) {
-        ReportWatermarkError(QStringLiteral("Get_Visible"), CurrentError(), QString());
-    }
-    return false;
+            visible = frame->Visible();
+    });
+    return visible;
 }
 
 void Watermark::SetVisible(const Ref<Sheet>& sheet, bool visible) noexcept
 {
-    try {
+    ReportErrors(WatermarkRule(QStringLiteral("Let_Visible")), [&] {
         if (const Ref<SmartFrame> frame = GetWatermarkSmartFrame(sheet).frame)
             frame->SetVisible(visible);
         const Ref<OstraApplication> engine = sheet->Application();
         engine->SetScreenUpdating(true);
         RepaintDrawingWindows(engine);
-    } catch (...) {
-        ReportWatermarkError(QStringLiteral("Let_Visible"), CurrentError(), QString());
-    }
+    });
 }
 
 Watermark::FrameLookup Watermark::GetWatermarkSmartFrame(const Ref<Sheet>& sheet) noexcept
 {
-    try {
+    FrameLookup found;
+    const auto error = ReportedError(WatermarkRule(QStringLiteral("GetWatermarkSmartFrame")), [&] {
         const Ref<SmartFrames> frames = sheet->SmartFrames();
         if (frames->Count() != 0)
             for (const Ref<SmartFrame> frame : *frames)
-                if (frame->HasAttributeSet(kWatermarkSet))
-                    return {frame, 0};
-        return {};
-    } catch (...) {
-        const ComError error = CurrentError();
-        ReportWatermarkError(QStringLiteral("GetWatermarkSmartFrame"), error, QString());
-        return {nullptr, error.Number()};
-    }
-}
-
-void Watermark::ReportWatermarkError(const QString& procedure, const ComError& error,
-                                     const QString& detail) noexcept
-{
-    IgnoreErrors([&] {
-        ReportError(error, QStringLiteral("WaterMark::") + procedure + QLatin1Char('(') + detail +
-                               QLatin1Char(')'));
+                if (frame->HasAttributeSet(kWatermarkSet)) {
+                    found.frame = frame;
+                    return;
+                }
     });
+    if (error)
+        return {nullptr, error->Number()};
+    return found;
 }
 
 } // namespace ct380

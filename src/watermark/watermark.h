@@ -34,8 +34,6 @@ private:
 
     // The sheet's watermark frame, or nothing; a failure is reported here.
     static FrameLookup GetWatermarkSmartFrame(const Ref<Sheet>& sheet) noexcept;
-    static void ReportWatermarkError(const QString& procedure, const ComError& error,
-                                     const QString& detail) noexcept;
 };
 
 } // namespace ct380

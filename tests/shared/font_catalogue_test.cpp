@@ -19,7 +19,6 @@ protected:
         reporter_->SetLogging(false);
         std::weak_ptr<sim::RecordingErrorReporter> reporter = reporter_;
         SetErrorReporterFactory([reporter] { return Ref<ErrorReporter>(reporter.lock()); });
-        ResetErrorReporter();
         Shared().ModulePrefix = QStringLiteral("Properties:");
     }
 
@@ -27,7 +26,6 @@ protected:
     {
         Shared().ModulePrefix.clear();
         SetErrorReporterFactory({});
-        ResetErrorReporter();
     }
 
     std::shared_ptr<sim::RecordingErrorReporter> reporter_ =

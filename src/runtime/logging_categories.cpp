@@ -1,0 +1,8 @@
+#include "runtime/logging_categories.h"
+
+namespace ct380 {
+
+Q_LOGGING_CATEGORY(lcErrors, "ct380.errors")
+Q_LOGGING_CATEGORY(lcKit, "ct380.kit")
+
+} // namespace ct380
