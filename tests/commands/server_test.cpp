@@ -2,6 +2,7 @@
 #include "commands/create_object.h"
 #include "commands/server_entry_points.h"
 #include "server/class_registry.h"
+#include "server/command_classes.h"
 #include "shared/in_memory_settings_store.h"
 #include "shared/settings_store.h"
 
@@ -72,6 +73,30 @@ TEST_F(Server, RegistrationWritesProgIdClassIdAndLibraryAndUnregistrationRemoves
                                                   info.classId));
     }
     EXPECT_THROW(CreateObject(QStringLiteral("CT380DUDeveviduze.HealGaps")), ComError);
+}
+
+TEST_F(Server, CreateObjectFollowsAChangedRegistration)
+{
+    const QString healGaps = QStringLiteral("CT380DUDeveviduze.HealGaps");
+    const auto creates = [&](auto* kind) {
+        const Ref<ServerObject> instance = CreateObject(healGaps);
+        return dynamic_cast<decltype(kind)>(instance.get()) != nullptr;
+    };
+    ASSERT_EQ(DllRegisterServer(), hresult::Ok);
+    EXPECT_TRUE(creates(static_cast<HealGaps*>(nullptr)));
+
+    ASSERT_EQ(DllUnregisterServer(), hresult::Ok);
+    EXPECT_THROW(CreateObject(healGaps), ComError);
+
+    ASSERT_EQ(DllRegisterServer(), hresult::Ok);
+    ASSERT_EQ(CurrentUserStore().SetValue(
+                  QStringLiteral("Software\\Classes\\CT380DUDeveviduze.HealGaps\\CLSID"), {},
+                  SettingValue::Text(QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A02}"))),
+              settings_result::Success);
+    EXPECT_TRUE(creates(static_cast<ContextMenu*>(nullptr))) << "the class the ProgID names now";
+
+    SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
+    EXPECT_THROW(CreateObject(healGaps), ComError) << "another store, without the registration";
 }
 
 TEST_F(Server, ClassObjectsCreateInstancesAndTheLiveCountDecidesUnloading)
