@@ -12,6 +12,12 @@ void CategoryByName::Add(const Ref<Category>& category, const QString& key)
     categories_.push_back(category);
 }
 
+void CategoryByName::Reserve(std::size_t count)
+{
+    categories_.reserve(count);
+    positions_.reserve(static_cast<qsizetype>(count));
+}
+
 const Ref<Category>& CategoryByName::Item(const QString& key) const
 {
     const auto found = positions_.constFind(key);

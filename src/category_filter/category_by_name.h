@@ -24,6 +24,8 @@ public:
     const Ref<Category>& Item(const QString& key) const;
     // Nothing when no category has the key.
     Ref<Category> Find(const QString& key) const;
+    // Room for this many categories, so that filling it does not grow it step by step.
+    void Reserve(std::size_t count);
     std::int32_t Count() const noexcept { return static_cast<std::int32_t>(categories_.size()); }
     void Clear() noexcept;
 

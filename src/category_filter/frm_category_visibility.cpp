@@ -202,6 +202,7 @@ bool frmCategoryVisibility::BuildCategoryData() noexcept
         categoryByName_.Clear();
         Categories categories;
         ActiveDocumentProxy()->GetCategories(categories);
+        categoryByName_.Reserve(categories.size());
         for (const Ref<Category>& category : categories)
             categoryByName_.Add(category, category->CategoryName());
         built = true;

@@ -98,6 +98,36 @@ private:
     bool hideSelection_ = true;
 };
 
+// A row's sort text with its case folded once, so that sorting many rows folds each text once
+// rather than at every comparison. Only texts of plain ASCII are folded ahead: their lower-case
+// forms compare exactly as the case-blind comparison of the texts does; the rest are compared
+// as they come.
+class FoldedText final {
+public:
+    explicit FoldedText(QString text) : text_(std::move(text))
+    {
+        ascii_ = std::all_of(text_.cbegin(), text_.cend(),
+                             [](QChar c) { return c.unicode() < kFirstBeyondAscii; });
+        if (ascii_)
+            folded_ = text_.toLower();
+    }
+
+    // Below 0 when a sorts before b ignoring case, 0 when they tie, above 0 otherwise.
+    static int Compare(const FoldedText& a, const FoldedText& b)
+    {
+        if (a.ascii_ && b.ascii_)
+            return QString::compare(a.folded_, b.folded_, Qt::CaseSensitive);
+        return QString::compare(a.text_, b.text_, Qt::CaseInsensitive);
+    }
+
+private:
+    static constexpr char16_t kFirstBeyondAscii = 0x80;
+
+    QString text_;
+    QString folded_;
+    bool ascii_ = false;
+};
+
 } // namespace
 
 ListView::ListView(const ControlSite& site)
@@ -168,12 +198,14 @@ void ListView::FlushPendingRows() const
     std::vector<std::uint32_t> order(rows.size());
     std::iota(order.begin(), order.end(), 0U);
     if (sorted_) {
-        std::vector<QString> keys;
+        std::vector<FoldedText> keys;
         keys.reserve(rows.size());
         for (const auto& row : rows)
-            keys.push_back(row->text(sortKey_));
+            keys.emplace_back(row->text(sortKey_));
+        const bool descending = sortOrder_ == list_sort_order::Descending;
         std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const int relation = SortOrderOf(keys[a], keys[b]);
+            const int ignoringCase = FoldedText::Compare(keys[a], keys[b]);
+            const int relation = descending ? -ignoringCase : ignoringCase;
             return relation < 0 || (relation == 0 && a < b);
         });
     }

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace ct380 {
 namespace {
 
@@ -152,6 +154,38 @@ TEST_F(ListViewTest, AddedItemsReachTheWidgetInOrderByTheNextEvent)
     EXPECT_EQ(widget.topLevelItem(0)->text(0), QStringLiteral("A"));
     EXPECT_EQ(widget.topLevelItem(1)->text(1), QStringLiteral("2"));
     EXPECT_EQ(widget.topLevelItem(1)->checkState(0), Qt::Checked);
+}
+
+// Texts of plain ASCII and texts beyond it, filled in one batch, come out as a case-blind
+// comparison of the texts orders them: '_' before letters, the Kelvin sign tying with "k",
+// accented letters after plain ones, equal texts in the order they came.
+TEST_F(ListViewTest, FilledListSortsMixedScriptsAsTheCaseBlindComparisonDoes)
+{
+    const QStringList texts = {
+        QStringLiteral("beta"),      QStringLiteral("_under"),     QStringLiteral("\u212Aelvin"),
+        QStringLiteral("kelvin"),    QStringLiteral("\u00C4pfel"), QStringLiteral("apfel"),
+        QStringLiteral("Zeta"),      QStringLiteral("\u00E4pfel"), QStringLiteral("KELVIN"),
+        QStringLiteral("[bracket]"), QStringLiteral("Beta"),       QStringLiteral("\u03A9mega")};
+    struct Case {
+        std::int16_t order;
+        const char* name;
+    };
+    for (const Case& c : {Case{list_sort_order::Ascending, "ascending"},
+                          Case{list_sort_order::Descending, "descending"}}) {
+        SCOPED_TRACE(c.name);
+        list_->ListItems().Clear();
+        list_->SetSortOrder(c.order);
+        list_->SetSorted(true);
+        for (const QString& text : texts)
+            AddItem(text);
+
+        QStringList expected = texts;
+        std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+            const int order = QString::compare(a, b, Qt::CaseInsensitive);
+            return c.order == list_sort_order::Descending ? order > 0 : order < 0;
+        });
+        EXPECT_EQ(Texts(*list_), expected);
+    }
 }
 
 TEST_F(ListViewTest, SortingAFilledListOrdersItByTheSortKeyColumn)
