@@ -17,9 +17,9 @@ int RegisteredIn(const InMemorySettingsStore& store)
 {
     int registered = 0;
     for (const auto& info : RegisteredClasses())
-        registered +=
-            store.KeyExists(ProgIdKey(info.ProgId())) &&
-            store.KeyExists(ClassIdKey(info.classId) + QStringLiteral("\\InprocServer32"));
+        registered += store.KeyExists(QStringLiteral("Software\\Classes\\") + info.ProgId()) &&
+                      store.KeyExists(QStringLiteral("Software\\Classes\\CLSID\\") + info.classId +
+                                      QStringLiteral("\\InprocServer32"));
     return registered;
 }
 

@@ -1,19 +1,17 @@
 #include "host/com_error.h"
 #include "host/error_numbers.h"
+#include "support/com_error_matchers.h"
 
 #include <gtest/gtest.h>
 
 namespace ct380 {
 namespace {
 
+using testing::ErrorOf;
+
 ComError Raised(std::int32_t number, const QString& detail = {}, const QString& source = {})
 {
-    try {
-        RaiseError(number, detail, source);
-    } catch (const ComError& error) {
-        return error;
-    }
-    return ComError(0, {});
+    return ErrorOf([&] { RaiseError(number, detail, source); });
 }
 
 TEST(ErrorNumbers, AnErrorIsRaisedWithItsStandardTextAndTheDetailWhereItBelongs)

@@ -41,14 +41,16 @@ TEST_F(SimHostLifecycle, AChangedRegistrationIsSeenByTheNextStart)
     const QString progId = QStringLiteral("CT380DUDeveviduze.HealGaps");
     const QString menuClassId = QStringLiteral("{3A8F21C4-6D0E-4B7A-9C15-0E2B7D4F1A02}");
     const QString missingLibrary = QStringLiteral("/nonexistent/libCT380DUDeveviduze.so");
+    const QString progIdClassKey =
+        QStringLiteral("Software\\Classes\\CT380DUDeveviduze.HealGaps\\CLSID");
     const auto setText = [](const QString& key, const QString& text) {
         ASSERT_EQ(CurrentUserStore().SetValue(key, {}, SettingValue::Text(text)),
                   settings_result::Success);
     };
     const auto classKey = [&] {
         SettingValue classId;
-        CurrentUserStore().QueryValue(ProgIdKey(progId) + QStringLiteral("\\CLSID"), {}, classId);
-        return ClassIdKey(classId.text);
+        CurrentUserStore().QueryValue(progIdClassKey, {}, classId);
+        return QStringLiteral("Software\\Classes\\CLSID\\") + classId.text;
     };
     const struct {
         const char* change;
@@ -62,9 +64,8 @@ TEST_F(SimHostLifecycle, AChangedRegistrationIsSeenByTheNextStart)
          QStringLiteral("not a registered command: ") + progId, 0},
         {"registered again", [] { DllRegisterServer(); }, true,
          QStringLiteral("finished ") + progId, 0},
-        {"the ProgID names the context menu's class",
-         [&] { setText(ProgIdKey(progId) + QStringLiteral("\\CLSID"), menuClassId); }, true,
-         QStringLiteral("finished ") + progId, 1},
+        {"the ProgID names the context menu's class", [&] { setText(progIdClassKey, menuClassId); },
+         true, QStringLiteral("finished ") + progId, 1},
         {"the class's library is a file that is not there",
          [&] { setText(classKey() + QStringLiteral("\\InprocServer32"), missingLibrary); }, true,
          QStringLiteral("cannot create %1 from %2").arg(progId, missingLibrary), 0},
