@@ -17,18 +17,18 @@ namespace ct380::testing {
 // One fault sweep of the properties dialog: the diagram it opens on, what is done while it is
 // shown, and what the case forgives beyond the clean-up steps every case forgives.
 struct PropertiesSweep {
-    QString progId;
+    QString progId{};
     // Builds a fresh host with the diagram and the selection; called once per run.
-    std::function<std::unique_ptr<sim::SimHost>()> makeHost;
+    std::function<std::unique_ptr<sim::SimHost>()> makeHost{};
     // Drives the dialog while it is shown modally.
-    std::function<void(frmProperties&)> script;
+    std::function<void(frmProperties&)> script{};
     // Members whose failure the command drops on purpose, as "Class.Member" texts, beside the
     // represented object's edit mode and the host's interactivity.
-    QStringList moreIgnoredMembers;
+    QStringList moreIgnoredMembers{};
     // Whether the host's own error display showing the failure counts as handling it.
     bool hostErrorDisplayShows = false;
     // Extra checks after each run; an empty string when the run is fine.
-    std::function<std::string(const FaultRun&)> check;
+    std::function<std::string(const FaultRun&)> check{};
     // Fewer calls than this without a fault means the dialog never got as far as the case.
     std::int64_t moreCallsThan = 0;
     // The dialog is left without OK: every run must leave the drawing and its data as they were.
