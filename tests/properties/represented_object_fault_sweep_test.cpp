@@ -15,12 +15,15 @@ struct SweepCase {
     std::int32_t kind;
     const char* press; // a button, or the link's name
     bool arrow = false;
+    // A label of an equipment item, whose name and class the panel shows.
+    bool labelsAnItem = false;
 };
 
 const SweepCase kCases[] = {
     {"equipment, OK", object_kind::EquipmentItem, "cmdOK"},
     {"connector, OK", object_kind::Connector, "cmdOK"},
     {"label, OK", object_kind::Label, "cmdOK", true},
+    {"label of an equipment item, OK", object_kind::Label, "cmdOK", true, true},
     {"hold cloud, OK", object_kind::HoldCloud, "cmdOK"},
     {"sheet connector, OK", object_kind::SheetConnector, "cmdOK"},
     {"sheet connector, link", object_kind::SheetConnector, "lblInfoCorvaneOtherDiagrams"},
@@ -61,6 +64,12 @@ TEST_P(RepresentedObjectFaultSweep, EveryFailingCallOfEachKindEndsTheCommand)
                     host->AddHoldCloud(graphic, "H-1", {.createdBy = "J. Smith"});
                 else if (sweep.kind == object_kind::SheetConnector)
                     host->AddSheetConnector(graphic, "SC-1", {.otherDiagramId = "other"});
+                else if (sweep.labelsAnItem)
+                    host->AddProxy(graphic, {.kind = sweep.kind,
+                                             .labelled = host->AddProxy(
+                                                 Ref<DrawingObject>(drawing.Add<sim::SimSymbol>(
+                                                     "Pump", sim::geometry::Point2{0.2, 0.1})),
+                                                 {.itemName = "Feed pump", .itemClass = "Pump"})});
                 else if (!document)
                     host->AddProxy(
                         graphic,
