@@ -19,6 +19,7 @@
 #include "shared/settings_store.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include "support/widget_bench_main.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -211,11 +212,5 @@ BENCHMARK(BM_OpenDialogAgainstBareDialog)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int verdict = bench::RunAndJudge("dialog / bare dialog", kTarget);
-    benchmark::Shutdown();
-    return verdict;
+    return bench::RunWidgetBenchmarks(argc, argv, "dialog / bare dialog", kTarget);
 }

@@ -22,6 +22,7 @@
 #include "sim/engine/sim_connector.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include "support/widget_bench_main.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -226,11 +227,5 @@ BENCHMARK(BM_WholeCommandThroughTheFramework)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int verdict = bench::RunAndJudge("command / menu by hand", kTarget);
-    benchmark::Shutdown();
-    return verdict;
+    return bench::RunWidgetBenchmarks(argc, argv, "command / menu by hand", kTarget);
 }

@@ -10,6 +10,7 @@
 #include "kit/menu_control.h"
 #include "kit/ui_services.h"
 #include "support/bench_verdict.h"
+#include "support/widget_bench_main.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -143,11 +144,5 @@ BENCHMARK(BM_MenuOfTools)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int verdict = bench::RunAndJudge("menu control / bare menu", kTarget);
-    benchmark::Shutdown();
-    return verdict;
+    return bench::RunWidgetBenchmarks(argc, argv, "menu control / bare menu", kTarget);
 }

@@ -20,6 +20,7 @@
 #include "sim/engine/sim_text_box.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include "support/widget_bench_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -223,11 +224,5 @@ BENCHMARK(BM_PropertiesOnATextBoxAgainstBareWidgets)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int verdict = bench::RunAndJudge("dialog / floor", kTarget);
-    benchmark::Shutdown();
-    return verdict;
+    return bench::RunWidgetBenchmarks(argc, argv, "dialog / floor", kTarget);
 }
