@@ -146,34 +146,49 @@ QStringList InMemorySettingsStore::ValueNames(const QString& path) const
 std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString& name,
                                              const SettingValue& value)
 {
-    const QString trimmed = TrimmedPath(path);
-    return SetValue(trimmed, FoldName(trimmed), name, value);
-}
-
-std::int32_t InMemorySettingsStore::SetValue(const QString& trimmed, const QString& folded,
-                                             const QString& name, const SettingValue& value,
-                                             bool checkedAlready)
-{
-    if (!checkedAlready && !IsStorableName(name))
+    if (!IsStorableName(name))
         return settings_result::InvalidParameter;
+    const QString trimmed = TrimmedPath(path);
+    const QString folded = FoldName(trimmed);
     const QString foldedName = FoldName(name);
     if (const auto key = keys_.constFind(folded); key == keys_.constEnd()) {
-        if (const auto created = CreateKey(trimmed, folded, checkedAlready);
-            created != settings_result::Success)
+        if (const auto created = CreateKey(trimmed, folded); created != settings_result::Success)
             return created;
     } else if (const auto existing = key->values.constFind(foldedName);
                existing != key->values.constEnd() && existing->second == value) {
         return settings_result::Success;
     }
-    auto& values = keys_[folded].values;
-    // A value keeps the spelling of its name from when it was first set, as a key does.
-    const auto existing = values.find(foldedName);
-    if (existing != values.end())
-        existing->second = value;
-    else
-        values.insert(foldedName, {name, value});
-    generation_ = NewSettingsGeneration();
+    SetFoldedValue(keys_[folded], foldedName, name, value);
     return settings_result::Success;
+}
+
+InMemorySettingsStore::Key& InMemorySettingsStore::SectionKey(const QString& trimmed,
+                                                              const QString& folded)
+{
+    if (const auto key = keys_.find(folded); key != keys_.end())
+        return *key;
+    CreateKey(trimmed, folded, /*checkedAlready=*/true);
+    return keys_[folded];
+}
+
+void InMemorySettingsStore::SetCheckedValue(Key& key, const QString& name,
+                                            const SettingValue& value)
+{
+    SetFoldedValue(key, FoldName(name), name, value);
+}
+
+void InMemorySettingsStore::SetFoldedValue(Key& key, const QString& foldedName, const QString& name,
+                                           const SettingValue& value)
+{
+    // A value keeps the spelling of its name from when it was first set, as a key does.
+    const auto existing = key.values.find(foldedName);
+    if (existing == key.values.end())
+        key.values.insert(foldedName, {name, value});
+    else if (existing->second == value)
+        return;
+    else
+        existing->second = value;
+    generation_ = NewSettingsGeneration();
 }
 
 std::int32_t InMemorySettingsStore::QueryValue(const QString& path, const QString& name,

@@ -32,15 +32,7 @@ public:
                                         const InMemorySettingsStore& b);
 
 private:
-    // The key's path trimmed of separators, and folded as the keys are: the file's reader
-    // folds a section's path once for all its values, and has checked the path and the name
-    // that it passes as checked already.
     friend class RegistryDocument;
-    CT380_NO_EXPORT std::int32_t CreateKey(const QString& trimmed, const QString& folded,
-                                           bool checkedAlready = false);
-    CT380_NO_EXPORT std::int32_t SetValue(const QString& trimmed, const QString& folded,
-                                          const QString& name, const SettingValue& value,
-                                          bool checkedAlready = false);
 
     struct Key {
         // The whole path, each part spelled as when that key was first created.
@@ -48,6 +40,20 @@ private:
         // Folded value name -> (spelling, value).
         QMap<QString, std::pair<QString, SettingValue>> values;
     };
+
+    // The key's path trimmed of separators, and folded as the keys are; the file's reader
+    // has checked the paths it passes as checked already.
+    CT380_NO_EXPORT std::int32_t CreateKey(const QString& trimmed, const QString& folded,
+                                           bool checkedAlready = false);
+    // For the file's reader, whose sections give each key its values in one run: the key of
+    // a checked path, made when it does not exist yet, and a checked value set in it, so the
+    // key is looked up once a section rather than once a value. While the store shares its
+    // keys with no copy, a key stays where it is as others are added, until it is deleted.
+    CT380_NO_EXPORT Key& SectionKey(const QString& trimmed, const QString& folded);
+    CT380_NO_EXPORT void SetCheckedValue(Key& key, const QString& name, const SettingValue& value);
+    CT380_NO_EXPORT void SetFoldedValue(Key& key, const QString& foldedName, const QString& name,
+                                        const SettingValue& value);
+
     // Folded full path -> key; a map keeps all keys below one path in one run.
     QMap<QString, Key> keys_;
     std::uint64_t generation_ = NewSettingsGeneration();

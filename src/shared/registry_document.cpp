@@ -48,6 +48,8 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
     Section section = Section::None;
     QString key;
     QString foldedKey;
+    // The section's key once a value has gone into it.
+    InMemorySettingsStore::Key* sectionKey = nullptr;
     bool emptySection = false;
     for (qsizetype i = 0; i < lines.size();) {
         Entry entry;
@@ -84,9 +86,11 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
         }
         auto& line = entry.line;
         auto& model = document.model_;
-        if (line.opensSection && emptySection) {
-            model.CreateKey(key);
+        if (line.opensSection) {
+            if (emptySection)
+                model.CreateKey(key);
             emptySection = false;
+            sectionKey = nullptr;
         }
         switch (line.kind) {
         case RegistryLineKind::Section:
@@ -112,8 +116,9 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
                 entry.key = key;
                 if (line.kind == RegistryLineKind::Value) {
                     // The line's reader refused names and paths the store cannot keep.
-                    model.SetValue(key, foldedKey, line.name, line.value,
-                                   /*checkedAlready=*/true);
+                    if (!sectionKey)
+                        sectionKey = &model.SectionKey(key, foldedKey);
+                    model.SetCheckedValue(*sectionKey, line.name, line.value);
                     emptySection = false;
                 } else {
                     model.DeleteValue(key, line.name);
