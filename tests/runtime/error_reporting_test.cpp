@@ -3,14 +3,16 @@
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "sim/recording_error_reporter.h"
+#include "support/report_recorder.h"
 
 #include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace ct380 {
 namespace {
@@ -18,25 +20,14 @@ namespace {
 const ComError kFailure(13, QStringLiteral("Type mismatch"), QStringLiteral("Ostra"),
                         QStringLiteral("ostra.chm"), 7);
 
-class ReportRuleTest : public testing::Test {
+class ReportRuleTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reporter_->SetLogging(false);
-        std::weak_ptr<sim::RecordingErrorReporter> reporter = reporter_;
-        SetErrorReporterFactory([reporter] { return Ref<ErrorReporter>(reporter.lock()); });
-        Shared().ModulePrefix = QStringLiteral("Properties:");
-    }
-    void TearDown() override
-    {
-        Shared().ModulePrefix.clear();
-        SetErrorReporterFactory({});
-    }
+    void SetUp() override { Shared().ModulePrefix = QStringLiteral("Properties:"); }
+    void TearDown() override { Shared().ModulePrefix.clear(); }
 
-    const std::vector<sim::ErrorReport>& reports() const { return reporter_->Reports(); }
+    const std::vector<sim::ErrorReport>& reports() const { return recorder_.Reports(); }
 
-    std::shared_ptr<sim::RecordingErrorReporter> reporter_ =
-        std::make_shared<sim::RecordingErrorReporter>();
+    testing::ReportRecorder recorder_;
 };
 
 TEST_F(ReportRuleTest, EachRuleChangesOnlyWhatItNames)
@@ -69,7 +60,7 @@ TEST_F(ReportRuleTest, EachRuleChangesOnlyWhatItNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        reporter_->Clear();
+        recorder_.Clear();
         const bool ran = ReportErrors(c.rule, [] { throw kFailure; });
         EXPECT_FALSE(ran);
         ASSERT_EQ(reports().size(), 1u);
@@ -100,7 +91,7 @@ TEST_F(ReportRuleTest, TheCallerGetsBackTheErrorItsRuleReported)
     EXPECT_EQ(failed->Number(), 13);
     EXPECT_EQ(reports().at(0).number, 0);
 
-    reporter_->Clear();
+    recorder_.Clear();
     EXPECT_FALSE(ReportedError({.procedure = QStringLiteral("Fine")}, [] {}).has_value());
     EXPECT_TRUE(reports().empty());
 }

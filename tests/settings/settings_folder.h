@@ -1,9 +1,8 @@
 #pragma once
 
-#include "runtime/error_reporting.h"
 #include "shared/file_settings_store.h"
-#include "sim/recording_error_reporter.h"
 #include "support/qt_printers.h"
+#include "support/report_recorder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -35,13 +34,7 @@ inline QByteArray Utf16File(const QString& text)
 // replaced by one that keeps what the store reports.
 class SettingsFolder {
 public:
-    SettingsFolder() : reporter_(std::make_shared<sim::RecordingErrorReporter>())
-    {
-        reporter_->SetLogging(false);
-        std::weak_ptr<sim::RecordingErrorReporter> reporter = reporter_;
-        SetErrorReporterFactory([reporter] { return Ref<ErrorReporter>(reporter.lock()); });
-    }
-    ~SettingsFolder() { SetErrorReporterFactory({}); }
+    SettingsFolder() = default;
     SettingsFolder(const SettingsFolder&) = delete;
     SettingsFolder& operator=(const SettingsFolder&) = delete;
 
@@ -80,11 +73,11 @@ public:
         return info.st_mode & 07777;
     }
 
-    const std::vector<sim::ErrorReport>& Reports() const { return reporter_->Reports(); }
+    const std::vector<sim::ErrorReport>& Reports() const { return recorder_.Reports(); }
 
 private:
     QTemporaryDir dir_;
-    std::shared_ptr<sim::RecordingErrorReporter> reporter_;
+    ReportRecorder recorder_;
 };
 
 } // namespace ct380::testing

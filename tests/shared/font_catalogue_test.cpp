@@ -1,35 +1,21 @@
-#include "runtime/error_reporting.h"
+#include "host/error_numbers.h"
 #include "runtime/host_references.h"
 #include "shared/font_catalogue.h"
-#include "sim/recording_error_reporter.h"
+#include "support/report_recorder.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace ct380 {
 namespace {
 
 // The tests' font configuration holds DejaVu (TrueType), FreeFont (OpenType with CFF
 // outlines) and the URW base fonts (Type 1).
-class FontCatalogueTest : public testing::Test {
+class FontCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reporter_->SetLogging(false);
-        std::weak_ptr<sim::RecordingErrorReporter> reporter = reporter_;
-        SetErrorReporterFactory([reporter] { return Ref<ErrorReporter>(reporter.lock()); });
-        Shared().ModulePrefix = QStringLiteral("Properties:");
-    }
+    void SetUp() override { Shared().ModulePrefix = QStringLiteral("Properties:"); }
+    void TearDown() override { Shared().ModulePrefix.clear(); }
 
-    void TearDown() override
-    {
-        Shared().ModulePrefix.clear();
-        SetErrorReporterFactory({});
-    }
-
-    std::shared_ptr<sim::RecordingErrorReporter> reporter_ =
-        std::make_shared<sim::RecordingErrorReporter>();
+    testing::ReportRecorder recorder_;
 };
 
 TEST_F(FontCatalogueTest, TheScreenFontsAreEveryFamilyOnceSortedIgnoringCase)
@@ -68,7 +54,7 @@ TEST_F(FontCatalogueTest, OnlyFamiliesWithTrueTypeOutlinesAreTrueType)
     EXPECT_EQ(trueType, QStringList({"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Condensed",
                                      "DejaVu Sans Light", "DejaVu Sans Mono", "DejaVu Serif",
                                      "DejaVu Serif Condensed"}));
-    EXPECT_TRUE(reporter_->Reports().empty());
+    EXPECT_TRUE(recorder_.Reports().empty());
 }
 
 TEST_F(FontCatalogueTest, NamesAreMatchedIgnoringCaseAndUnknownOnesAreNotTrueType)
@@ -85,7 +71,7 @@ TEST_F(FontCatalogueTest, NamesAreMatchedIgnoringCaseAndUnknownOnesAreNotTrueTyp
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsTrueTypeFont(QString::fromLatin1(c.name)), c.trueType);
     }
-    EXPECT_TRUE(reporter_->Reports().empty());
+    EXPECT_TRUE(recorder_.Reports().empty());
 }
 
 TEST_F(FontCatalogueTest, ANameTooLongForTheFaceNameFieldIsReportedAndNotTrueType)
@@ -95,9 +81,9 @@ TEST_F(FontCatalogueTest, ANameTooLongForTheFaceNameFieldIsReportedAndNotTrueTyp
 
     EXPECT_FALSE(IsTrueTypeFont(longName));
 
-    ASSERT_EQ(reporter_->Reports().size(), 1u);
-    EXPECT_EQ(reporter_->Reports()[0].procedure, QStringLiteral("Properties:IsTrueTypeFont"));
-    EXPECT_EQ(reporter_->Reports()[0].number, error_number::SubscriptOutOfRange);
+    ASSERT_EQ(recorder_.Reports().size(), 1u);
+    EXPECT_EQ(recorder_.Reports()[0].procedure, QStringLiteral("Properties:IsTrueTypeFont"));
+    EXPECT_EQ(recorder_.Reports()[0].number, error_number::SubscriptOutOfRange);
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#include "support/report_recorder.h"
+
+#include "runtime/error_reporting.h"
+
+namespace ct380::testing {
+
+ReportRecorder::ReportRecorder() : reporter_(std::make_shared<sim::RecordingErrorReporter>())
+{
+    reporter_->SetLogging(false);
+    std::weak_ptr<sim::RecordingErrorReporter> reporter = reporter_;
+    SetErrorReporterFactory([reporter] { return Ref<ErrorReporter>(reporter.lock()); });
+}
+
+ReportRecorder::~ReportRecorder()
+{
+    SetErrorReporterFactory({});
+}
+
+} // namespace ct380::testing
