@@ -39,6 +39,15 @@ private:
     std::optional<QString> old_;
 };
 
+TEST(DefaultSettingsStore, ATestProcessNeverSeesTheUsersOwnConfigurationFolder)
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_TRUE(QDir::isAbsolutePath(config)) << config.toStdString();
+    EXPECT_TRUE(QDir(config).exists());
+    EXPECT_NE(QDir::cleanPath(config),
+              QDir::cleanPath(QDir::homePath() + QStringLiteral("/.config")));
+}
+
 TEST(DefaultSettingsStore, LivesInTheVendorsFolderOfTheUsersConfiguration)
 {
     testing::SettingsFolder folder;
