@@ -15,6 +15,9 @@ struct State {
     const char* lastMember = "";
     std::string armedMember;
     int memberCallsToPass = 0;
+    std::int64_t secondArmed = 0;
+    std::int64_t callsSinceFired = 0;
+    const char* secondFiredMember = "";
     WriteRecorder* recorder = nullptr;
 };
 
@@ -34,6 +37,9 @@ void FaultInjector::Arm(std::int64_t n) noexcept
     s.calls = 0;
     s.fired = false;
     s.firedMember = "";
+    s.secondArmed = 0;
+    s.callsSinceFired = 0;
+    s.secondFiredMember = "";
 }
 
 void FaultInjector::ArmMember(std::string member, int occurrence)
@@ -44,10 +50,16 @@ void FaultInjector::ArmMember(std::string member, int occurrence)
     s.memberCallsToPass = occurrence - 1;
 }
 
+void FaultInjector::ArmSecond(std::int64_t n) noexcept
+{
+    TheState().secondArmed = n;
+}
+
 void FaultInjector::Disarm() noexcept
 {
     TheState().armed = 0;
     TheState().armedMember.clear();
+    TheState().secondArmed = 0;
 }
 
 std::int64_t FaultInjector::Calls() noexcept
@@ -72,6 +84,11 @@ const char* FaultInjector::FiredMember() noexcept
     return TheState().firedMember;
 }
 
+const char* FaultInjector::SecondFiredMember() noexcept
+{
+    return TheState().secondFiredMember;
+}
+
 void FaultInjector::Touch(const char* member)
 {
     auto& s = TheState();
@@ -86,15 +103,23 @@ void FaultInjector::Touch(const char* member)
         --s.memberCallsToPass;
         return;
     }
-    if ((s.armed != 0 && s.calls == s.armed) || armedMemberCalled) {
+    const bool first = (s.armed != 0 && s.calls == s.armed) || armedMemberCalled;
+    const bool second =
+        !first && s.fired && s.secondArmed != 0 && ++s.callsSinceFired == s.secondArmed;
+    if (!first && !second)
+        return;
+    if (first) {
         s.armed = 0;
         s.armedMember.clear();
         s.fired = true;
         s.firedMember = member;
-        throw ComError(error_number::ApplicationDefined,
-                       QStringLiteral("Injected failure in %1").arg(QLatin1String(member)),
-                       QStringLiteral("SimHost"));
+    } else {
+        s.secondArmed = 0;
+        s.secondFiredMember = member;
     }
+    throw ComError(error_number::ApplicationDefined,
+                   QStringLiteral("Injected failure in %1").arg(QLatin1String(member)),
+                   QStringLiteral("SimHost"));
 }
 
 void FaultInjector::NoteWrite()

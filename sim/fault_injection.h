@@ -16,6 +16,9 @@ public:
     // Fail the next call to that member ("Class.Member"), whichever number it has, or the
     // occurrence-th call to it from now on.
     static void ArmMember(std::string member, int occurrence = 1);
+    // Once the armed call has failed, fail the nth call after it as well: for the path that
+    // handles the first failure. Call after Arm; 0 (and every Arm) disarms it.
+    static void ArmSecond(std::int64_t n) noexcept;
     static void Disarm() noexcept;
     // Calls counted since the last Arm or Reset.
     static std::int64_t Calls() noexcept;
@@ -24,6 +27,8 @@ public:
     static bool Fired() noexcept;
     // The member whose call failed, empty until one has.
     static const char* FiredMember() noexcept;
+    // The member whose call failed as the second fault, empty until one has.
+    static const char* SecondFiredMember() noexcept;
 
     // Counts one call; throws the injected ComError when it is the armed one.
     static void Touch(const char* member);

@@ -1,6 +1,7 @@
 #include "sim/recording_error_reporter.h"
 
 #include "sim/bounded_record.h"
+#include "sim/fault_injection.h"
 
 #include <QDebug>
 
@@ -19,6 +20,7 @@ void RecordingErrorReporter::ReportError(QString source, QString description, QS
                                          QString& procedure, std::int32_t& style,
                                          std::int32_t& reserved1, std::int32_t& reserved2)
 {
+    FaultInjector::Touch("ErrorReporter.ReportError");
     ErrorReport report{std::move(source),
                        std::move(description),
                        helpFile,

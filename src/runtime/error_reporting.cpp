@@ -65,10 +65,7 @@ void SetErrorReporterFactory(std::function<Ref<ErrorReporter>()> factory)
 
 void ReportError(const ComError& error, const QString& procedure) noexcept
 {
-    try {
-        auto reporter = TheErrorReporter();
-        if (!reporter)
-            return;
+    const auto deliver = [&](ErrorReporter& reporter) {
         QString helpFile = error.HelpFile();
         std::int32_t helpContext = error.HelpContext();
         std::int32_t number = error.Number();
@@ -76,10 +73,23 @@ void ReportError(const ComError& error, const QString& procedure) noexcept
         std::int32_t style = ReportStyle;
         std::int32_t reserved1 = 0;
         std::int32_t reserved2 = 0;
-        reporter->ReportError(error.Source(), error.Description(), helpFile, helpContext, number,
-                              procedureText, style, reserved1, reserved2);
+        reporter.ReportError(error.Source(), error.Description(), helpFile, helpContext, number,
+                             procedureText, style, reserved1, reserved2);
+    };
+    try {
+        auto reporter = TheErrorReporter();
+        if (!reporter)
+            return;
+        try {
+            deliver(*reporter);
+            return;
+        } catch (...) {
+        }
+        // The host's reporter failed: the log is the last place the report can still go.
+        LogErrorReporter log;
+        deliver(log);
     } catch (...) {
-        // A reporter that fails has nobody left to tell.
+        // Not even the log took it: nobody is left to tell.
     }
 }
 

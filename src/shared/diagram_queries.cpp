@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace ct380 {
 namespace {
@@ -120,15 +121,13 @@ bool QuickCommand(const Ref<DataService>& dataService, const QString& method,
         call->SetMethod(method);
         call->SetRequest(request);
         call->SetCallOption(false);
-        bool executed = false;
-        QString failure;
+        std::optional<ComError> failure;
         try {
             call->Execute(false);
-            executed = true;
         } catch (...) {
-            failure = CurrentError().Description();
+            failure = CurrentError();
         }
-        if (executed) {
+        if (!failure) {
             response = call->Response();
             done = true;
             return;
@@ -136,7 +135,14 @@ bool QuickCommand(const Ref<DataService>& dataService, const QString& method,
         const QString message = operationName + QStringLiteral(" failed.") + kCrLf +
                                 LoadResString(res::ContactSupportCentre) + kCrLf +
                                 LoadResString(res::DetailedErrorBelow);
-        Shared().DBServer->NewErrorDisplay()->ShowError(failure, message, std::nullopt, 0);
+        try {
+            Shared().DBServer->NewErrorDisplay()->ShowError(failure->Description(), message,
+                                                            std::nullopt, 0);
+        } catch (...) {
+            // Nobody saw the message: the report carries the failure it was about rather than
+            // the display's own.
+            throw *failure;
+        }
     });
     return done;
 }

@@ -120,6 +120,8 @@ TEST_F(CategoryFilterFaultSweep, EveryFailingHostCallEndsTheCommandOrLeavesTheDi
         options.ignoredMembers = script.ignoredMembers;
         options.ignoredMembers << QStringLiteral("HostApplication.Interactive");
         options.changesNothing = script.changesNothing;
+        // Apply hands the hidden categories to the data service.
+        options.failErrorPaths = true;
 
         const auto result = testing::SweepFaults(options);
         // Leaving without applying makes only the calls of the start and the end.

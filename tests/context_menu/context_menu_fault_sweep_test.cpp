@@ -164,6 +164,8 @@ testing::FaultSweepOptions SweepOptions(SweepHosts& hosts)
         return !run.host->Dialogs().Errors().empty() ||
                (kConnectionScan.contains(run.failedMember) && hosts.ui().Popups().size() == 1);
     };
+    // The sheet connector's menu asks the data service where the connector leads.
+    options.failErrorPaths = true;
     return options;
 }
 

@@ -69,13 +69,13 @@ protected:
         ApplyFormatSettings(form);
         return Writes(recorder.Calls());
     }
-    // The calls but the look-ups (names, types, collections, parsing): what was written, with
-    // the reads of the object's style and leader that the writes go through.
+    // The calls but the look-ups (names, types, collections, parsing) and the reports: what
+    // was written, with the reads of the object's style and leader that the writes go through.
     static Calls Writes(const Calls& calls)
     {
-        static const char* const lookUps[] = {".Name",          ".Type",          "Count",
-                                              "Item",           "LinearStyles",   "DashPatterns",
-                                              "ParseUnitValue", "DrawingObjects", "ActiveDrawing"};
+        static const char* const lookUps[] = {
+            ".Name",        ".Type",          "Count",          "Item",          "LinearStyles",
+            "DashPatterns", "ParseUnitValue", "DrawingObjects", "ActiveDrawing", "ErrorReporter"};
         Calls writes;
         for (const std::string& call : calls) {
             if (std::none_of(std::begin(lookUps), std::end(lookUps), [&](const char* part) {

@@ -32,6 +32,8 @@ void ExpectEveryFaultHandled(const PropertiesSweep& sweep)
                              sweep.moreIgnoredMembers;
     options.check = sweep.check;
     options.changesNothing = sweep.changesNothing;
+    // The dialog's queries and its write-back go through the data service.
+    options.failErrorPaths = true;
     const FaultSweepResult result = SweepFaults(options);
     EXPECT_GT(result.callsWithoutFault, sweep.moreCallsThan);
     for (const auto& failure : result.failures)

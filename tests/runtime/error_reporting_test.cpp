@@ -152,5 +152,28 @@ TEST(LoggingCategories, TheLibrarysWarningsCarryTheirCategoryAndAHostCanSilenceT
     SetUnhandledErrorHook(hook);
 }
 
+TEST(LoggingCategories, AReportTheHostsReporterRefusesGoesToTheLog)
+{
+    class FailingReporter final : public ErrorReporter {
+    public:
+        void ReportError(QString, QString, QString&, std::int32_t&, std::int32_t&, QString&,
+                         std::int32_t&, std::int32_t&, std::int32_t&) override
+        {
+            throw ComError(error_number::ApplicationDefined, QStringLiteral("log full"));
+        }
+        void TraceProcedure(QString&) override {}
+    };
+    SetErrorReporterFactory([] { return MakeRef<FailingReporter>(); });
+    {
+        const LogCapture capture;
+        ReportErrors(QStringLiteral("ApplyDisplayChanges"), [] { throw kFailure; });
+        ASSERT_EQ(LogCapture::Lines().size(), 1u);
+        EXPECT_EQ(LogCapture::Lines()[0].category, QLatin1String("ct380.errors"));
+        EXPECT_EQ(LogCapture::Lines()[0].text,
+                  QStringLiteral("ApplyDisplayChanges: error 13 (Ostra): Type mismatch"));
+    }
+    SetErrorReporterFactory({});
+}
+
 } // namespace
 } // namespace ct380

@@ -400,6 +400,32 @@ TEST_F(QueriesTest, QuickCommandShowsAFailedExecuteWithItsDescription)
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(QueriesTest, QuickCommandWhoseErrorDisplayFailsReportsTheDataServiceFailure)
+{
+    for (const char* display : {"ICTPFD.NewErrorDisplay", "ErrorDisplay.ShowError"}) {
+        SCOPED_TRACE(display);
+        host().Reporter().Clear();
+        const auto service = std::make_shared<testing::RecordingDataService>();
+        service->QueueFailure(ComError(5, QStringLiteral("Deadlock victim"),
+                                       QStringLiteral("CTDBPFDSvcs.Main"), QStringLiteral("db.hlp"),
+                                       7));
+        QString response;
+        sim::FaultInjector::ArmMember(display);
+        EXPECT_FALSE(QuickCommand(Ref<DataService>(service), QStringLiteral("Some::Method"),
+                                  QStringLiteral("<Ask/>"), response, 0, QStringLiteral("Ask")));
+        EXPECT_TRUE(sim::FaultInjector::Fired());
+        sim::FaultInjector::Disarm();
+        EXPECT_TRUE(errorsShown().empty());
+        ASSERT_EQ(reports().size(), 1u);
+        EXPECT_EQ(reports()[0].procedure, QStringLiteral("QuickCommand"));
+        EXPECT_EQ(reports()[0].description, QStringLiteral("Deadlock victim"));
+        EXPECT_EQ(reports()[0].source, QStringLiteral("CTDBPFDSvcs.Main"));
+        EXPECT_EQ(reports()[0].number, 0);
+        EXPECT_EQ(reports()[0].helpContext, 0);
+        EXPECT_TRUE(reports()[0].helpFile.isEmpty());
+    }
+}
+
 TEST_F(QueriesTest, QuickCommandReportsOtherFailuresWithoutNumberOrHelp)
 {
     QString response;

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 namespace ct380 {
 namespace {
 
@@ -65,6 +68,56 @@ TEST_F(HostFaults, TheNthCallFailsWhateverObjectItReaches)
             }
         }
     }
+}
+
+TEST_F(HostFaults, ASecondFaultFailsTheNthCallAfterTheFirstFailed)
+{
+    const struct {
+        const char* name;
+        std::int64_t first;
+        std::int64_t second;
+        std::vector<bool> failed;
+        const char* secondMember;
+    } cases[] = {
+        {"the second call after the first",
+         1,
+         2,
+         {true, false, true, false},
+         "DataServiceCall.Request"},
+        {"the call right after", 2, 1, {false, true, true, false}, "DataServiceCall.Request"},
+        {"beyond the run", 3, 5, {false, false, true, false}, ""},
+        {"no first fault, no second", 9, 1, {false, false, false, false}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto call = server().DataService()->NewDataServiceCall();
+        sim::FaultInjector::Arm(c.first);
+        sim::FaultInjector::ArmSecond(c.second);
+        std::vector<bool> failed;
+        for (const auto& step : std::vector<std::function<void()>>{
+                 [&] { call->SetComponent(sim::DataServiceComponent); },
+                 [&] { call->SetMethod(sim::HoldInformationMethod); },
+                 [&] { call->SetRequest(QStringLiteral("<Ask/>")); },
+                 [&] { call->SetCallOption(false); }}) {
+            try {
+                step();
+                failed.push_back(false);
+            } catch (const ComError&) {
+                failed.push_back(true);
+            }
+        }
+        sim::FaultInjector::Disarm();
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_STREQ(sim::FaultInjector::SecondFiredMember(), c.secondMember);
+    }
+    // A new Arm takes back a second fault armed before it.
+    auto call = server().DataService()->NewDataServiceCall();
+    sim::FaultInjector::Arm(1);
+    sim::FaultInjector::ArmSecond(1);
+    sim::FaultInjector::Arm(1);
+    EXPECT_THROW(call->SetComponent(sim::DataServiceComponent), ComError);
+    EXPECT_NO_THROW(call->SetMethod(sim::HoldInformationMethod));
+    sim::FaultInjector::Disarm();
 }
 
 TEST_F(HostFaults, BuildersCountNoCalls)

@@ -18,6 +18,8 @@ struct FaultRun {
     sim::SimHost* host = nullptr;
     bool fired = false;
     QString failedMember;
+    // With the error path failing too: the member that failed second, empty otherwise.
+    QString secondFailedMember;
 };
 
 struct FaultSweepOptions {
@@ -42,6 +44,13 @@ struct FaultSweepOptions {
     // The command the faults are counted under in the closing summary; empty takes the class
     // name of progId.
     QString command;
+    // Whether the error path of a failed data-service call is failed too: each run whose fault
+    // is in the data service is repeated once for each call from that fault up to the first
+    // that shows or logs the error (the host's error display, its error reporter), with that
+    // call failing as well. Such a run must pass every check above and must not lose the first
+    // failure: a report, the error display or the log still carries it. These runs count
+    // under "COMMAND with its error path failing" in the summary.
+    bool failErrorPaths = false;
 };
 
 struct FaultSweepResult {
@@ -49,6 +58,9 @@ struct FaultSweepResult {
     // Runs whose armed call did fail, and those of them that passed every check.
     std::int64_t faults = 0;
     std::int64_t survived = 0;
+    // The runs with the error path failing too, counted the same way.
+    std::int64_t secondFaults = 0;
+    std::int64_t secondSurvived = 0;
     std::vector<std::string> failures;
 };
 
