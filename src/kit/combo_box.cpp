@@ -1,8 +1,10 @@
 #include "kit/combo_box.h"
 
 #include "host/com_error.h"
+#include "kit/line_edit_selection.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -18,26 +20,7 @@ bool SortsBefore(const QString& a, const QString& b)
 
 } // namespace
 
-ComboBox::ComboBox(const ControlSite& site)
-    : Control(site, new QComboBox(site.parent),
-              {.hasFont = true,
-               .hasForeColor = true,
-               .hasTabStop = true,
-               .hasHelpContextId = true,
-               .backColor = ole_colour::WindowBackground,
-               .foreColor = ole_colour::WindowText})
-{
-    // Typed text is never added to the list.
-    Box().setInsertPolicy(QComboBox::NoInsert);
-    // activated comes only from the user (mouse, arrow keys, wheel); code raises Click itself.
-    QObject::connect(&Box(), &QComboBox::activated, Context(), [this] { Click.Raise(); });
-    SetStyle(ComboBoxStyle::DropdownCombo);
-}
-
-QComboBox& ComboBox::Box() const
-{
-    return static_cast<QComboBox&>(Widget());
-}
+ComboBox::ComboBox(const ControlSite& site) : ComboControl(site) {}
 
 QLineEdit& ComboBox::TextEdit() const
 {
@@ -48,50 +31,26 @@ QLineEdit& ComboBox::TextEdit() const
 
 std::int32_t ComboBox::SelStart() const
 {
-    const QLineEdit& edit = TextEdit();
-    return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    return line_edit_selection::Start(TextEdit());
 }
 
 void ComboBox::SetSelStart(std::int32_t start)
 {
     if (start < 0)
         RaiseError(error_number::InvalidPropertyValue);
-    QLineEdit& edit = TextEdit();
-    edit.setCursorPosition(std::min<std::int32_t>(start, edit.text().size()));
+    line_edit_selection::SetStart(TextEdit(), start);
 }
 
 std::int32_t ComboBox::SelLength() const
 {
-    return static_cast<std::int32_t>(TextEdit().selectedText().size());
+    return line_edit_selection::Length(TextEdit());
 }
 
 void ComboBox::SetSelLength(std::int32_t length)
 {
     if (length < 0)
         RaiseError(error_number::InvalidPropertyValue);
-    const std::int32_t start = SelStart();
-    QLineEdit& edit = TextEdit();
-    const auto available = static_cast<std::int32_t>(edit.text().size()) - start;
-    edit.setSelection(start, std::min(length, available));
-}
-
-void ComboBox::SetStyle(ComboBoxStyle style)
-{
-    style_ = style;
-    if (Box().isEditable() == FreeText())
-        return;
-    Box().setEditable(FreeText());
-    if (!FreeText())
-        return;
-    // No completion: what the user types stays as typed.
-    Box().setCompleter(nullptr);
-    QObject::connect(Box().lineEdit(), &QLineEdit::textEdited, Context(),
-                     [this] { Change.Raise(); });
-}
-
-QString ComboBox::Text() const
-{
-    return Box().currentText();
+    line_edit_selection::SetLength(TextEdit(), length);
 }
 
 void ComboBox::SetText(const QString& text)
@@ -113,10 +72,7 @@ void ComboBox::SetText(const QString& text)
 
 std::int16_t ComboBox::ListIndex() const
 {
-    const int current = Box().currentIndex();
-    if (FreeText() && current >= 0 && Box().itemText(current) != Box().currentText())
-        return -1;
-    return static_cast<std::int16_t>(current);
+    return static_cast<std::int16_t>(ChosenEntry());
 }
 
 void ComboBox::SetListIndex(std::int16_t listIndex)
@@ -127,13 +83,6 @@ void ComboBox::SetListIndex(std::int16_t listIndex)
         return;
     SelectQuietly(listIndex, listIndex >= 0 ? Box().itemText(listIndex) : QString());
     Click.Raise();
-}
-
-void ComboBox::SelectQuietly(int index, const QString& text)
-{
-    Box().setCurrentIndex(index);
-    if (FreeText() && Box().currentText() != text)
-        Box().setEditText(text);
 }
 
 std::int16_t ComboBox::ListCount() const
@@ -193,12 +142,7 @@ void ComboBox::AddItem(const QString& item, std::int16_t index)
     if (index < -1 || index > ListCount())
         RaiseError(error_number::InvalidProcedureCall);
     const int position = index >= 0 ? index : sorted_ ? SortedPosition(item) : Box().count();
-    const bool noneChosen = Box().currentIndex() < 0;
-    const QString text = Box().currentText();
-    Box().insertItem(position, item);
-    // Qt chooses the first entry put into an empty list; adding never chooses one.
-    if (noneChosen)
-        SelectQuietly(-1, text);
+    InsertEntry(position, QIcon(), item);
     newIndex_ = static_cast<std::int16_t>(position);
 }
 
@@ -206,20 +150,13 @@ void ComboBox::RemoveItem(std::int16_t index)
 {
     if (index < 0 || index >= ListCount())
         RaiseError(error_number::InvalidProcedureCall);
-    const bool chosen = index == Box().currentIndex();
-    const QString text = Box().currentText();
-    Box().removeItem(index);
-    // Qt would move on to a neighbour; the removed entry leaves nothing chosen.
-    if (chosen)
-        SelectQuietly(-1, FreeText() ? text : QString());
+    RemoveEntry(index);
     newIndex_ = -1;
 }
 
 void ComboBox::Clear()
 {
-    Box().clear();
-    if (FreeText())
-        Box().clearEditText();
+    ClearEntries();
     newIndex_ = -1;
 }
 

@@ -1,32 +1,22 @@
 #pragma once
 
-#include "kit/control.h"
+#include "kit/combo_control.h"
 
 #include <QString>
 
 #include <cstdint>
 
-class QComboBox;
 class QLineEdit;
 
 namespace ct380 {
 
-enum class ComboBoxStyle : std::int16_t {
-    DropdownCombo = 0, // free text with a list to pick from
-    DropdownList = 2,  // list only
-};
-
 // A combo box (QComboBox). Click is raised when the user picks an entry or code sets
 // ListIndex; Change when the text of a free-text combo is typed or set by code. A list-only
 // combo refuses a Text that is not in its list (error 383).
-class ComboBox final : public Control {
+class ComboBox final : public ComboControl {
 public:
     explicit ComboBox(const ControlSite& site);
 
-    ComboBoxStyle Style() const noexcept { return style_; }
-    void SetStyle(ComboBoxStyle style);
-
-    QString Text() const override;
     void SetText(const QString& text) override;
     // The selected part of the text a free-text combo holds; a list-only combo has none (438).
     std::int32_t SelStart() const;
@@ -55,22 +45,12 @@ public:
     bool Sorted() const noexcept { return sorted_; }
     void SetSorted(bool sorted);
 
-    Event<> Change{DeclareEvent("Change")};
-
-protected:
-    bool TakesNameFromLabel() const override { return true; }
-
 private:
-    QComboBox& Box() const;
     QLineEdit& TextEdit() const;
-    bool FreeText() const noexcept { return style_ == ComboBoxStyle::DropdownCombo; }
     int FindItem(const QString& text, Qt::CaseSensitivity sensitivity) const;
     int SortedPosition(const QString& item) const;
     void CheckItemIndex(std::int16_t index) const;
-    // Sets Qt's current entry without a Click, keeping the text of a free-text combo.
-    void SelectQuietly(int index, const QString& text);
 
-    ComboBoxStyle style_ = ComboBoxStyle::DropdownList;
     bool sorted_ = false;
     std::int16_t newIndex_ = -1;
 };

@@ -43,6 +43,15 @@ struct ControlTraits {
     std::int32_t foreColor = ole_colour::ButtonText;
 };
 
+// A field the user types into or picks from: every member, in the window's colours rather than
+// a button's.
+inline constexpr ControlTraits EntryFieldTraits{.hasFont = true,
+                                                .hasForeColor = true,
+                                                .hasTabStop = true,
+                                                .hasHelpContextId = true,
+                                                .backColor = ole_colour::WindowBackground,
+                                                .foreColor = ole_colour::WindowText};
+
 // One control of a form over the Qt widget it wraps. The widget belongs to its parent widget
 // (Qt parenting); the control belongs to the form's Controls. Members a kind of control does
 // not have raise error 438.

@@ -83,40 +83,23 @@ ComboItem& ComboItems::Item(const QString& key) const
 void ComboItems::Remove(std::int32_t index)
 {
     Item(index);
-    combo_.RemoveRow(index - 1);
+    combo_.RemoveEntry(index - 1);
     items_.erase(items_.begin() + (index - 1));
 }
 
 void ComboItems::Clear()
 {
-    combo_.Box().clear();
-    if (combo_.FreeText())
-        combo_.Box().clearEditText();
+    combo_.ClearEntries();
     items_.clear();
 }
 
-ImageCombo::ImageCombo(const ControlSite& site)
-    : Control(site, new QComboBox(site.parent),
-              {.hasFont = true,
-               .hasForeColor = true,
-               .hasTabStop = true,
-               .hasHelpContextId = true,
-               .backColor = ole_colour::WindowBackground,
-               .foreColor = ole_colour::WindowText}),
-      items_(*this)
+ImageCombo::ImageCombo(const ControlSite& site) : ComboControl(site), items_(*this)
 {
-    Box().setInsertPolicy(QComboBox::NoInsert);
-    // activated comes only from the user (mouse, arrow keys, wheel); code raises Click itself.
-    QObject::connect(&Box(), &QComboBox::activated, Context(), [this] { Click.Raise(); });
-    SetStyle(ComboBoxStyle::DropdownCombo);
+    QObject::connect(&Box(), &QComboBox::currentIndexChanged, Context(),
+                     [this] { ShowTextFromItsStart(); });
 }
 
 ImageCombo::~ImageCombo() = default;
-
-QComboBox& ImageCombo::Box() const
-{
-    return static_cast<QComboBox&>(Widget());
-}
 
 void ImageCombo::SetImageList(ct380::ImageList* imageList)
 {
@@ -125,51 +108,12 @@ void ImageCombo::SetImageList(ct380::ImageList* imageList)
         Box().setIconSize(imageList_->ImageSize());
 }
 
-void ImageCombo::SetStyle(ComboBoxStyle style)
-{
-    style_ = style;
-    if (Box().isEditable() == FreeText())
-        return;
-    Box().setEditable(FreeText());
-    if (!FreeText())
-        return;
-    // No completion: what the user types stays as typed.
-    Box().setCompleter(nullptr);
-    QObject::connect(Box().lineEdit(), &QLineEdit::textEdited, Context(),
-                     [this] { Change.Raise(); });
-    QObject::connect(&Box(), &QComboBox::currentIndexChanged, Context(),
-                     [this] { ShowTextFromItsStart(); });
-}
-
 void ImageCombo::InsertRow(int position, const ComboItem& item, const QString& text)
 {
-    const bool noneChosen = Box().currentIndex() < 0;
-    const QString shown = Box().currentText();
     QIcon picture;
     if (item.Image() != 0)
         picture = imageList_->ListImages().Item(item.Image()).Picture();
-    Box().insertItem(position, picture, text);
-    // Qt chooses the first item put into an empty list; adding never chooses one.
-    if (noneChosen)
-        SelectQuietly(-1, shown);
-}
-
-void ImageCombo::RemoveRow(int position)
-{
-    const bool chosen = position == Box().currentIndex();
-    const QString shown = Box().currentText();
-    Box().removeItem(position);
-    // Qt would move on to a neighbour; the removed item leaves nothing chosen.
-    if (chosen)
-        SelectQuietly(-1, FreeText() ? shown : QString());
-}
-
-void ImageCombo::SelectQuietly(int position, const QString& text)
-{
-    Box().setCurrentIndex(position);
-    if (FreeText() && Box().currentText() != text)
-        Box().setEditText(text);
-    ShowTextFromItsStart();
+    InsertEntry(position, picture, text);
 }
 
 void ImageCombo::ShowTextFromItsStart()
@@ -178,17 +122,9 @@ void ImageCombo::ShowTextFromItsStart()
         edit->setCursorPosition(0);
 }
 
-int ImageCombo::CurrentRow() const
-{
-    const int current = Box().currentIndex();
-    if (FreeText() && current >= 0 && Box().itemText(current) != Box().currentText())
-        return -1;
-    return current;
-}
-
 ComboItem* ImageCombo::SelectedItem() const
 {
-    const int row = CurrentRow();
+    const int row = ChosenEntry();
     return row < 0 ? nullptr : items_.items_[static_cast<std::size_t>(row)].get();
 }
 
@@ -197,15 +133,10 @@ void ImageCombo::SetSelectedItem(ComboItem* item)
     const int row = item ? items_.IndexOf(*item) - 1 : -1;
     if (item && row < 0)
         RaiseError(error_number::InvalidPropertyValue);
-    if (row == CurrentRow())
+    if (row == ChosenEntry())
         return;
     SelectQuietly(row, row >= 0 ? Box().itemText(row) : QString());
     Click.Raise();
-}
-
-QString ImageCombo::Text() const
-{
-    return Box().currentText();
 }
 
 void ImageCombo::SetText(const QString& text)

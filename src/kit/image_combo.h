@@ -1,7 +1,6 @@
 #pragma once
 
-#include "kit/combo_box.h"
-#include "kit/control.h"
+#include "kit/combo_control.h"
 
 #include <QString>
 
@@ -9,8 +8,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QComboBox;
 
 namespace ct380 {
 
@@ -82,7 +79,7 @@ private:
 // raised when the user picks an item (mouse, arrow keys, wheel) or code selects one; Change
 // when the text of a free-text combo is typed or set by code. The pictures come from the
 // image list given, at its image size.
-class ImageCombo final : public Control {
+class ImageCombo final : public ComboControl {
 public:
     explicit ImageCombo(const ControlSite& site);
     ~ImageCombo() override;
@@ -92,9 +89,6 @@ public:
     // Set before adding items that show pictures; null shows none.
     void SetImageList(ct380::ImageList* imageList);
 
-    ComboBoxStyle Style() const noexcept { return style_; }
-    void SetStyle(ComboBoxStyle style);
-
     // The chosen item; null when none is, or when the typed text of a free-text combo is not
     // the chosen item's.
     ComboItem* SelectedItem() const;
@@ -102,31 +96,20 @@ public:
     // combo is error 380.
     void SetSelectedItem(ComboItem* item);
 
-    QString Text() const override;
     // A list-only combo chooses the item with that text (error 383 when none has it).
     void SetText(const QString& text) override;
-
-    Event<> Change{DeclareEvent("Change")};
-
-protected:
-    bool TakesNameFromLabel() const override { return true; }
 
 private:
     friend class ComboItem;
     friend class ComboItems;
 
-    QComboBox& Box() const;
-    bool FreeText() const noexcept { return style_ == ComboBoxStyle::DropdownCombo; }
     void InsertRow(int position, const ComboItem& item, const QString& text);
-    void RemoveRow(int position);
-    void SelectQuietly(int position, const QString& text);
+    void SelectedQuietly() override { ShowTextFromItsStart(); }
     // A picture leaves little room for the text: its start says more than its end.
     void ShowTextFromItsStart();
-    int CurrentRow() const;
 
     ct380::ComboItems items_;
     ct380::ImageList* imageList_ = nullptr;
-    ComboBoxStyle style_ = ComboBoxStyle::DropdownList;
 };
 
 } // namespace ct380

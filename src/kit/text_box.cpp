@@ -1,6 +1,7 @@
 #include "kit/text_box.h"
 
 #include "host/com_error.h"
+#include "kit/line_edit_selection.h"
 
 #include <QLineEdit>
 
@@ -13,13 +14,7 @@ constexpr int kUnlimitedLength = 32767;
 } // namespace
 
 TextBox::TextBox(const ControlSite& site)
-    : Control(site, new QLineEdit(site.parent),
-              {.hasFont = true,
-               .hasForeColor = true,
-               .hasTabStop = true,
-               .hasHelpContextId = true,
-               .backColor = ole_colour::WindowBackground,
-               .foreColor = ole_colour::WindowText})
+    : Control(site, new QLineEdit(site.parent), EntryFieldTraits)
 {
     QObject::connect(&Edit(), &QLineEdit::textChanged, Context(), [this] { Change.Raise(); });
 }
@@ -42,28 +37,26 @@ void TextBox::SetText(const QString& text)
 
 std::int32_t TextBox::SelStart() const
 {
-    return Edit().hasSelectedText() ? Edit().selectionStart() : Edit().cursorPosition();
+    return line_edit_selection::Start(Edit());
 }
 
 void TextBox::SetSelStart(std::int32_t start)
 {
     if (start < 0)
         RaiseError(error_number::InvalidPropertyValue);
-    Edit().setCursorPosition(std::min<std::int32_t>(start, Edit().text().size()));
+    line_edit_selection::SetStart(Edit(), start);
 }
 
 std::int32_t TextBox::SelLength() const
 {
-    return static_cast<std::int32_t>(Edit().selectedText().size());
+    return line_edit_selection::Length(Edit());
 }
 
 void TextBox::SetSelLength(std::int32_t length)
 {
     if (length < 0)
         RaiseError(error_number::InvalidPropertyValue);
-    const std::int32_t start = SelStart();
-    const auto available = static_cast<std::int32_t>(Edit().text().size()) - start;
-    Edit().setSelection(start, std::min(length, available));
+    line_edit_selection::SetLength(Edit(), length);
 }
 
 QString TextBox::SelText() const
