@@ -8,8 +8,7 @@
 namespace ct380::sim {
 
 SimArc::SimArc(geometry::Point2 centre, double radius, double startAngle, double sweepAngle)
-    : centre_(centre), radius_(radius), start_(geometry::NormalizeAngle(startAngle)),
-      sweep_(sweepAngle)
+    : centre_(centre), radius_(radius), angles_(startAngle, sweepAngle)
 {}
 
 std::int32_t SimArc::TypeCode() const noexcept
@@ -20,7 +19,8 @@ std::int32_t SimArc::TypeCode() const noexcept
 geometry::Box SimArc::Extent() const
 {
     return geometry::SampledExtent(
-        [this](double a) { return geometry::Polar(centre_, radius_, a); }, start_, sweep_);
+        [this](double a) { return geometry::Polar(centre_, radius_, a); }, angles_.Start(),
+        angles_.Sweep());
 }
 
 void SimArc::Translate(geometry::Point2 delta)
@@ -33,8 +33,7 @@ void SimArc::WriteState(nlohmann::json& state) const
     SimLinearObject::WriteState(state);
     state["centre"] = json_state::Point(centre_);
     state["radius"] = radius_;
-    state["startAngle"] = start_;
-    state["sweepAngle"] = sweep_;
+    angles_.Write(state);
 }
 
 void SimArc::ReadState(const nlohmann::json& state)
@@ -42,20 +41,30 @@ void SimArc::ReadState(const nlohmann::json& state)
     SimLinearObject::ReadState(state);
     centre_ = json_state::ReadPoint(state, "centre");
     radius_ = json_state::Number(state, "radius", value_checks::Positive, "a radius");
-    start_ = geometry::NormalizeAngle(json_state::Number(state, "startAngle"));
-    const auto& sweep = json_state::Member(state, "sweepAngle");
-    sweep_ =
-        json_state::Located(sweep, [&] { return value_checks::Sweep(json_state::Number(sweep)); });
+    angles_ = ArcAngles::Read(state);
 }
 
 geometry::Point2 SimArc::StartPoint() const
 {
-    return geometry::Polar(centre_, radius_, start_);
+    return geometry::Polar(centre_, radius_, angles_.Start());
 }
 
 geometry::Point2 SimArc::EndPoint() const
 {
-    return geometry::Polar(centre_, radius_, start_ + sweep_);
+    return geometry::Polar(centre_, radius_, angles_.End());
+}
+
+double SimArc::DirectionOf(double x, double y, const char* what) const
+{
+    const auto p = value_checks::FinitePoint(x, y, what);
+    value_checks::AwayFromCentre(p, centre_);
+    return geometry::Direction(p - centre_);
+}
+
+void SimArc::WriteAngles(const ArcAngles& angles)
+{
+    BeginWrite();
+    angles_ = angles;
 }
 
 void SimArc::GetStartPoint(double& x, double& y) const
@@ -69,13 +78,7 @@ void SimArc::GetStartPoint(double& x, double& y) const
 void SimArc::SetStartPoint(double x, double y)
 {
     FaultInjector::Touch("Arc.SetStartPoint");
-    const auto p = value_checks::FinitePoint(x, y, "a start point");
-    value_checks::AwayFromCentre(p, centre_);
-    BeginWrite();
-    const double end = start_ + sweep_;
-    const double start = geometry::Direction(p - centre_);
-    sweep_ = geometry::SweepBetween(start, end, sweep_);
-    start_ = start;
+    WriteAngles(angles_.WithStartAt(DirectionOf(x, y, "a start point")));
 }
 
 void SimArc::GetCenterPoint(double& x, double& y) const
@@ -104,38 +107,31 @@ void SimArc::GetEndPoint(double& x, double& y) const
 void SimArc::SetEndPoint(double x, double y)
 {
     FaultInjector::Touch("Arc.SetEndPoint");
-    const auto p = value_checks::FinitePoint(x, y, "an end point");
-    value_checks::AwayFromCentre(p, centre_);
-    BeginWrite();
-    sweep_ = geometry::SweepBetween(start_, geometry::Direction(p - centre_), sweep_);
+    WriteAngles(angles_.WithEndAt(DirectionOf(x, y, "an end point")));
 }
 
 double SimArc::StartAngle() const
 {
     FaultInjector::Touch("Arc.StartAngle");
-    return start_;
+    return angles_.Start();
 }
 
 void SimArc::SetStartAngle(double angle)
 {
     FaultInjector::Touch("Arc.StartAngle");
-    value_checks::Finite(angle, "a start angle");
-    BeginWrite();
-    start_ = geometry::NormalizeAngle(angle);
+    WriteAngles(angles_.WithStart(angle));
 }
 
 double SimArc::SweepAngle() const
 {
     FaultInjector::Touch("Arc.SweepAngle");
-    return sweep_;
+    return angles_.Sweep();
 }
 
 void SimArc::SetSweepAngle(double sweep)
 {
     FaultInjector::Touch("Arc.SweepAngle");
-    value_checks::Sweep(sweep);
-    BeginWrite();
-    sweep_ = sweep;
+    WriteAngles(angles_.WithSweep(sweep));
 }
 
 double SimArc::Radius() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/engine/arc_angles.h"
 #include "sim/engine/sim_linear_object.h"
 
 namespace ct380::sim {
@@ -37,16 +38,21 @@ public:
 
     geometry::Point2 Centre() const noexcept { return centre_; }
     double ArcRadius() const noexcept { return radius_; }
-    double Start() const noexcept { return start_; }
-    double Sweep() const noexcept { return sweep_; }
+    double Start() const noexcept { return angles_.Start(); }
+    double Sweep() const noexcept { return angles_.Sweep(); }
     geometry::Point2 StartPoint() const;
     geometry::Point2 EndPoint() const;
 
 private:
+    // Where the ray from the centre through (x, y) points; what names the point in the error
+    // that refuses it.
+    double DirectionOf(double x, double y, const char* what) const;
+    // Angles the checks have passed.
+    void WriteAngles(const ArcAngles& angles);
+
     geometry::Point2 centre_;
     double radius_;
-    double start_;
-    double sweep_;
+    ArcAngles angles_;
 };
 
 } // namespace ct380::sim

@@ -11,8 +11,7 @@ namespace ct380::sim {
 
 SimEllipticalArc::SimEllipticalArc(geometry::Point2 centre, double primary, double secondary,
                                    double rotation, double startAngle, double sweepAngle)
-    : SimEllipseBase(centre, primary, secondary, rotation),
-      start_(geometry::NormalizeAngle(startAngle)), sweep_(sweepAngle)
+    : SimEllipseBase(centre, primary, secondary, rotation), angles_(startAngle, sweepAngle)
 {}
 
 std::int32_t SimEllipticalArc::TypeCode() const noexcept
@@ -23,17 +22,26 @@ std::int32_t SimEllipticalArc::TypeCode() const noexcept
 void SimEllipticalArc::WriteState(nlohmann::json& state) const
 {
     SimEllipseBase::WriteState(state);
-    state["startAngle"] = start_;
-    state["sweepAngle"] = sweep_;
+    angles_.Write(state);
 }
 
 void SimEllipticalArc::ReadState(const nlohmann::json& state)
 {
     SimEllipseBase::ReadState(state);
-    start_ = geometry::NormalizeAngle(json_state::Number(state, "startAngle"));
-    const auto& sweep = json_state::Member(state, "sweepAngle");
-    sweep_ =
-        json_state::Located(sweep, [&] { return value_checks::Sweep(json_state::Number(sweep)); });
+    angles_ = ArcAngles::Read(state);
+}
+
+double SimEllipticalArc::DirectionOf(double x, double y, const char* what) const
+{
+    const auto p = value_checks::FinitePoint(x, y, what);
+    value_checks::AwayFromCentre(p, Centre());
+    return geometry::EllipsePolarAngle(Centre(), Rotation(), p);
+}
+
+void SimEllipticalArc::WriteAngles(const ArcAngles& angles)
+{
+    BeginWrite();
+    angles_ = angles;
 }
 
 void SimEllipticalArc::GetStartPoint(double& x, double& y) const
@@ -47,13 +55,7 @@ void SimEllipticalArc::GetStartPoint(double& x, double& y) const
 void SimEllipticalArc::SetStartPoint(double x, double y)
 {
     FaultInjector::Touch("EllipticalArc.SetStartPoint");
-    const auto p = value_checks::FinitePoint(x, y, "a start point");
-    value_checks::AwayFromCentre(p, Centre());
-    BeginWrite();
-    const double end = start_ + sweep_;
-    const double start = geometry::EllipsePolarAngle(Centre(), Rotation(), p);
-    sweep_ = geometry::SweepBetween(start, end, sweep_);
-    start_ = start;
+    WriteAngles(angles_.WithStartAt(DirectionOf(x, y, "a start point")));
 }
 
 void SimEllipticalArc::GetEndPoint(double& x, double& y) const
@@ -67,39 +69,31 @@ void SimEllipticalArc::GetEndPoint(double& x, double& y) const
 void SimEllipticalArc::SetEndPoint(double x, double y)
 {
     FaultInjector::Touch("EllipticalArc.SetEndPoint");
-    const auto p = value_checks::FinitePoint(x, y, "an end point");
-    value_checks::AwayFromCentre(p, Centre());
-    BeginWrite();
-    sweep_ = geometry::SweepBetween(start_, geometry::EllipsePolarAngle(Centre(), Rotation(), p),
-                                    sweep_);
+    WriteAngles(angles_.WithEndAt(DirectionOf(x, y, "an end point")));
 }
 
 double SimEllipticalArc::StartAngle() const
 {
     FaultInjector::Touch("EllipticalArc.StartAngle");
-    return start_;
+    return angles_.Start();
 }
 
 void SimEllipticalArc::SetStartAngle(double angle)
 {
     FaultInjector::Touch("EllipticalArc.StartAngle");
-    value_checks::Finite(angle, "a start angle");
-    BeginWrite();
-    start_ = geometry::NormalizeAngle(angle);
+    WriteAngles(angles_.WithStart(angle));
 }
 
 double SimEllipticalArc::SweepAngle() const
 {
     FaultInjector::Touch("EllipticalArc.SweepAngle");
-    return sweep_;
+    return angles_.Sweep();
 }
 
 void SimEllipticalArc::SetSweepAngle(double sweep)
 {
     FaultInjector::Touch("EllipticalArc.SweepAngle");
-    value_checks::Sweep(sweep);
-    BeginWrite();
-    sweep_ = sweep;
+    WriteAngles(angles_.WithSweep(sweep));
 }
 
 } // namespace ct380::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/engine/arc_angles.h"
 #include "sim/engine/sim_ellipse_base.h"
 
 namespace ct380::sim {
@@ -28,18 +29,23 @@ public:
     double SweepAngle() const override;
     void SetSweepAngle(double sweep) override;
 
-    double Start() const noexcept { return start_; }
-    double Sweep() const noexcept { return sweep_; }
-    geometry::Point2 StartPoint() const { return PointAt(start_); }
-    geometry::Point2 EndPoint() const { return PointAt(start_ + sweep_); }
+    double Start() const noexcept { return angles_.Start(); }
+    double Sweep() const noexcept { return angles_.Sweep(); }
+    geometry::Point2 StartPoint() const { return PointAt(angles_.Start()); }
+    geometry::Point2 EndPoint() const { return PointAt(angles_.End()); }
 
 protected:
-    double FirstAngle() const noexcept override { return start_; }
-    double DrawnSweep() const noexcept override { return sweep_; }
+    double FirstAngle() const noexcept override { return angles_.Start(); }
+    double DrawnSweep() const noexcept override { return angles_.Sweep(); }
 
 private:
-    double start_;
-    double sweep_;
+    // The polar angle of (x, y) about the centre; what names the point in the error that
+    // refuses it.
+    double DirectionOf(double x, double y, const char* what) const;
+    // Angles the checks have passed.
+    void WriteAngles(const ArcAngles& angles);
+
+    ArcAngles angles_;
 };
 
 } // namespace ct380::sim
