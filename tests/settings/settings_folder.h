@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/file_settings_store.h"
+#include "support/file_bytes.h"
 #include "support/qt_printers.h"
 #include "support/report_recorder.h"
 
@@ -50,12 +51,7 @@ public:
         QFile file(FilePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void WriteFile(const QByteArray& content) const
-    {
-        QFile file(FilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(content), content.size());
-    }
+    void WriteFile(const QByteArray& content) const { WriteBytes(FilePath(), content); }
     // Changes whenever the file is replaced, as every write of the store does.
     std::optional<ino_t> FileInode() const
     {

@@ -4,8 +4,8 @@
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_smart_frame.h"
 #include "support/com_error_matchers.h"
+#include "support/file_bytes.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -13,6 +13,7 @@ namespace ct380::sim {
 namespace {
 
 using ct380::testing::ErrorOf;
+using ct380::testing::WriteBytes;
 
 constexpr double MetresPerPixel = 0.0254 / SimSmartFrame::PictureDotsPerInch;
 
@@ -21,9 +22,7 @@ protected:
     QString Write(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        WriteBytes(path, bytes);
         return path;
     }
     QString Save(const QString& name, const QSize& size)

@@ -6,6 +6,7 @@
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_smart_frame.h"
 #include "support/com_error_matchers.h"
+#include "support/file_bytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +18,7 @@ namespace ct380::sim {
 namespace {
 
 using ct380::testing::RaisesComError;
+using ct380::testing::WriteBytes;
 
 constexpr double MetresPerPixel = 0.0254 / SimSmartFrame::PictureDotsPerInch;
 
@@ -97,10 +99,7 @@ TEST_F(SmartFrameTest, LinkingWhatIsNoPictureRaisesAndLeavesTheFrame)
 {
     auto frame = drawing().ActiveSheet()->SmartFrames()->AddFrame(QString(), 0, 0, 1, 1);
     const QString text = folder.filePath(QStringLiteral("notes.txt"));
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(text, "not a picture"));
     const struct {
         QString path;
         std::int32_t number;

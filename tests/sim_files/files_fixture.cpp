@@ -4,7 +4,6 @@
 #include "sim/host/sim_category.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -127,20 +126,6 @@ QString SamplesFolder()
 QString SamplePath(const QString& fileName)
 {
     return QDir(SamplesFolder()).filePath(fileName);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 QStringList HostSnapshot(sim::SimHost& host)

@@ -3,6 +3,7 @@
 #include "host/com_error.h"
 #include "sim/files/diagram_file.h"
 #include "support/com_error_matchers.h"
+#include "support/file_bytes.h"
 #include "support/sim_fixture.h"
 
 #include <QByteArray>
@@ -17,9 +18,6 @@ namespace ct380::testing {
 // The sample diagrams of the source tree.
 QString SamplesFolder();
 QString SamplePath(const QString& fileName);
-
-QByteArray ReadBytes(const QString& path);
-void WriteBytes(const QString& path, const QByteArray& bytes);
 
 // Everything the host holds for its active drawing, read straight from the engine and the
 // database (the engine's objects through the object codec), so two loads can be compared

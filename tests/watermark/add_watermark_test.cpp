@@ -9,6 +9,7 @@
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_sheet.h"
 #include "sim/engine/sim_sheet_setup.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,10 +138,7 @@ TEST_F(AddWatermark, APictureLargerThanTheSheetIsCentredOnlyWhereItFits)
 TEST_F(AddWatermark, APictureThatCannotBeReadIsReportedAndLeavesNoFrame)
 {
     const QString notes = FilePath(QStringLiteral("notes.png"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(notes, "not a picture"));
     const struct {
         QString path;
         std::int32_t number;
