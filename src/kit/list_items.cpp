@@ -23,14 +23,13 @@ ListItem& ListItems::Add(std::optional<std::int32_t> index, const QString& key, 
         RaiseError(error_number::IndexOutOfBounds);
     if (!key.isEmpty() && keys_.contains(key))
         RaiseError(error_number::KeyNotUnique);
-    auto row = std::make_unique<ListRow>(view_, key, ++lastSerial_);
-    row->setText(0, text);
-    ListItem& item = row->Item();
+    auto owned = std::unique_ptr<ListItem>(new ListItem(view_, key, ++lastSerial_, text));
+    ListItem& item = *owned;
     // A sorted list finds the place itself.
     if (index && !view_.Sorted())
-        Tree().insertTopLevelItem(*index - 1, row.release());
+        Tree().insertTopLevelItem(*index - 1, new ListRow(std::move(owned)));
     else
-        view_.AddRow(std::move(row));
+        view_.AddItem(std::move(owned));
     if (!key.isEmpty())
         keys_.insert(key, &item);
     return item;

@@ -10,43 +10,47 @@ constexpr Qt::ItemFlags kRowFlags =
 
 } // namespace
 
-ListRow::ListRow(ListView& view, QString key, std::uint64_t serial)
-    : QTreeWidgetItem(UserType), item_(view, *this, std::move(key), serial)
+ListRow::ListRow(std::unique_ptr<ListItem> item) : QTreeWidgetItem(UserType), item_(std::move(item))
 {
+    item_->row_ = this;
     // Never editable: labels are not edited in place.
     setFlags(kRowFlags);
 }
 
+ListRow::~ListRow() = default;
+
 QVariant ListRow::data(int column, int role) const
 {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const QString* text = item_->TextIn(column);
+        return text ? QVariant(*text) : QVariant();
+    }
     if (role != Qt::CheckStateRole || column != 0)
         return QTreeWidgetItem::data(column, role);
     // Without check boxes the row has no check state, so the widget draws no box and a click
     // toggles nothing.
-    if (!item_.view_.Checkboxes())
+    if (!item_->view_.Checkboxes())
         return {};
-    return static_cast<int>(item_.checked_ ? Qt::Checked : Qt::Unchecked);
+    return static_cast<int>(item_->checked_ ? Qt::Checked : Qt::Unchecked);
 }
 
 void ListRow::setData(int column, int role, const QVariant& value)
 {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (column >= 0)
+            item_->StoreText(column, value.toString());
+        return;
+    }
     if (role != Qt::CheckStateRole || column != 0) {
         QTreeWidgetItem::setData(column, role, value);
         return;
     }
-    const bool checked = value.toInt() == Qt::Checked;
-    if (checked == item_.checked_)
-        return;
-    item_.checked_ = checked;
-    if (treeWidget())
-        emitDataChanged();
-    // Last: a handler may remove this row.
-    item_.view_.NoteTickChanged(item_);
+    item_->SetChecked(value.toInt() == Qt::Checked);
 }
 
 bool ListRow::operator<(const QTreeWidgetItem& other) const
 {
-    const int column = item_.view_.SortKey();
+    const int column = item_->view_.SortKey();
     return QString::compare(text(column), other.text(column), Qt::CaseInsensitive) < 0;
 }
 

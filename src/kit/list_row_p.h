@@ -4,17 +4,21 @@
 
 #include <QTreeWidgetItem>
 
-#include <cstdint>
+#include <memory>
 
 namespace ct380 {
 
-// The widget's row behind a ListItem. The item's tick is the row's check state: the widget
-// reads it from here and a click or Space writes it here, so code and user meet in one place.
+// The widget's row behind a ListItem, which it owns. The row keeps no texts or tick of its own:
+// the widget reads the item's, and a click or Space writes the tick to the item, so code and
+// user meet in one place.
 class ListRow final : public QTreeWidgetItem {
 public:
-    ListRow(ListView& view, QString key, std::uint64_t serial);
+    explicit ListRow(std::unique_ptr<ListItem> item);
+    ~ListRow() override;
 
-    ListItem& Item() noexcept { return item_; }
+    ListItem& Item() noexcept { return *item_; }
+    // Tells the widget that the item's column changed.
+    void NoteChanged() { emitDataChanged(); }
 
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
@@ -22,7 +26,7 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
-    ListItem item_;
+    std::unique_ptr<ListItem> item_;
 };
 
 inline ListRow& RowOf(QTreeWidgetItem* row)

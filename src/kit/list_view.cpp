@@ -172,36 +172,37 @@ void ListView::Refresh()
     Tree().viewport()->update();
 }
 
-void ListView::AddRow(std::unique_ptr<ListRow> row)
+void ListView::AddItem(std::unique_ptr<ListItem> item)
 {
-    // Should nothing ask before then, the event loop brings the rows in.
+    // Should nothing ask before then, the event loop brings the items in.
     if (pending_.empty())
         QTimer::singleShot(0, Context(), [this] { FlushPendingRows(); });
-    pending_.push_back(std::move(row));
+    pending_.push_back(std::move(item));
 }
 
 void ListView::FlushPendingRows() const
 {
     if (pending_.empty())
         return;
-    auto rows = std::exchange(pending_, {});
+    auto items = std::exchange(pending_, {});
     QTreeWidget& tree = RawTree();
     if (sorted_ && tree.topLevelItemCount() > 0) {
-        for (auto& row : rows) {
-            const int position = SortedPosition(row->text(sortKey_));
-            tree.insertTopLevelItem(position, row.release());
+        for (auto& item : items) {
+            const int position = SortedPosition(item->texts_.value(sortKey_));
+            tree.insertTopLevelItem(position, new ListRow(std::move(item)));
         }
         return;
     }
-    // Into an empty list, or at the end of an unsorted one: all in one insertion. The rows are
-    // put in order by their places, rows that tie keeping the order they came in.
-    std::vector<std::uint32_t> order(rows.size());
+    // Into an empty list, or at the end of an unsorted one: all in one insertion. The items are
+    // put in order by their places, items that tie keeping the order they came in, and their
+    // rows are made in that order, so that the widget walks them in the order they lie in memory.
+    std::vector<std::uint32_t> order(items.size());
     std::iota(order.begin(), order.end(), 0U);
     if (sorted_) {
         std::vector<FoldedText> keys;
-        keys.reserve(rows.size());
-        for (const auto& row : rows)
-            keys.emplace_back(row->text(sortKey_));
+        keys.reserve(items.size());
+        for (const auto& item : items)
+            keys.emplace_back(item->texts_.value(sortKey_));
         const bool descending = sortOrder_ == list_sort_order::Descending;
         std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
             const int ignoringCase = FoldedText::Compare(keys[a], keys[b]);
@@ -209,11 +210,11 @@ void ListView::FlushPendingRows() const
             return relation < 0 || (relation == 0 && a < b);
         });
     }
-    QList<QTreeWidgetItem*> ordered;
-    ordered.reserve(static_cast<qsizetype>(rows.size()));
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
     for (const std::uint32_t index : order)
-        ordered.push_back(rows[index].release());
-    tree.addTopLevelItems(ordered);
+        rows.push_back(new ListRow(std::move(items[index])));
+    tree.addTopLevelItems(rows);
 }
 
 ListItem* ListView::SelectedItem() const
@@ -282,6 +283,9 @@ void ListView::SetFullRowSelect(bool fullRowSelect)
 
 void ListView::SetHideColumnHeaders(bool hide)
 {
+    // Showing the header of a list that is not shown yet would polish it ahead of the list.
+    if (hide == hideColumnHeaders_)
+        return;
     hideColumnHeaders_ = hide;
     RawTree().setHeaderHidden(hide);
 }
@@ -328,12 +332,12 @@ void ListView::Reposition(ListItem& item)
 {
     if (!sorted_)
         return;
-    QTreeWidget& tree = Tree();
-    ListRow& row = item.row_;
+    ListRow& row = item.Row();
+    QTreeWidget& tree = RawTree();
     const bool current = tree.currentItem() == &row;
     const bool selected = RowSelected(row);
     tree.takeTopLevelItem(tree.indexOfTopLevelItem(&row));
-    tree.insertTopLevelItem(SortedPosition(row.text(sortKey_)), &row);
+    tree.insertTopLevelItem(SortedPosition(item.texts_.value(sortKey_)), &row);
     if (current)
         tree.setCurrentItem(&row, 0, QItemSelectionModel::NoUpdate);
     row.setSelected(selected);

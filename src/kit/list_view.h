@@ -90,7 +90,7 @@ private:
     QTreeWidget& Tree() const;
     // The widget as it is, for the code that puts added items into it.
     QTreeWidget& RawTree() const;
-    void AddRow(std::unique_ptr<ListRow> row);
+    void AddItem(std::unique_ptr<ListItem> item);
     void FlushPendingRows() const;
     // Below 0 when a sorts before b, 0 when they tie, above 0 when it sorts after.
     int SortOrderOf(const QString& a, const QString& b) const;
@@ -105,8 +105,9 @@ private:
 
     ct380::ColumnHeaders columns_;
     ct380::ListItems items_;
-    // Added, in the order they came, and not yet in the widget.
-    mutable std::vector<std::unique_ptr<ListRow>> pending_;
+    // Added, in the order they came, and not yet in the widget; their rows are made as they go
+    // in.
+    mutable std::vector<std::unique_ptr<ListItem>> pending_;
     // Serials of the items whose ItemCheck is running, innermost last.
     std::vector<std::uint64_t> raising_;
     bool sorted_ = false;

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -154,6 +155,35 @@ TEST_F(ListViewTest, AddedItemsReachTheWidgetInOrderByTheNextEvent)
     EXPECT_EQ(widget.topLevelItem(0)->text(0), QStringLiteral("A"));
     EXPECT_EQ(widget.topLevelItem(1)->text(1), QStringLiteral("2"));
     EXPECT_EQ(widget.topLevelItem(1)->checkState(0), Qt::Checked);
+}
+
+TEST_F(ListViewTest, ItemKeepsItsTextsAndTickBeforeAndAfterItsRowReachesTheWidget)
+{
+    list_->SetSorted(true);
+    ListItem& pumps = list_->ListItems().Add({}, QStringLiteral("k1"), QStringLiteral("Pumps"));
+    pumps.SetSubItems(1, QStringLiteral("3"));
+    pumps.SetChecked(true);
+    auto& widget = static_cast<QTreeWidget&>(list_->Widget());
+    ASSERT_EQ(widget.topLevelItemCount(), 0) << "the row is still to come";
+
+    EXPECT_EQ(pumps.Text(), QStringLiteral("Pumps"));
+    EXPECT_EQ(pumps.SubItems(1), QStringLiteral("3"));
+    EXPECT_TRUE(pumps.Checked());
+    EXPECT_EQ(pumps.Key(), QStringLiteral("k1"));
+    EXPECT_FALSE(pumps.Selected());
+    EXPECT_EQ(pumps.Index(), 1);
+
+    QTreeWidgetItem* row = widget.topLevelItem(0);
+    ASSERT_NE(row, nullptr);
+    QSignalSpy changes(widget.model(), &QAbstractItemModel::dataChanged);
+    pumps.SetSubItems(1, QStringLiteral("4"));
+    pumps.SetText(QStringLiteral("Valves"));
+    pumps.SetChecked(false);
+    EXPECT_EQ(row->text(0), QStringLiteral("Valves"));
+    EXPECT_EQ(row->text(1), QStringLiteral("4"));
+    EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+    EXPECT_GE(changes.count(), 3) << "the widget redraws each change";
+    EXPECT_EQ(&list_->ListItems().Item(QStringLiteral("k1")), &pumps);
 }
 
 // Texts of plain ASCII and texts beyond it, filled in one batch, come out as a case-blind
