@@ -20,7 +20,7 @@ bool SortsBefore(const QString& a, const QString& b)
 
 } // namespace
 
-ComboBox::ComboBox(const ControlSite& site) : ComboControl(site) {}
+ComboBox::ComboBox(const ControlSite& site, ComboBoxStyle style) : ComboControl(site, style) {}
 
 QLineEdit& ComboBox::TextEdit() const
 {

@@ -15,7 +15,7 @@ namespace ct380 {
 // combo refuses a Text that is not in its list (error 383).
 class ComboBox final : public ComboControl {
 public:
-    explicit ComboBox(const ControlSite& site);
+    explicit ComboBox(const ControlSite& site, ComboBoxStyle style = ComboBoxStyle::DropdownCombo);
 
     void SetText(const QString& text) override;
     // The selected part of the text a free-text combo holds; a list-only combo has none (438).

@@ -6,14 +6,14 @@
 
 namespace ct380 {
 
-ComboControl::ComboControl(const ControlSite& site)
+ComboControl::ComboControl(const ControlSite& site, ComboBoxStyle style)
     : Control(site, new QComboBox(site.parent), EntryFieldTraits)
 {
     // Typed text is never added to the list.
     Box().setInsertPolicy(QComboBox::NoInsert);
     // activated comes only from the user (mouse, arrow keys, wheel); code raises Click itself.
     QObject::connect(&Box(), &QComboBox::activated, Context(), [this] { Click.Raise(); });
-    SetStyle(ComboBoxStyle::DropdownCombo);
+    SetStyle(style);
 }
 
 QComboBox& ComboControl::Box() const

@@ -30,8 +30,9 @@ public:
     Event<> Change{DeclareEvent("Change")};
 
 protected:
-    // Starts as a free-text combo.
-    explicit ComboControl(const ControlSite& site);
+    // Built in its style, without the edit field of a free-text combo when it is list-only.
+    explicit ComboControl(const ControlSite& site,
+                          ComboBoxStyle style = ComboBoxStyle::DropdownCombo);
 
     bool TakesNameFromLabel() const override { return true; }
 

@@ -94,7 +94,7 @@ Control::~Control() = default;
 
 EventDeclaration Control::DeclareEvent(const char* eventName)
 {
-    return {events_, name_ + QLatin1Char('_') + QLatin1String(eventName)};
+    return {events_, name_, eventName};
 }
 
 QObject* Control::Context() const noexcept
@@ -336,9 +336,12 @@ void Control::SetAccessibleName(const QString& name)
     RefreshAccessibleName();
 }
 
+// Each name given is announced to assistive technology; an unchanged one is not given again.
 void Control::RefreshAccessibleName()
 {
-    widget_->setAccessibleName(AccessibleName());
+    const QString name = AccessibleName();
+    if (name != widget_->accessibleName())
+        widget_->setAccessibleName(name);
 }
 
 QString Control::Text() const

@@ -57,7 +57,8 @@ inline constexpr ControlTraits EntryFieldTraits{.hasFont = true,
 // not have raise error 438.
 class Control {
 private:
-    // First: the events below join the group and take the name as they are constructed.
+    // First: the events below join the group and keep a reference to the name, so both are
+    // built before them and go after them.
     EventGroup events_;
     QString name_;
 
@@ -88,6 +89,8 @@ public:
     // key follows it.
     std::int16_t TabIndex() const;
     void SetTabIndex(std::int16_t tabIndex);
+    // Controls that take no focus have no tab stop: TabStop and SetTabStop raise 438 on them.
+    bool HasTabStop() const noexcept { return traits_.hasTabStop; }
     bool TabStop() const;
     void SetTabStop(bool tabStop);
     ControlFont& Font();

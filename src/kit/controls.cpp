@@ -19,21 +19,26 @@ Control& Controls::Item(const QString& name, std::int16_t index) const
     return *found;
 }
 
-Control* Controls::Find(const QString& name, std::int16_t index) const noexcept
+const std::vector<Control*>* Controls::Named(const QString& name) const noexcept
 {
     const auto named = byName_.constFind(name.toLower());
-    if (named == byName_.constEnd())
-        return nullptr;
-    for (Control* control : *named) {
-        if (control->Index() == index)
-            return control;
+    return named == byName_.constEnd() ? nullptr : &*named;
+}
+
+Control* Controls::Find(const QString& name, std::int16_t index) const noexcept
+{
+    if (const std::vector<Control*>* named = Named(name)) {
+        for (Control* control : *named) {
+            if (control->Index() == index)
+                return control;
+        }
     }
     return nullptr;
 }
 
 bool Controls::HasName(const QString& name) const noexcept
 {
-    return byName_.contains(name.toLower());
+    return Named(name) != nullptr;
 }
 
 void Controls::Append(std::unique_ptr<Control> control)

@@ -50,6 +50,8 @@ private:
 
     void Append(std::unique_ptr<Control> control);
     Storage TakeAll() noexcept;
+    // Every control of that name (an array's elements, or the one control), null for none.
+    const std::vector<Control*>* Named(const QString& name) const noexcept;
 
     // Lower-case name to the controls of that name, in creation order: forms look controls up
     // by name all the time, and a form holds hundreds of them.

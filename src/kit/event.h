@@ -33,11 +33,13 @@ private:
     std::vector<EventBase*> events_;
 };
 
-// What an event is created from: the group it joins and the name of its handlers
-// ("cmdOK_Click"), under which errors escaping them are reported.
+// What an event is created from: the group it joins and the two parts of the name of its
+// handlers ("cmdOK" and "Click" make "cmdOK_Click"), under which errors escaping them are
+// reported. The owner's name must outlive the event.
 struct EventDeclaration {
     EventGroup& group;
-    QString handlerName;
+    const QString& owner;
+    const char* event;
 };
 
 // One event of a control or form: handlers connect to it, the control raises it.
@@ -45,7 +47,8 @@ template <class... Args> class Event final : public EventBase {
 public:
     using Handler = std::function<void(Args...)>;
 
-    explicit Event(EventDeclaration declaration) : handlerName_(std::move(declaration.handlerName))
+    explicit Event(EventDeclaration declaration)
+        : owner_(&declaration.owner), event_(declaration.event)
     {
         declaration.group.Add(*this);
     }
@@ -54,12 +57,21 @@ public:
 
     void Connect(Handler handler)
     {
-        if (handler)
-            handlers_.push_back(std::move(handler));
+        if (!handler)
+            return;
+        // Raise reports under the name, and must not fail to make it.
+        HandlerName();
+        handlers_.push_back(std::move(handler));
     }
     void DisconnectAll() noexcept override { handlers_.clear(); }
     bool IsConnected() const noexcept { return !handlers_.empty(); }
-    const QString& HandlerName() const noexcept { return handlerName_; }
+    // Put together when first asked for or connected to: most events of a form never are.
+    const QString& HandlerName() const
+    {
+        if (handlerName_.isEmpty())
+            handlerName_ = *owner_ + QLatin1Char('_') + QLatin1String(event_);
+        return handlerName_;
+    }
 
     // Calls the handlers in the order they were connected. A handler may connect another or
     // cut the event off (its form is going away), so each is copied before it runs; what one
@@ -75,7 +87,9 @@ public:
     }
 
 private:
-    QString handlerName_;
+    const QString* owner_;
+    const char* event_;
+    mutable QString handlerName_;
     std::vector<Handler> handlers_;
 };
 

@@ -103,9 +103,13 @@ ControlSite Form::PrepareSite(const QString& name, Control* container, std::int1
     if (name.isEmpty() || index < -1)
         RaiseError(error_number::InvalidPropertyValue);
     // An array element may not share its name with a single control, nor one with an array.
-    const bool elementTaken = controls_.Find(name, index) || controls_.Find(name);
-    if (index == -1 ? controls_.HasName(name) : elementTaken)
-        RaiseError(error_number::ObjectAlreadyLoaded);
+    if (const std::vector<Control*>* named = controls_.Named(name)) {
+        const auto clashes = [&](const Control* taken) {
+            return index == -1 || taken->Index() == -1 || taken->Index() == index;
+        };
+        if (std::any_of(named->begin(), named->end(), clashes))
+            RaiseError(error_number::ObjectAlreadyLoaded);
+    }
     QWidget* parent = dialog_;
     if (container) {
         if (container->form_ != this || !container->ChildArea())

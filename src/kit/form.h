@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ct380 {
@@ -39,9 +40,11 @@ public:
 
     // Creates a control on the form, or inside container (a Frame or PictureBox of this form),
     // as element index of a control array when index is not -1. A name (and index) already
-    // in use is error 360.
-    template <class T>
-    T* Add(const QString& name, Control* container = nullptr, std::int16_t index = -1);
+    // in use is error 360. What follows index goes to the control's constructor: a state it
+    // starts in, cheaper than building it one way and changing it at once.
+    template <class T, class... Args>
+    T* Add(const QString& name, Control* container = nullptr, std::int16_t index = -1,
+           Args&&... args);
 
     // Runs Form_Load once per load: Show and modal runs load the form first.
     void Load();
@@ -110,10 +113,12 @@ private:
     std::shared_ptr<int> alive_;
 };
 
-template <class T> T* Form::Add(const QString& name, Control* container, std::int16_t index)
+template <class T, class... Args>
+T* Form::Add(const QString& name, Control* container, std::int16_t index, Args&&... args)
 {
     static_assert(std::is_base_of_v<Control, T>, "a form holds controls");
-    auto control = std::make_unique<T>(PrepareSite(name, container, index));
+    auto control =
+        std::make_unique<T>(PrepareSite(name, container, index), std::forward<Args>(args)...);
     T* added = control.get();
     Adopt(std::move(control));
     return added;

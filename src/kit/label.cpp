@@ -24,10 +24,12 @@ Qt::Alignment HorizontalAlignment(std::int16_t alignment)
 
 } // namespace
 
-Label::Label(const ControlSite& site)
+// A label has no field yet, so it shows its caption without the access-key markers.
+Label::Label(const ControlSite& site, const QString& caption)
     : Control(
-          site, new QLabel(site.parent),
-          {.hasFont = true, .hasForeColor = true, .hasTabStop = false, .hasHelpContextId = false})
+          site, new QLabel(StripAccessKeys(caption), site.parent),
+          {.hasFont = true, .hasForeColor = true, .hasTabStop = false, .hasHelpContextId = false}),
+      caption_(caption)
 {
     Box().setTextFormat(Qt::PlainText);
     Box().setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -18,7 +18,7 @@ inline constexpr std::int16_t Center = 2;
 // access key focuses the field and the caption names it.
 class Label final : public Control {
 public:
-    explicit Label(const ControlSite& site);
+    explicit Label(const ControlSite& site, const QString& caption = {});
 
     QString Caption() const override { return caption_; }
     void SetCaption(const QString& caption) override;

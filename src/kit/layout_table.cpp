@@ -14,6 +14,8 @@
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
 
+#include <cstring>
+
 namespace ct380 {
 namespace {
 
@@ -21,17 +23,16 @@ Control* AddControl(Form& form, const LayoutRow& row, Control* container)
 {
     const QString name = QString::fromLatin1(row.name);
     switch (row.kind) {
+    // A label starts with its caption, a box with its text and a list-only combo without the
+    // edit field of a free one, rather than being given them after it is built.
     case ControlKind::Label:
-        return form.Add<Label>(name, container, row.index);
+        return form.Add<Label>(name, container, row.index, QString::fromUtf8(row.caption));
     case ControlKind::TextBox:
-        return form.Add<TextBox>(name, container, row.index);
+        return form.Add<TextBox>(name, container, row.index, QString::fromUtf8(row.caption));
     case ControlKind::ComboBox:
         return form.Add<ComboBox>(name, container, row.index);
-    case ControlKind::ComboBoxList: {
-        auto* combo = form.Add<ComboBox>(name, container, row.index);
-        combo->SetStyle(ComboBoxStyle::DropdownList);
-        return combo;
-    }
+    case ControlKind::ComboBoxList:
+        return form.Add<ComboBox>(name, container, row.index, ComboBoxStyle::DropdownList);
     case ControlKind::CheckBox:
         return form.Add<CheckBox>(name, container, row.index);
     case ControlKind::OptionButton:
@@ -57,23 +58,23 @@ Control* AddControl(Form& form, const LayoutRow& row, Control* container)
     return nullptr;
 }
 
-// Labels and captioned controls show the caption; text boxes and free combos start with it as
-// their text.
+// Captioned controls show the caption; free combos start with it as their text. Labels and
+// text boxes were built with it.
 void ApplyCaption(Control& control, const LayoutRow& row)
 {
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
-    case ControlKind::Label:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::CommandButton:
     case ControlKind::Frame:
         control.SetCaption(caption);
         break;
-    case ControlKind::TextBox:
     case ControlKind::ComboBox:
         control.SetText(caption);
         break;
+    case ControlKind::Label:
+    case ControlKind::TextBox:
     case ControlKind::ComboBoxList:
     case ControlKind::PictureBox:
     case ControlKind::TabStrip:
@@ -115,10 +116,18 @@ void ApplyFlags(Control& control, std::uint32_t flags)
 
 void BuildLayout(Form& form, std::span<const LayoutRow> rows)
 {
+    // Rows come in runs of one container: it is looked up once per run.
+    const char* containerName = nullptr;
+    Control* container = nullptr;
     for (const LayoutRow& row : rows) {
-        Control* container = nullptr;
-        if (row.container && *row.container)
+        const bool inContainer = row.container && *row.container;
+        if (!inContainer) {
+            container = nullptr;
+            containerName = nullptr;
+        } else if (!containerName || std::strcmp(containerName, row.container) != 0) {
             container = &form.Controls().Item(QString::fromLatin1(row.container));
+            containerName = row.container;
+        }
         Control* control = AddControl(form, row, container);
         control->Move(row.place.left, row.place.top, row.place.width, row.place.height);
         ApplyCaption(*control, row);

@@ -13,8 +13,8 @@ namespace {
 constexpr int kUnlimitedLength = 32767;
 } // namespace
 
-TextBox::TextBox(const ControlSite& site)
-    : Control(site, new QLineEdit(site.parent), EntryFieldTraits)
+TextBox::TextBox(const ControlSite& site, const QString& text)
+    : Control(site, new QLineEdit(text, site.parent), EntryFieldTraits)
 {
     QObject::connect(&Edit(), &QLineEdit::textChanged, Context(), [this] { Change.Raise(); });
 }

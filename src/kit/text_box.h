@@ -12,7 +12,7 @@ namespace ct380 {
 // or by code.
 class TextBox final : public Control {
 public:
-    explicit TextBox(const ControlSite& site);
+    explicit TextBox(const ControlSite& site, const QString& text = {});
 
     QString Text() const override;
     void SetText(const QString& text) override;

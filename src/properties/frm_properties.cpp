@@ -420,14 +420,10 @@ void frmProperties::ShowFrame(const QString& frameName) noexcept
 void frmProperties::DisableTabStops() noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("DisableTabStops"), [&] {
+        // Controls that take no focus have no tab stop to clear.
         for (Control& control : Controls()) {
-            try {
+            if (control.HasTabStop())
                 control.SetTabStop(false);
-            } catch (const ComError& error) {
-                // Controls that take no focus have no tab stop to clear.
-                if (error.Number() != error_number::NotSupported)
-                    throw;
-            }
         }
     });
 }
