@@ -3,9 +3,10 @@
 // command's ProgID, as the host does, shown, let draw once and cancelled; the floor builds a
 // QDialog with one plain Qt widget per row of the dialog's layout tables, at the same places,
 // with the same names and accessible names, hides and disables the pages the dialog does not
-// show, shows it, lets it draw once and closes it. The cases: DocProperties on the active
-// drawing and Properties on a circle, a connector and a text box (the largest dialog). The
-// counter "ratio" is the dialog's time over the floor's.
+// show, puts the ones it shows where it shows them, in a window of the dialog's size with the
+// dialog's tabs, shows it, lets it draw once and closes it. The cases: DocProperties on the
+// active drawing and Properties on a circle, a connector and a text box (the largest dialog).
+// The counter "ratio" is the dialog's time over the floor's.
 
 #include "kit/command_button.h"
 #include "kit/form.h"
@@ -40,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -50,8 +52,7 @@ constexpr double kTarget = 1.25;
 const QString kDocProperties = QStringLiteral("CT380DUDeveviduze.DocProperties");
 const QString kProperties = QStringLiteral("CT380DUDeveviduze.Properties");
 
-// The object the dialog opens on; none opens the document's dialog. Until the pages of the
-// objects are filled, the dialog shows none for them.
+// The object the dialog opens on; none opens the document's dialog.
 using MakeObject = std::function<std::shared_ptr<sim::SimDrawingObject>(sim::SimDrawing& drawing)>;
 
 struct Bench {
@@ -120,24 +121,64 @@ QWidget* BareWidget(const LayoutRow& row, QWidget* parent)
     case ControlKind::PictureBox:
     case ControlKind::ImageList:
         return new QFrame(parent);
-    case ControlKind::TabStrip: {
-        auto* bar = new QTabBar(parent);
-        for (const char* tab : {"&Information", "&Sheet Size", "&Window Size"})
-            bar->addTab(QString::fromLatin1(tab));
-        return bar;
-    }
+    case ControlKind::TabStrip:
+        return new QTabBar(parent);
     }
     return nullptr;
 }
 
-// Pages other than the one shown are hidden, as the dialog hides them.
-double BuildFloor(const QString& shownPage)
+// A page the dialog shows, where it puts it in its container (twips).
+struct ShownPage {
+    const char* name;
+    double left;
+    double top;
+};
+
+// What the dialog looks like once set up for its object: the pages it shows, its tabs, and the
+// sizes of the window and the tab strip (twips).
+struct DialogShape {
+    std::vector<ShownPage> pages;
+    std::vector<const char*> tabs;
+    double width = 4725;
+    double height = 4575;
+    double tabWidth = 4515;
+    double tabHeight = 3555;
+};
+
+constexpr double kPageLeft = 120;
+constexpr double kPageTop = 480;
+
+const DialogShape kDocumentShape{{{"picInfoDoc", kPageLeft, kPageTop}},
+                                 {"&Information", "&Sheet Size", "&Window Size"}};
+// A circle's page shows its geometry page inside it.
+const DialogShape kCircleShape{{{"picInfoAnnotation", kPageLeft, kPageTop}, {"picCircle", 0, 780}},
+                               {"&Information", "&Format"}};
+// The dialog has no page of its own for a bare connector.
+const DialogShape kConnectorShape{{}, {"&Information", "&Format"}};
+const DialogShape kTextBoxShape{{{"picInfoText", kPageLeft, kPageTop}},
+                                {"&Information", "Font, &Border and Fill"},
+                                7110,
+                                6255,
+                                6915,
+                                5235};
+
+const ShownPage* ShownAs(const DialogShape& shape, const QString& name)
+{
+    for (const ShownPage& page : shape.pages) {
+        if (name == QLatin1String(page.name))
+            return &page;
+    }
+    return nullptr;
+}
+
+// Pages other than the ones shown are hidden, as the dialog hides them.
+double BuildFloor(const DialogShape& shape)
 {
     const auto start = Clock::now();
     {
         QDialog dialog;
         dialog.setWindowTitle(QStringLiteral("Properties"));
-        dialog.resize(TwipsToPixels(4725), TwipsToPixels(4575));
+        dialog.resize(TwipsToPixels(shape.width), TwipsToPixels(shape.height));
         std::map<QString, QWidget*> containers;
         for (auto table : PropertiesLayout) {
             for (const LayoutRow& row : table()) {
@@ -151,8 +192,15 @@ double BuildFloor(const QString& shownPage)
                 widget->setObjectName(name);
                 // The dialog names every control for assistive technology; so does the floor.
                 widget->setAccessibleName(*row.caption ? QString::fromUtf8(row.caption) : name);
-                if (row.kind == ControlKind::PictureBox && name != QLatin1String("picButtons") &&
-                    name != shownPage) {
+                if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+                    for (const char* tab : shape.tabs)
+                        bar->addTab(QString::fromLatin1(tab));
+                    bar->resize(TwipsToPixels(shape.tabWidth), TwipsToPixels(shape.tabHeight));
+                }
+                if (const ShownPage* page = ShownAs(shape, name)) {
+                    widget->move(TwipsToPixels(page->left), TwipsToPixels(page->top));
+                } else if (row.kind == ControlKind::PictureBox &&
+                           name != QLatin1String("picButtons")) {
                     widget->hide();
                     widget->setEnabled(false);
                 }
@@ -167,14 +215,14 @@ double BuildFloor(const QString& shownPage)
 }
 
 void RunAgainstFloor(benchmark::State& state, const MakeObject& makeObject, const QString& progId,
-                     const QString& shownPage)
+                     const DialogShape& shape)
 {
     Bench bench(makeObject);
     double dialog = 0;
     double floor = 0;
     for (auto _ : state) {
         dialog += OpenDialog(bench, progId);
-        floor += BuildFloor(shownPage);
+        floor += BuildFloor(shape);
     }
     const bool clean = bench.host->Commands().PendingCount() == 0 &&
                        bench.host->Reporter().Reports().empty() && bench.ui->Messages().empty() &&
@@ -186,33 +234,35 @@ void RunAgainstFloor(benchmark::State& state, const MakeObject& makeObject, cons
 
 void BM_DocPropertiesAgainstBareWidgets(benchmark::State& state)
 {
-    RunAgainstFloor(state, {}, kDocProperties, QStringLiteral("picInfoDoc"));
+    RunAgainstFloor(state, {}, kDocProperties, kDocumentShape);
 }
 
 void BM_PropertiesOnACircleAgainstBareWidgets(benchmark::State& state)
 {
-    RunAgainstFloor(state,
-                    [](sim::SimDrawing& drawing) {
-                        return drawing.Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02);
-                    },
-                    kProperties, {});
+    RunAgainstFloor(
+        state,
+        [](sim::SimDrawing& drawing) {
+            return drawing.Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02);
+        },
+        kProperties, kCircleShape);
 }
 
 void BM_PropertiesOnAConnectorAgainstBareWidgets(benchmark::State& state)
 {
-    RunAgainstFloor(state,
-                    [](sim::SimDrawing& drawing) { return drawing.Add<sim::SimConnector>(); },
-                    kProperties, {});
+    RunAgainstFloor(
+        state, [](sim::SimDrawing& drawing) { return drawing.Add<sim::SimConnector>(); },
+        kProperties, kConnectorShape);
 }
 
 void BM_PropertiesOnATextBoxAgainstBareWidgets(benchmark::State& state)
 {
-    RunAgainstFloor(state,
-                    [](sim::SimDrawing& drawing) {
-                        return drawing.Add<sim::SimTextBox>(sim::geometry::Point2{0.1, 0.1},
-                                                            QStringLiteral("Note"));
-                    },
-                    kProperties, {});
+    RunAgainstFloor(
+        state,
+        [](sim::SimDrawing& drawing) {
+            return drawing.Add<sim::SimTextBox>(sim::geometry::Point2{0.1, 0.1},
+                                                QStringLiteral("Note"));
+        },
+        kProperties, kTextBoxShape);
 }
 
 BENCHMARK(BM_DocPropertiesAgainstBareWidgets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
