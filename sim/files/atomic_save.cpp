@@ -109,15 +109,27 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Ends a source whose part could not be written; the error it carries is raised once the
+// temporary is gone.
+struct PartNotWritten {
+    int error;
+};
+
 // Writes the temporary whole and on disk; returns 0 or the error.
-int WriteTemporary(int fd, std::string_view bytes, const QByteArray& target)
+int WriteTemporary(int fd, const ByteSource& source, const QByteArray& target)
 {
     struct stat existing {};
     if (::stat(target.constData(), &existing) == 0 &&
         ::fchmod(fd, existing.st_mode & PermissionBits) != 0)
         return errno;
-    if (!WriteAll(fd, bytes))
-        return errno == 0 ? EIO : errno;
+    try {
+        source([fd](std::string_view part) {
+            if (!WriteAll(fd, part))
+                throw PartNotWritten{errno == 0 ? EIO : errno};
+        });
+    } catch (const PartNotWritten& stopped) {
+        return stopped.error;
+    }
     if (::fdatasync(fd) != 0)
         return errno;
     return 0;
@@ -125,7 +137,7 @@ int WriteTemporary(int fd, std::string_view bytes, const QByteArray& target)
 
 } // namespace
 
-void SaveAtomically(const QString& path, std::string_view bytes)
+void SaveAtomically(const QString& path, const ByteSource& source)
 {
     const QFileInfo link(path);
     const QFileInfo file(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
@@ -153,7 +165,13 @@ void SaveAtomically(const QString& path, std::string_view bytes)
     if (fd < 0)
         RaiseWriteError(path, EEXIST);
     Descriptor temporaryFd(fd);
-    int error = WriteTemporary(temporaryFd.Get(), bytes, target);
+    int error = 0;
+    try {
+        error = WriteTemporary(temporaryFd.Get(), source, target);
+    } catch (...) {
+        ::unlink(temporary.constData());
+        throw;
+    }
     if (error == 0 && temporaryFd.Close() != 0)
         error = errno;
     if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)

@@ -143,7 +143,7 @@ void Commit(SimHost& host, LoadedDiagram loaded, const QString& folder)
     });
 }
 
-std::string EncodeDocument(SimHost& host, const QDir& folder)
+void WriteDocument(SimHost& host, const QDir& folder, const TextSink& sink)
 {
     const SimDrawing& drawing = host.Engine().ActiveSimDrawing();
     nlohmann::json root{{"format", FormatName}, {"version", FormatVersion}};
@@ -155,7 +155,7 @@ std::string EncodeDocument(SimHost& host, const QDir& folder)
     const auto diagram = host.Database().DiagramOf(drawing);
     EncodeDiagram(diagram.get(), drawing, root["diagram"], streamed);
     root["cases"] = EncodeCases(host.Database().Cases());
-    return WriteJsonText(root, std::move(streamed));
+    WriteJsonText(root, std::move(streamed), sink);
 }
 
 } // namespace
@@ -185,15 +185,15 @@ void LoadDiagramFile(SimHost& host, const QString& path)
 void SaveDiagramFile(SimHost& host, const QString& path)
 {
     FaultInjectionPause pause;
-    std::string text;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    // The text goes to the file as it is written, so a large diagram's whole text is never held.
     try {
-        text = EncodeDocument(host, QFileInfo(path).absoluteDir());
+        SaveAtomically(path, [&](const TextSink& put) { WriteDocument(host, folder, put); });
     } catch (const nlohmann::json::exception& e) {
         RaiseFileError(error_number::InvalidFileFormat,
                        QStringLiteral("The diagram cannot be written to \"%1\": %2")
                            .arg(Shown(path), QString::fromUtf8(e.what())));
     }
-    SaveAtomically(path, text);
 }
 
 } // namespace ct380::sim

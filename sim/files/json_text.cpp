@@ -158,17 +158,27 @@ std::size_t LeastWidth(const nlohmann::json& value, std::size_t budget)
     }
 }
 
-// Writes straight into one text. A structure is first written on one line and, once that
-// line outgrows the width, cut back and written again a member a line; so deciding whether a
-// value fits costs at most a line's worth of text, whatever the value holds.
+// Writes straight into a buffer. A structure is first written on one line and, once that line
+// outgrows the width, cut back and written again a member a line; so deciding whether a value
+// fits costs at most a line's worth of text, whatever the value holds. The buffer goes to the
+// sink a part at a time, only where nothing written is cut back any more: between the lines of
+// a structure written a member a line.
 class Writer {
 public:
-    Writer(std::string& out, StreamedArrays streamed)
-        : out_(out), scalars_(nlohmann::detail::output_adapter<char>(out), ' ',
-                              nlohmann::json::error_handler_t::strict)
+    Writer(std::string& out, StreamedArrays streamed, const TextSink& sink, std::size_t partSize)
+        : out_(out), sink_(sink), partSize_(partSize),
+          scalars_(nlohmann::detail::output_adapter<char>(out), ' ',
+                   nlohmann::json::error_handler_t::strict)
     {
         for (auto& [at, source] : streamed)
             streams_.push_back({at, std::move(source), {}, false});
+    }
+
+    // Hands on what is written and starts the next part.
+    void Flush()
+    {
+        sink_(out_);
+        out_.clear();
     }
 
     // `used` is how much of the line the indent and the member's key already take.
@@ -190,6 +200,7 @@ public:
             for (bool first = true; const nlohmann::json* entry = Peek(*stream, 0); first = false) {
                 if (!first)
                     out_ += ",\n";
+                FlushWhenFull();
                 out_.append(inner, ' ');
                 Write(*entry, inner, inner);
                 stream->pending.pop_front();
@@ -204,6 +215,7 @@ public:
                 if (!first)
                     out_ += ",\n";
                 first = false;
+                FlushWhenFull();
                 const std::size_t line = out_.size();
                 out_.append(inner, ' ');
                 Key(member.first);
@@ -218,6 +230,7 @@ public:
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (i > 0)
                 out_ += ",\n";
+            FlushWhenFull();
             out_.append(inner, ' ');
             Write(value[i], inner, inner);
         }
@@ -225,6 +238,12 @@ public:
     }
 
 private:
+    void FlushWhenFull()
+    {
+        if (out_.size() >= partSize_)
+            Flush();
+    }
+
     // False as soon as the text passes `limit`, with the text written so far left in place.
     bool Inline(const nlohmann::json& value, std::size_t limit)
     {
@@ -363,6 +382,8 @@ private:
     }
 
     std::string& out_;
+    const TextSink& sink_;
+    std::size_t partSize_;
     nlohmann::detail::serializer<nlohmann::json> scalars_;
     std::vector<Stream> streams_;
 };
@@ -504,12 +525,16 @@ nlohmann::json ParseJsonText(const QByteArray& text)
     throw JsonSyntaxError(line, column, atEnd, parser.What());
 }
 
-std::string WriteJsonText(const nlohmann::json& value, StreamedArrays streamed)
+void WriteJsonText(const nlohmann::json& value, StreamedArrays streamed, const TextSink& sink,
+                   std::size_t partSize)
 {
     std::string out;
-    Writer(out, std::move(streamed)).Write(value, 0, 0);
+    // Room for a part and the line that takes it past its size.
+    out.reserve(partSize + partSize / 4);
+    Writer writer(out, std::move(streamed), sink, partSize);
+    writer.Write(value, 0, 0);
     out += '\n';
-    return out;
+    writer.Flush();
 }
 
 } // namespace ct380::sim

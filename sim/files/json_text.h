@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,8 +46,17 @@ using EntrySource = std::function<bool(nlohmann::json& entry)>;
 // entries, and its source makes them. A source is asked for each entry once, in order.
 using StreamedArrays = std::vector<std::pair<const nlohmann::json*, EntrySource>>;
 
+// Takes a text a part at a time, in order.
+using TextSink = std::function<void(std::string_view part)>;
+
 // The value as a person reads it: members indented by two blanks, the identifying members of an
-// object first, and arrays of plain values (points, segments, lists of names) on one line.
-std::string WriteJsonText(const nlohmann::json& value, StreamedArrays streamed = {});
+// object first, and arrays of plain values (points, segments, lists of names) on one line. The
+// text goes to `sink` as it is written, in parts of about `partSize` bytes cut between lines, so
+// a large document never needs its whole text in memory either. The default is small enough
+// for a part to stay in the processor's cache until it is handed on, and large enough that
+// handing it on is rare.
+constexpr std::size_t DefaultPartSize = std::size_t{256} * 1024;
+void WriteJsonText(const nlohmann::json& value, StreamedArrays streamed, const TextSink& sink,
+                   std::size_t partSize = DefaultPartSize);
 
 } // namespace ct380::sim

@@ -1,5 +1,8 @@
 #include "files_fixture.h"
 
+#include "sim/engine/sim_text_box.h"
+#include "sim/sim_host.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QDir>
@@ -73,6 +76,30 @@ TEST_P(SampleRoundTrip, SavingBesideTheSampleWritesTheSameText)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip,
                          ::testing::Values("unit-operations.pfd.json", "drawing-imperial.pfd.json",
                                            "feed-preparation.pfd.json"));
+
+// The saver hands its text to the file a part at a time; a diagram many parts long comes back
+// whole, with nothing lost or doubled where one part ends and the next begins.
+TEST_F(FilesFixture, DiagramManyPartsLongLoadsBackAsItWasSaved)
+{
+    sim::LoadDiagramFile(host(), SamplePath(QStringLiteral("unit-operations.pfd.json")));
+    auto& drawing = host().Engine().ActiveSimDrawing();
+    constexpr int Boxes = 5000;
+    for (int i = 0; i < Boxes; ++i) {
+        const auto box = drawing.Add<sim::SimTextBox>(sim::geometry::Point2{i * 0.001, 0.01},
+                                                      QStringLiteral("Box %1").arg(i));
+        host().AddProxy(Ref<DrawingObject>(box), {.kind = object_kind::AnnotationItem});
+    }
+    const QStringList built = HostSnapshot(host());
+    const QString first = TempPath(QStringLiteral("first.pfd.json"));
+    const QString second = TempPath(QStringLiteral("second.pfd.json"));
+    sim::SaveDiagramFile(host(), first);
+    ASSERT_GT(ReadBytes(first).size(), 1'000'000);
+
+    sim::LoadDiagramFile(host(), first);
+    EXPECT_EQ(HostSnapshot(host()), built);
+    sim::SaveDiagramFile(host(), second);
+    EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+}
 
 } // namespace
 } // namespace ct380::testing
