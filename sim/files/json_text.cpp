@@ -12,6 +12,8 @@
 namespace ct380::sim {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr std::size_t IndentStep = 2;
 // Room for any number the serialiser writes.
 constexpr std::size_t NumberRoom = 64;
@@ -54,7 +56,8 @@ int KeyRank(std::string_view key)
     if (key.size() > LongestKnownKey)
         return Middle;
     for (const KnownKey& known : KnownKeys[key.size()]) {
-        if (!known.key.empty() && known.key == key)
+        // Most keys differ from a known key of their length in the first letter.
+        if (!known.key.empty() && known.key[0] == key[0] && known.key == key)
             return known.rank;
     }
     return Middle;
@@ -196,12 +199,9 @@ public:
         out_.resize(start);
         const std::size_t inner = indent + IndentStep;
         if (stream) {
-            out_ += "[\n";
+            out_ += '[';
             for (bool first = true; const nlohmann::json* entry = Peek(*stream, 0); first = false) {
-                if (!first)
-                    out_ += ",\n";
-                FlushWhenFull();
-                out_.append(inner, ' ');
+                StartLine(first, inner);
                 Write(*entry, inner, inner);
                 stream->pending.pop_front();
             }
@@ -209,39 +209,49 @@ public:
             return;
         }
         if (value.is_object()) {
-            out_ += "{\n";
+            out_ += '{';
             bool first = true;
             VisitInOrder(value, [&](const Member& member) {
-                if (!first)
-                    out_ += ",\n";
+                const std::size_t line = StartLine(first, inner);
                 first = false;
-                FlushWhenFull();
-                const std::size_t line = out_.size();
-                out_.append(inner, ' ');
                 Key(member.first);
-                out_ += ": ";
                 Write(member.second, inner, out_.size() - line);
                 return true;
             });
             Close(indent, '}');
             return;
         }
-        out_ += "[\n";
+        out_ += '[';
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (i > 0)
-                out_ += ",\n";
-            FlushWhenFull();
-            out_.append(inner, ' ');
+            StartLine(i == 0, inner);
             Write(value[i], inner, inner);
         }
         Close(indent, ']');
     }
 
 private:
-    void FlushWhenFull()
+    // Ends the line before (after a separator unless the member is the first) and indents the
+    // next; returns where the new line starts. Nothing before a line's start is cut back, so a
+    // full part is handed on here.
+    std::size_t StartLine(bool first, std::size_t indent)
     {
+        if (!first)
+            out_ += ',';
         if (out_.size() >= partSize_)
             Flush();
+        out_ += '\n';
+        const std::size_t line = out_.size();
+        Blanks(indent);
+        return line;
+    }
+
+    void Blanks(std::size_t count)
+    {
+        static const std::string blanks(std::size_t{MaxNesting + 1} * IndentStep, ' ');
+        if (count <= blanks.size())
+            out_.append(blanks.data(), count);
+        else
+            out_.append(count, ' ');
     }
 
     // False as soon as the text passes `limit`, with the text written so far left in place.
@@ -252,10 +262,9 @@ private:
             bool first = true;
             const bool fits = VisitInOrder(value, [&](const Member& member) {
                 if (!first)
-                    out_ += ", ";
+                    out_ += ", "sv;
                 first = false;
                 Key(member.first);
-                out_ += ": ";
                 return out_.size() <= limit && Inline(member.second, limit);
             });
             out_ += '}';
@@ -270,7 +279,7 @@ private:
                 if (!entry)
                     break;
                 if (i > 0)
-                    out_ += ", ";
+                    out_ += ", "sv;
                 if (out_.size() > limit || !Inline(*entry, limit))
                     return false;
             }
@@ -299,7 +308,7 @@ private:
         case nlohmann::json::value_t::number_float: {
             const double number = value.get<double>();
             if (!std::isfinite(number)) {
-                out_ += "null";
+                out_ += "null"sv;
                 return;
             }
             std::array<char, NumberRoom> digits{};
@@ -309,7 +318,7 @@ private:
             return;
         }
         case nlohmann::json::value_t::boolean:
-            out_ += value.get<bool>() ? "true" : "false";
+            out_ += value.get<bool>() ? "true"sv : "false"sv;
             return;
         default:
             scalars_.dump(value, false, false, 0);
@@ -337,17 +346,19 @@ private:
         out_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
     }
 
-    // Keys are plain words but for the ids of holds and connectors.
+    // A member's key and the colon after it. Keys are plain words but for the ids of holds and
+    // connectors.
     void Key(const std::string& key)
     {
         if (!Text(key))
             scalars_.dump(nlohmann::json(key), false, false, 0);
+        out_ += ": "sv;
     }
 
     void Close(std::size_t indent, char bracket)
     {
         out_ += '\n';
-        out_.append(indent, ' ');
+        Blanks(indent);
         out_ += bracket;
     }
 
