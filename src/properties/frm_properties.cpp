@@ -191,7 +191,9 @@ void frmProperties::hvCommand1_Initialize()
             EndCommand();
             return;
         }
-        IgnoreErrors([&] { shared.RepresentedObject->SetEditMode(true); });
+        // The objects of an unlinked drawing are represented by nothing to put in edit mode.
+        if (shared.RepresentedObject)
+            IgnoreErrors([&] { shared.RepresentedObject->SetEditMode(true); });
         if (ActiveDrawing()->ReadOnly())
             DisableAllFields();
         if (shared.DocumentMode && DocumentProxyOf(ActiveDrawing())->IsReadOnly()) {
@@ -384,7 +386,8 @@ void frmProperties::ReleaseFormReferences() noexcept
 void frmProperties::hvCommand1_Terminate()
 {
     auto& shared = Shared();
-    IgnoreErrors([&] { shared.RepresentedObject->SetEditMode(false); });
+    if (shared.RepresentedObject)
+        IgnoreErrors([&] { shared.RepresentedObject->SetEditMode(false); });
     shared.RepresentedObject.reset();
 }
 
