@@ -41,10 +41,28 @@ enum class Section { None, Key, Hive, Ignored };
 
 RegistryDocument RegistryDocument::Read(const QByteArray& data)
 {
+    return Parse(data, /*keepEntries=*/false);
+}
+
+const QList<RegistryDocument::Entry>& RegistryDocument::Entries() const
+{
+    if (!entries_)
+        entries_ = std::move(Parse(data_, /*keepEntries=*/true).entries_);
+    return *entries_;
+}
+
+RegistryDocument RegistryDocument::Parse(const QByteArray& data, bool keepEntries)
+{
     RegistryDocument document;
     const QStringList lines = DecodeRegistryLines(data);
-    document.entries_.reserve(lines.size());
+    QList<Entry> entries;
+    if (keepEntries)
+        entries.reserve(lines.size());
+    else
+        document.data_ = data;
     bool sawFirstLine = false;
+    bool anyLine = false;
+    bool anyUnreadable = false;
     Section section = Section::None;
     QString key;
     QString foldedKey;
@@ -53,7 +71,7 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
     bool emptySection = false;
     for (qsizetype i = 0; i < lines.size();) {
         Entry entry;
-        entry.lines << lines[i];
+        const qsizetype first = i;
         QString text;
         if (ContinuesOnNextLine(lines[i], false)) {
             text = ContinuedPart(lines[i], false).toString();
@@ -68,7 +86,6 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
                     break;
                 goesOn = ContinuesOnNextLine(lines[data], true);
                 text += ContinuedPart(lines[data], true);
-                entry.lines += lines.mid(next, data - next + 1);
                 next = data + 1;
             }
             i = next;
@@ -132,19 +149,29 @@ RegistryDocument RegistryDocument::Read(const QByteArray& data)
         default:
             break;
         }
-        document.entries_ << std::move(entry);
+        anyLine = anyLine || line.kind != RegistryLineKind::Blank;
+        anyUnreadable = anyUnreadable || line.kind == RegistryLineKind::Unreadable;
+        if (keepEntries) {
+            entry.lines = lines.mid(first, i - first);
+            entries << std::move(entry);
+        }
     }
     if (emptySection)
         document.model_.CreateKey(key);
+    document.mayHaveProblems_ = anyUnreadable || (anyLine && !document.hasHeader_);
+    if (keepEntries)
+        document.entries_ = std::move(entries);
     return document;
 }
 
 QList<RegistryProblem> RegistryDocument::Problems() const
 {
+    if (!mayHaveProblems_)
+        return {};
     QList<RegistryProblem> problems;
     int number = 1;
     bool anyLine = false;
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : Entries()) {
         if (entry.line.kind != RegistryLineKind::Blank)
             anyLine = true;
         if (entry.line.kind == RegistryLineKind::Unreadable)
@@ -160,7 +187,7 @@ QList<RegistryProblem> RegistryDocument::Problems() const
 QByteArray RegistryDocument::Bytes() const
 {
     QStringList lines;
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : Entries())
         lines += entry.lines;
     return EncodeRegistryLines(lines);
 }
@@ -246,7 +273,8 @@ bool HasValue(const SettingsStore& store, const QString& key, const QString& nam
 
 RegistryDocument RegistryDocument::WithModel(const InMemorySettingsStore& model) const
 {
-    const LineIndex index(entries_);
+    const QList<Entry>& entries = Entries();
+    const LineIndex index(entries);
     const auto blank = [] { return Entry{{QString()}, {}, {}}; };
     const auto valueEntry = [](const QString& key, const QString& name, const SettingValue& value) {
         RegistryLine line;
@@ -273,7 +301,7 @@ RegistryDocument RegistryDocument::WithModel(const InMemorySettingsStore& model)
             }
             const qsizetype section = index.LiveSection(key);
             if (section >= 0) {
-                additions[index.LastValueOf(entries_, section)] += added;
+                additions[index.LastValueOf(entries, section)] += added;
             } else if (!added.isEmpty() || children.isEmpty()) {
                 RegistryLine line;
                 line.kind = RegistryLineKind::Section;
@@ -290,7 +318,7 @@ RegistryDocument RegistryDocument::WithModel(const InMemorySettingsStore& model)
     RegistryDocument changed;
     changed.model_ = model;
     changed.hasHeader_ = true;
-    auto& out = changed.entries_;
+    auto& out = changed.entries_.emplace();
     if (!hasHeader_) {
         Entry header{{QLatin1String(RegistryFileHeader)}, {}, {}};
         header.line.kind = RegistryLineKind::Header;
@@ -309,8 +337,8 @@ RegistryDocument RegistryDocument::WithModel(const InMemorySettingsStore& model)
     };
     // Inside the section of a removed key only comments stay, and blank lines between them.
     bool removing = false;
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const Entry& entry = entries_[i];
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
         const RegistryLine& line = entry.line;
         if (line.opensSection)
             removing = line.kind == RegistryLineKind::Section && removed(line.key);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ct380 {
 
 // A line of the file that could not be read: where it stands (from 1), its text and the
@@ -44,9 +46,18 @@ private:
         QString key;
     };
 
-    QList<Entry> entries_;
+    // Reads data into the model, and into entries when asked for them.
+    static RegistryDocument Parse(const QByteArray& data, bool keepEntries);
+    // Every start of a process reads the file but few change it, so a document read from a
+    // file keeps its bytes and makes its entries the first time they are needed.
+    const QList<Entry>& Entries() const;
+
+    QByteArray data_;
+    mutable std::optional<QList<Entry>> entries_;
     InMemorySettingsStore model_;
     bool hasHeader_ = false;
+    // False only when no line is unreadable and the header is there or nothing else is.
+    bool mayHaveProblems_ = true;
 };
 
 } // namespace ct380
