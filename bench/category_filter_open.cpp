@@ -10,15 +10,10 @@
 // in an order that is not the sorted one. The counter "ratio" is the dialog's time over the
 // floor's; the exit code says whether each size's median stays within the limit.
 
-#include "kit/command_button.h"
-#include "kit/form.h"
-#include "kit/scripted_ui_services.h"
 #include "kit/twips.h"
-#include "kit/ui_services.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include "support/dialog_bench.h"
 #include "support/widget_bench_main.h"
 
 #include <QApplication>
@@ -31,7 +26,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -66,38 +60,14 @@ std::vector<Row> MakeRows(int categories)
 struct Bench {
     explicit Bench(int categories) : rows(MakeRows(categories))
     {
-        SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
-        host = std::make_unique<sim::SimHost>();
-        host->Reporter().SetLogging(false);
-        host->LinkActiveDrawing();
+        dialog.Host().LinkActiveDrawing();
         for (const Row& row : rows)
-            host->AddCategory(row.name, row.ticked);
-        ui = std::make_shared<ScriptedUiServices>();
-        SetUiServices(ui);
-    }
-    ~Bench()
-    {
-        SetUiServices(nullptr);
-        host.reset();
-        SetCurrentUserStore(nullptr);
+            dialog.Host().AddCategory(row.name, row.ticked);
     }
 
     std::vector<Row> rows;
-    std::unique_ptr<sim::SimHost> host;
-    std::shared_ptr<ScriptedUiServices> ui;
+    bench::DialogBench dialog;
 };
-
-double OpenDialog(Bench& bench)
-{
-    bench.ui->QueueScript([](Form& form) {
-        QCoreApplication::processEvents();
-        if (auto* exit = dynamic_cast<CommandButton*>(form.Controls().Find("cmdOK")))
-            exit->Press();
-    });
-    const auto start = Clock::now();
-    bench.host->StartCommand(kProgId);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The dialog's places, in twips.
 struct Place {
@@ -188,13 +158,13 @@ void BM_OpenDialogAgainstBareDialog(benchmark::State& state)
     for (auto _ : state) {
         if (floorFirst)
             floor += BuildFloor(bench.rows);
-        dialog += OpenDialog(bench);
+        dialog += bench.dialog.OpenDialog(kProgId, QStringLiteral("cmdOK"));
         if (!floorFirst)
             floor += BuildFloor(bench.rows);
         floorFirst = !floorFirst;
     }
-    const bool closed = bench.host->Commands().PendingCount() == 0;
-    if (!closed || !bench.host->Reporter().Reports().empty())
+    const bool closed = bench.dialog.Host().Commands().PendingCount() == 0;
+    if (!closed || !bench.dialog.Host().Reporter().Reports().empty())
         state.SkipWithError("the dialog did not open and close cleanly");
     bench::SetRatioCounters(state, dialog, floor, "dialog_ms", "floor_ms");
 }

@@ -8,19 +8,14 @@
 // active drawing and Properties on a circle, a connector and a text box (the largest dialog).
 // The counter "ratio" is the dialog's time over the floor's.
 
-#include "kit/command_button.h"
-#include "kit/form.h"
-#include "kit/scripted_ui_services.h"
 #include "kit/twips.h"
-#include "kit/ui_services.h"
 #include "properties/layout_tables.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/engine/sim_text_box.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include "support/dialog_bench.h"
 #include "support/widget_bench_main.h"
 
 #include <QApplication>
@@ -55,43 +50,16 @@ const QString kProperties = QStringLiteral("CT380DUDeveviduze.Properties");
 // The object the dialog opens on; none opens the document's dialog.
 using MakeObject = std::function<std::shared_ptr<sim::SimDrawingObject>(sim::SimDrawing& drawing)>;
 
-struct Bench {
-    explicit Bench(const MakeObject& makeObject)
-    {
-        SetCurrentUserStore(std::make_shared<InMemorySettingsStore>());
-        host = std::make_unique<sim::SimHost>();
-        host->Reporter().SetLogging(false);
-        if (makeObject) {
-            host->UnlinkedActiveDrawing();
-            auto& drawing = host->Engine().ActiveSimDrawing();
-            drawing.Selection().Select({makeObject(drawing)});
-        } else {
-            host->LinkActiveDrawing();
-        }
-        ui = std::make_shared<ScriptedUiServices>();
-        SetUiServices(ui);
-    }
-    ~Bench()
-    {
-        SetUiServices(nullptr);
-        host.reset();
-        SetCurrentUserStore(nullptr);
-    }
-
-    std::unique_ptr<sim::SimHost> host;
-    std::shared_ptr<ScriptedUiServices> ui;
-};
-
-double OpenDialog(Bench& bench, const QString& progId)
+// Selects the object on the active drawing, or links the drawing for the document's dialog.
+void PlaceObject(sim::SimHost& host, const MakeObject& makeObject)
 {
-    bench.ui->QueueScript([](Form& form) {
-        QCoreApplication::processEvents();
-        if (auto* cancel = dynamic_cast<CommandButton*>(form.Controls().Find("cmdCancel")))
-            cancel->Press();
-    });
-    const auto start = Clock::now();
-    bench.host->StartCommand(progId);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    if (makeObject) {
+        host.UnlinkedActiveDrawing();
+        auto& drawing = host.Engine().ActiveSimDrawing();
+        drawing.Selection().Select({makeObject(drawing)});
+    } else {
+        host.LinkActiveDrawing();
+    }
 }
 
 QWidget* BareWidget(const LayoutRow& row, QWidget* parent)
@@ -217,16 +185,17 @@ double BuildFloor(const DialogShape& shape)
 void RunAgainstFloor(benchmark::State& state, const MakeObject& makeObject, const QString& progId,
                      const DialogShape& shape)
 {
-    Bench bench(makeObject);
+    bench::DialogBench bench;
+    PlaceObject(bench.Host(), makeObject);
     double dialog = 0;
     double floor = 0;
     for (auto _ : state) {
-        dialog += OpenDialog(bench, progId);
+        dialog += bench.OpenDialog(progId, QStringLiteral("cmdCancel"));
         floor += BuildFloor(shape);
     }
-    const bool clean = bench.host->Commands().PendingCount() == 0 &&
-                       bench.host->Reporter().Reports().empty() && bench.ui->Messages().empty() &&
-                       !bench.ui->ModalRuns().empty();
+    const bool clean = bench.Host().Commands().PendingCount() == 0 &&
+                       bench.Host().Reporter().Reports().empty() && bench.Ui().Messages().empty() &&
+                       !bench.Ui().ModalRuns().empty();
     if (!clean)
         state.SkipWithError("the dialog did not open and close cleanly");
     bench::SetRatioCounters(state, dialog, floor, "dialog_ms", "floor_ms");
