@@ -18,13 +18,6 @@
 namespace ct380 {
 namespace {
 
-constexpr ControlTraits kTraits{.hasFont = true,
-                                .hasForeColor = true,
-                                .hasTabStop = true,
-                                .hasHelpContextId = true,
-                                .backColor = ole_colour::WindowBackground,
-                                .foreColor = ole_colour::WindowText};
-
 // Brings in the items added since the last event before it handles the next, and ticks the
 // current item on Space whichever of its columns has the focus (the widget alone would toggle
 // only from the first column).
@@ -131,7 +124,7 @@ private:
 } // namespace
 
 ListView::ListView(const ControlSite& site)
-    : Control(site, new ListTree(site.parent), kTraits), columns_(RawTree()), items_(*this)
+    : Control(site, new ListTree(site.parent), EntryFieldTraits), columns_(RawTree()), items_(*this)
 {
     QTreeWidget& tree = RawTree();
     tree.setRootIsDecorated(false);
