@@ -171,12 +171,6 @@ InMemorySettingsStore::Key& InMemorySettingsStore::SectionKey(const QString& tri
     return keys_[folded];
 }
 
-void InMemorySettingsStore::SetCheckedValue(Key& key, const QString& name,
-                                            const SettingValue& value)
-{
-    SetFoldedValue(key, FoldName(name), name, value);
-}
-
 void InMemorySettingsStore::SetFoldedValue(Key& key, const QString& foldedName, const QString& name,
                                            const SettingValue& value)
 {

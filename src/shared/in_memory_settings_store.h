@@ -46,11 +46,11 @@ private:
     CT380_NO_EXPORT std::int32_t CreateKey(const QString& trimmed, const QString& folded,
                                            bool checkedAlready = false);
     // For the file's reader, whose sections give each key its values in one run: the key of
-    // a checked path, made when it does not exist yet, and a checked value set in it, so the
-    // key is looked up once a section rather than once a value. While the store shares its
-    // keys with no copy, a key stays where it is as others are added, until it is deleted.
+    // a checked path, made when it does not exist yet, so the key is looked up once a section
+    // rather than once a value. While the store shares its keys with no copy, a key stays
+    // where it is as others are added, until it is deleted.
     CT380_NO_EXPORT Key& SectionKey(const QString& trimmed, const QString& folded);
-    CT380_NO_EXPORT void SetCheckedValue(Key& key, const QString& name, const SettingValue& value);
+    // Sets a checked value in the key under its folded name.
     CT380_NO_EXPORT void SetFoldedValue(Key& key, const QString& foldedName, const QString& name,
                                         const SettingValue& value);
 

@@ -135,7 +135,7 @@ RegistryDocument RegistryDocument::Parse(const QByteArray& data, bool keepEntrie
                     // The line's reader refused names and paths the store cannot keep.
                     if (!sectionKey)
                         sectionKey = &model.SectionKey(key, foldedKey);
-                    model.SetCheckedValue(*sectionKey, line.name, line.value);
+                    model.SetFoldedValue(*sectionKey, FoldName(line.name), line.name, line.value);
                     emptySection = false;
                 } else {
                     model.DeleteValue(key, line.name);
