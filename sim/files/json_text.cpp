@@ -241,17 +241,8 @@ private:
             Flush();
         out_ += '\n';
         const std::size_t line = out_.size();
-        Blanks(indent);
+        out_.append(indent, ' ');
         return line;
-    }
-
-    void Blanks(std::size_t count)
-    {
-        static const std::string blanks(std::size_t{MaxNesting + 1} * IndentStep, ' ');
-        if (count <= blanks.size())
-            out_.append(blanks.data(), count);
-        else
-            out_.append(count, ' ');
     }
 
     // False as soon as the text passes `limit`, with the text written so far left in place.
@@ -358,7 +349,7 @@ private:
     void Close(std::size_t indent, char bracket)
     {
         out_ += '\n';
-        Blanks(indent);
+        out_.append(indent, ' ');
         out_ += bracket;
     }
 
