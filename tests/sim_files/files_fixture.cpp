@@ -4,7 +4,6 @@
 #include "sim/host/sim_category.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -118,9 +117,7 @@ void SnapshotDiagram(const sim::SimDiagram& diagram, QStringList& lines)
 
 QString SamplesFolder()
 {
-    // This file lives in tests/sim_files of the source tree.
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                           QStringLiteral("/../../samples"));
+    return QStringLiteral(CT380_SAMPLES_DIR);
 }
 
 QString SamplePath(const QString& fileName)
