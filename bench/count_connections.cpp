@@ -9,8 +9,8 @@
 
 #include "host/object_types.h"
 #include "runtime/host_references.h"
+#include "shared/connections_not_on_sheet.h"
 #include "shared/in_memory_settings_store.h"
-#include "shared/mod_vudorev_orer.h"
 #include "shared/settings_store.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/engine/sim_symbol.h"

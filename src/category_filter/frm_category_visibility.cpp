@@ -13,7 +13,7 @@
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "runtime/library_path.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/default_categories.h"
 
 #include <QDir>
 #include <QFileInfo>

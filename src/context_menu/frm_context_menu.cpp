@@ -9,7 +9,7 @@
 #include "resources/string_table.h"
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/object_classification.h"
 
 namespace ct380 {
 namespace {

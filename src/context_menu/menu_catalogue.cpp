@@ -9,7 +9,7 @@
 #include "resources/string_table.h"
 #include "runtime/error_reporting.h"
 #include "shared/diagram_queries.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/object_classification.h"
 
 #include <QStringView>
 

@@ -3,7 +3,7 @@
 #include "host/object_types.h"
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/update_object.h"
 
 namespace ct380 {
 

@@ -30,7 +30,7 @@
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/diagram_queries.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/update_object.h"
 
 #include <QRegularExpression>
 

@@ -13,7 +13,7 @@
 #include "resources/string_table.h"
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
-#include "shared/font_widget.h"
+#include "shared/colour_index.h"
 #include "shared/is_metric.h"
 
 #include <algorithm>

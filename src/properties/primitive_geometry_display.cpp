@@ -27,8 +27,8 @@
 #include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/category_messages.h"
-#include "shared/font_widget.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/colour_index.h"
+#include "shared/default_categories.h"
 
 namespace ct380 {
 namespace {

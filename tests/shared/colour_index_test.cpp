@@ -1,5 +1,5 @@
 #include "resources/colours.h"
-#include "shared/font_widget.h"
+#include "shared/colour_index.h"
 
 #include <gtest/gtest.h>
 

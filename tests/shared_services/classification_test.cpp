@@ -2,7 +2,7 @@
 
 #include "host/object_types.h"
 #include "runtime/error_reporting.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/object_classification.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_group.h"
 #include "sim/engine/sim_line.h"

@@ -1,6 +1,6 @@
 #include "shared_services_fixture.h"
 
-#include "shared/mod_vudorev_orer.h"
+#include "shared/connections_not_on_sheet.h"
 #include "sim/fault_injection.h"
 
 #include <gtest/gtest.h>

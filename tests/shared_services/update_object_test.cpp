@@ -3,7 +3,7 @@
 #include "host/document_proxy.h"
 #include "host/object_types.h"
 #include "server/command_classes.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/update_object.h"
 #include "sim/fault_injection.h"
 #include "sim/host/sim_document_proxy.h"
 #include "sim/host/sim_proxy.h"

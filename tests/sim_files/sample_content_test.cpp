@@ -4,7 +4,7 @@
 #include "host/ictpfd.h"
 #include "host/object_types.h"
 #include "shared/diagram_queries.h"
-#include "shared/mod_vudorev_orer.h"
+#include "shared/object_classification.h"
 #include "sim/engine/sim_attribute_sets.h"
 #include "sim/engine/sim_text_box.h"
 #include "sim/engine/sim_text_edit.h"

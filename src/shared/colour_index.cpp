@@ -1,4 +1,4 @@
-#include "shared/font_widget.h"
+#include "shared/colour_index.h"
 
 #include "resources/colours.h"
 

@@ -1,0 +1,27 @@
+#include "shared/default_categories.h"
+
+#include "host/document_proxy.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
+#include "shared/category_messages.h"
+
+namespace ct380 {
+
+std::int32_t DefaultVisibleCategories(const Ref<Drawing>& activeDrawing,
+                                      QStringList& categories) noexcept
+{
+    const auto error = ReportedError(
+        {.procedure = QStringLiteral("DefaultVisibleCategories"), .prefixed = true}, [&] {
+            const auto document = CastInterface<DocumentProxy>(
+                Shared().DBServer->ProxyService()->ProxyFor(activeDrawing));
+            if (!document)
+                return;
+            if (document->IsLinked())
+                document->GetDefaultCategories(categories);
+            else
+                categories = QStringList{DefaultCategoryName};
+        });
+    return error ? error->Number() : 0;
+}
+
+} // namespace ct380

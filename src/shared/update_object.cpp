@@ -1,0 +1,38 @@
+#include "shared/update_object.h"
+
+#include "host/document_proxy.h"
+#include "host/object_types.h"
+#include "runtime/error_reporting.h"
+#include "runtime/host_references.h"
+#include "shared/data_service_names.h"
+
+namespace ct380 {
+
+void UpdateObject() noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("UpdateObject"), [] {
+        auto& shared = Shared();
+        if (!shared.RepresentedObject)
+            return;
+        if (shared.RepresentedObject->Kind() != object_kind::Document) {
+            const auto document =
+                CastInterface<DocumentProxy>(shared.DBServer->ProxyService()->ProxyFor(
+                    shared.OstraApplication->ActiveDrawing()));
+            document->BeginUpdate();
+            document->UpdateRepresentedObject(shared.RepresentedObject);
+            document->EndUpdate();
+            return;
+        }
+        QString request;
+        if (!shared.RepresentedObject->BuildModifyRequest(request, 0))
+            return;
+        const auto call = shared.DBServer->DataService()->NewDataServiceCall();
+        call->SetComponent(data_service::Component);
+        call->SetMethod(data_service::ModifyDiagram);
+        call->SetCallOption(true);
+        call->SetRequest(request);
+        call->Execute(true);
+    });
+}
+
+} // namespace ct380

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ct380 {
+
+// Writes RepresentedObject back: through the document's update sequence for an object of the
+// diagram, as a ModifyDiagram request for the document itself. Reports under ModulePrefix.
+void UpdateObject() noexcept;
+
+} // namespace ct380
