@@ -1,5 +1,11 @@
 #include "pfd-host/picture_cache.h"
 
+#include "host/com_error.h"
+#include "host/error_numbers.h"
+#include "pfd-host/picture_file.h"
+#include "runtime/error_reporting.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,7 +30,16 @@ const QImage& PictureCache::Picture(const QString& path)
         if (QFileInfo::exists(beside))
             file = beside;
     }
-    return *pictures_.insert(path, QImage(file));
+    PictureFile read = ReadPictureFile(file);
+    if (!read.failure.isEmpty()) {
+        ReportError(ComError(error_number::PathFileAccess,
+                             QCoreApplication::translate("PictureCache",
+                                                         "The picture \"%1\" cannot be shown: %2.")
+                                 .arg(QDir::toNativeSeparators(path), read.failure),
+                             QStringLiteral("pfd-host")),
+                    QStringLiteral("pfd-host:Picture"));
+    }
+    return *pictures_.insert(path, std::move(read.image));
 }
 
 } // namespace ct380::pfd

@@ -7,7 +7,8 @@
 namespace ct380::pfd {
 
 // Pictures of smart frames, decoded once per file. A name that is not absolute is looked up
-// beside the open diagram file first.
+// beside the open diagram file first. A link that cannot be read is reported once, naming the
+// link and why, and gives a null image from then on; reading never waits on the file.
 class PictureCache {
 public:
     void SetBaseFolder(const QString& folder);

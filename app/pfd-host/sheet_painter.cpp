@@ -387,7 +387,9 @@ void SheetPainter::PaintFrame(const sim::SimSmartFrame& frame, const Placement& 
         painter_.setClipRect(rect, Qt::IntersectClip);
         painter_.drawImage(target, *picture);
         painter_.restore();
-    } else if (!SceneFacts::IsWatermark(frame)) {
+    } else if (!SceneFacts::IsWatermark(frame) || !frame.LinkPath().isEmpty()) {
+        // The picture-missing mark: a frame without its picture, or a watermark whose link
+        // cannot be read (an empty watermark shows nothing).
         QPen cross(PlaceholderColour, 1.0);
         cross.setCosmetic(true);
         painter_.setPen(cross);
