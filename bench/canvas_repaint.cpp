@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A repaint of the demo host's canvas costs what is in view, not what is on the sheet. Two
 // sheets are drawn through the same view: one of 1,000 objects, all in view, and one of
 // 100,000 objects, the same 1,000 in the same place and 99,000 more around them out of view.

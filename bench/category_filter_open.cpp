@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Opening the category filter must cost no more than 1.2 times building and showing the same
 // dialog with bare Qt, at 10, 100, 1,000 and 10,000 categories. Each iteration does both. The
 // dialog is started through the command's ProgID, as the host does, shown, let draw once and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Opening and closing a command again and again must not grow the heap: whatever one run
 // builds (forms, lists, menus, the style's pictures of them, the host's records of the run)
 // is freed or reused by the next. Each command runs on a host of its own, with the diagram it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The context menu's own cost over the popup it shows. Each iteration pops up the largest menu
 // (a pipe: 23 rows, 10 of them with pictures) through the command, answered by a dismissal,
 // and builds the same QMenu by hand, with the same rows and pictures, popped up through the

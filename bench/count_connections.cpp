@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // CountConnectionsNotOnSheet makes one pass over the sheet, whatever the number of names it
 // looks for. Sheets of 1,000, 10,000 and 100,000 objects (nineteen connector items in twenty,
 // the rest symbols) are searched for 10 and for 1,000 names, half of them carried by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Saving and loading a diagram file against the least any JSON file of the same text costs.
 // A diagram of 1,000, 10,000 and 100,000 represented objects (a third symbols with two
 // members, a third connectors with their line strings, a third text boxes) is saved once; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Reaching the engine's objects must cost the same per step whatever the size of the sheet:
 // reading a selection with Count and Item, and enumerating a sheet's object collection, each
 // over every object of a sheet of 1,000, 10,000 and 100,000 objects. A floor walks a plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Building a popup band of many tools on the menu control, against a bare QMenu of the same
 // rows. Each iteration empties the control and fills it again as the context menu does: a
 // separator tool, then per row a tool added by key with its caption and inserted at the end of

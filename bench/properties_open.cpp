@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Opening the properties dialog must cost no more than 1.25 times building and showing the
 // same widgets with bare Qt. Each iteration does both: the dialog is started through the
 // command's ProgID, as the host does, shown, let draw once and cancelled; the floor builds a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // ProxyFor's cost per call must not grow with the number of objects on the sheet. Each size
 // runs ProxyFor over every object of the sheet in order, beside a floor that only reaches each
 // object through a virtual call; the summary prints both per call and ProxyFor's growth

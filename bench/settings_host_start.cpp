@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A host start registers the library's classes (about fifty values) in the settings store. With
 // the file store, on a file that holds them already (every start after the first), it must cost
 // at most twice what the same start costs with the store in memory: one locked read of the file

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+# SPDX-License-Identifier: BSD-3-Clause
 """Writes a large diagram for timing the demo host: the first sheet of a sample diagram laid
 out N times in a grid on one sheet, each copy with its own ids and item names.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Installs the library, its public headers, a CMake package and a pkg-config file, so a host
 # finds it with find_package(CT380DUDeveviduze) or pkg-config.
 include(CMakePackageConfigHelpers)

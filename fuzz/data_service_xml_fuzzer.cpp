@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The XML between the library and the data service. Any text read as a request by the
 // service, or as a reply by the library, either reads or raises the error of a malformed text.
 // Any id the library is asked to send (the same bytes taken as UTF-16, so NULs and unpaired

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Any text given to the diagram file loader either loads or raises the file error of a
 // malformed file, and a text that is refused leaves the host as it was. A text that loads is
 // saved, and what was saved loads again: the saver never writes what the loader refuses.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Any bytes read as the settings file: reading never fails, and whatever was read, written back
 // unchanged or after a change, reads back as exactly what was meant, with every line that could
 // not be read still there.

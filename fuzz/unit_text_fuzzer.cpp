@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Any text given to the distance and angle parsers either reads as a value or raises
 // UnitTextError. A value read is either refused by the formatter as too large for the unit or
 // written as a text that reads back, without error, to a value giving the same text: at every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A minimal host of the CT380DUDeveviduze library: it registers the library, creates the
 // HealGaps command through the class object of the class id the registration wrote, hands it a
 // command object over its own host, and prints what the command did to the one connector of its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 #include "host/smart_frame.h"

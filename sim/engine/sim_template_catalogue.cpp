@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "sim/engine/sim_template_catalogue.h"
 
 #include "sim/fault_injection.h"

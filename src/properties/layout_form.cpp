@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 #include "properties/layout_tables.h"
 
 namespace ct380 {

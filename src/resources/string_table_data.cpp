@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The resource string table: every text the library shows or uses as a key, by number.
 // A translation replaces the texts and keeps the ids; "&" marks a menu or tab access key.
 // Rows stay in ascending id order; the lookup relies on it and the build checks it.

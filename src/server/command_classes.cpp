@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 #include "server/command_classes.h"
 
 #include "category_filter/frm_category_visibility.h"

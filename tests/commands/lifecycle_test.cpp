@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "commands/command_component.h"
 #include "commands/command_form_base.h"
 #include "commands/create_object.h"

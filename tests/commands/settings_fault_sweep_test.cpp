@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "commands/class_factory.h"
 #include "commands/server_entry_points.h"
 #include "server/class_registry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "context_menu_fixture.h"
 #include "host/object_types.h"
 #include "kit/clipboard_format.h"

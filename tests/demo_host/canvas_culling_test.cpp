@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The canvas draws only what meets the exposed rectangle, from an index of the sheet it keeps in
 // step with the drawing; the picture must be the one drawn from scratch.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What the canvas makes of a curve, a cloud or a stroke is bounded by what the view can show,
 // whatever the size of the object and whatever numbers it holds.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "kit/clipboard_format.h"
 #include "kit/qt_ui_services.h"
 #include "kit/scripted_ui_services.h"

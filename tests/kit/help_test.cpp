@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "kit/command_button.h"
 #include "kit/form.h"
 #include "kit/help_pages.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "host/menu_control.h"
 #include "kit/access_key.h"
 #include "kit/form.h"

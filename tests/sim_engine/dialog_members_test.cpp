@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The geometry and layout members the properties dialog reads and writes, kind by kind: each
 // exists, counts as one call of the fault injector under its own name, and when failed
 // changes nothing.

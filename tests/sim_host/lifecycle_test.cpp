@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "commands/server_entry_points.h"
 #include "host_fixture.h"
 #include "shared/in_memory_settings_store.h"
