@@ -10,8 +10,10 @@
 #include "pfd-host/diagram_canvas.h"
 #include "pfd-host/host_dialogs.h"
 #include "pfd-host/library_commands.h"
+#include "pfd-host/program_settings.h"
 #include "pfd-host/report_log_dock.h"
 #include "pfd-host/sample_pictures.h"
+#include "pfd-host/window_placement.h"
 #include "runtime/error_reporting.h"
 #include "runtime/project_name.h"
 #include "sim/engine/engine_command_numbers.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -44,6 +47,8 @@ namespace {
 constexpr QSize InitialSize(1280, 860);
 constexpr int ReportLogHeight = 120;
 constexpr int ReportStatusStretch = 1;
+constexpr char GeometryKey[] = "window/geometry";
+constexpr char WindowStateKey[] = "window/state";
 
 QString Procedure(const char* name)
 {
@@ -65,7 +70,6 @@ MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
     setCentralWidget(canvas_);
     addDockWidget(Qt::BottomDockWidgetArea, reportLog_);
     resizeDocks({reportLog_}, {ReportLogHeight}, Qt::Vertical);
-    resize(InitialSize);
 
     lastReport_->setObjectName(QStringLiteral("LastReport"));
     lastReport_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -92,6 +96,7 @@ MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
     ListenToReports();
     InstallHostDialogs(host_, ExecDialog);
     AfterDiagramReplaced();
+    RestorePlacement();
 }
 
 MainWindow::~MainWindow()
@@ -147,10 +152,26 @@ QString MainWindow::LastReport() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (MaybeSave())
-        event->accept();
-    else
+    if (!MaybeSave()) {
         event->ignore();
+        return;
+    }
+    SetProgramSetting(QString::fromLatin1(GeometryKey), saveGeometry());
+    SetProgramSetting(QString::fromLatin1(WindowStateKey), saveState());
+    event->accept();
+}
+
+void MainWindow::RestorePlacement()
+{
+    if (!restoreGeometry(ProgramSetting(QString::fromLatin1(GeometryKey)).toByteArray()))
+        resize(InitialSize);
+    restoreState(ProgramSetting(QString::fromLatin1(WindowStateKey)).toByteArray());
+    // Remembered on another screen, or never remembered on a small one: it opens whole here.
+    const QScreen* shown = QGuiApplication::screenAt(geometry().center());
+    if (!shown)
+        shown = screen();
+    if (shown && !isMaximized() && !isFullScreen())
+        setGeometry(FittedToScreen(geometry(), shown->availableGeometry()));
 }
 
 void MainWindow::BuildFileMenu()
@@ -393,7 +414,7 @@ void MainWindow::AfterDiagramReplaced()
 
 void MainWindow::UpdateTitle()
 {
-    setWindowTitle(tr("%1 [*] - %2").arg(document_.Title(), QString::fromLatin1(DisplayName)));
+    setWindowTitle(tr("%1[*] - %2").arg(document_.Title(), QString::fromLatin1(DisplayName)));
     setWindowModified(document_.IsModified());
 }
 

@@ -61,6 +61,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The size and place the window had when it was last closed, fitted to the screen.
+    void RestorePlacement();
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildViewMenu();

@@ -3,26 +3,20 @@
 
 #include "pfd-host/recent_files.h"
 
-#include "pfd-host/app_identity.h"
+#include "pfd-host/program_settings.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace ct380::pfd {
 namespace {
 
 constexpr char RecentFilesKey[] = "recentFiles";
 
-QSettings ProgramSettings()
-{
-    return QSettings(QString::fromLatin1(OrganisationName), QString::fromLatin1(ApplicationName));
-}
-
 } // namespace
 
 QStringList RecentFiles::Files() const
 {
-    return ProgramSettings().value(QString::fromLatin1(RecentFilesKey)).toStringList();
+    return ProgramSetting(QString::fromLatin1(RecentFilesKey)).toStringList();
 }
 
 void RecentFiles::Add(const QString& path)
@@ -50,7 +44,7 @@ void RecentFiles::Clear()
 
 void RecentFiles::Store(const QStringList& files)
 {
-    ProgramSettings().setValue(QString::fromLatin1(RecentFilesKey), files);
+    SetProgramSetting(QString::fromLatin1(RecentFilesKey), files);
 }
 
 } // namespace ct380::pfd

@@ -8,8 +8,7 @@
 
 namespace ct380::pfd {
 
-// The diagram files opened or saved last, newest first, kept in the user's settings of the
-// program (QSettings under the program's organisation and name).
+// The diagram files opened or saved last, newest first, kept in the program's settings.
 class RecentFiles {
 public:
     static constexpr int Limit = 8;

@@ -90,7 +90,7 @@ private:
 
 TEST_F(MainWindowTest, TheTitleNamesTheDiagramAndMarksUnsavedChanges)
 {
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled [*] - PFD Host"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled[*] - PFD Host"));
     EXPECT_FALSE(window().isWindowModified());
     drawing().Selection().Select({Ref<DrawingObject>(Tagged(QStringLiteral("P-1001")))});
     Trigger(QString::fromLatin1(pfd::HealGapsCommand));
