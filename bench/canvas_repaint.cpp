@@ -10,10 +10,7 @@
 // which the program's exit code reports. A second benchmark times the repaint after an edit of
 // the large sheet, which packs the canvas's index again.
 
-#include "host/object_types.h"
 #include "pfd-host/diagram_canvas.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_line_string.h"
@@ -22,6 +19,9 @@
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QApplication>
 

@@ -12,7 +12,6 @@
 // The exit code gives the verdict, so the check runs with the tests. A part of a command's
 // name as the argument runs that command alone.
 
-#include "host/object_types.h"
 #include "kit/check_box.h"
 #include "kit/command_button.h"
 #include "kit/form.h"
@@ -20,14 +19,15 @@
 #include "kit/list_items.h"
 #include "kit/list_view.h"
 #include "kit/scripted_ui_services.h"
-#include "kit/ui_services.h"
-#include "runtime/running_objects.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/sim_host.h"
 #include "watermark/frm_watermark.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/running_objects.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QApplication>
 #include <QImage>

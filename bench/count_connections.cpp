@@ -10,16 +10,16 @@
 // count's time over the floor's and must stay at or below 2 for every size, judged by the
 // median of the repetitions, which the program's exit code reports.
 
-#include "host/object_types.h"
 #include "runtime/host_references.h"
 #include "shared/connections_not_on_sheet.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <benchmark/benchmark.h>
 

@@ -17,8 +17,6 @@
 // document's size (resident memory it adds), and the peak a load and a save add above what the
 // process held before, as ratios to that size (at most 2 each).
 
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/engine/sim_line.h"
@@ -28,6 +26,8 @@
 #include "sim/files/diagram_file.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,10 +7,10 @@
 // vector of the same objects with one virtual call each. Every run reports its time per object
 // as the counter per_item, which stays flat from the smallest sheet to the largest.
 
-#include "host/drawing.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_point.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/drawing.h>
 
 #include <benchmark/benchmark.h>
 

@@ -6,11 +6,11 @@
 // object through a virtual call; the summary prints both per call and ProxyFor's growth
 // against the smallest sheet.
 
-#include "host/drawing_object.h"
-#include "host/object_types.h"
 #include "sim/host/sim_database.h"
 #include "sim/host/sim_db_server.h"
 #include "sim/host/sim_diagram.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <benchmark/benchmark.h>
 

@@ -10,12 +10,12 @@
 // file start's time over the floor's and must stay at or below 2, which the program's exit code
 // reports.
 
-#include "commands/server_entry_points.h"
 #include "shared/file_settings_store.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -11,12 +11,9 @@ install(TARGETS CT380DUDeveviduze EXPORT CT380DUDeveviduzeTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Only the public headers (src/CMakeLists.txt lists them), each in its folder.
-foreach(header IN LISTS ct380_public_headers)
-  get_filename_component(folder ${header} DIRECTORY)
-  install(FILES ${PROJECT_SOURCE_DIR}/src/${header}
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/CT380DUDeveviduze/${folder})
-endforeach()
+# The public headers: what include/ holds, and the generated export header beside them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h")
 install(FILES ${ct380_export_header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/CT380DUDeveviduze)
 install(EXPORT CT380DUDeveviduzeTargets
   NAMESPACE CT380DUDeveviduze::

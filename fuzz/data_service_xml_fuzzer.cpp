@@ -7,12 +7,12 @@
 // surrogates come too) is refused before sending exactly when XML cannot carry one of its
 // characters; otherwise it reaches the service unchanged, and the service's answer, which
 // repeats it, reads back as written.
-#include "host/com_error.h"
 #include "shared/data_service_xml.h"
 #include "shared/diagram_queries.h"
 #include "sim/host/sim_data_service_methods.h"
 #include "sim/host/sim_database.h"
 #include "sim/host/sim_diagram.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QString>
 

@@ -4,12 +4,12 @@
 // Any text given to the diagram file loader either loads or raises the file error of a
 // malformed file, and a text that is refused leaves the host as it was. A text that loads is
 // saved, and what was saved loads again: the saver never writes what the loader refuses.
-#include "host/com_error.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/files/diagram_file.h"
 #include "sim/files/diagram_file_errors.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QApplication>
 #include <QFile>

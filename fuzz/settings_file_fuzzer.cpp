@@ -4,8 +4,8 @@
 // Any bytes read as the settings file: reading never fails, and whatever was read, written back
 // unchanged or after a change, reads back as exactly what was meant, with every line that could
 // not be read still there.
-#include "shared/in_memory_settings_store.h"
 #include "shared/registry_document.h"
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 
 #include <cstdint>
 #include <cstdlib>

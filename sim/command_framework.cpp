@@ -3,12 +3,12 @@
 
 #include "sim/command_framework.h"
 
-#include "commands/class_factory.h"
-#include "commands/command_component.h"
-#include "commands/server_entry_points.h"
-#include "shared/settings_store.h"
 #include "sim/bounded_record.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/commands/class_factory.h>
+#include <CT380DUDeveviduze/commands/command_component.h>
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QFileInfo>
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/basic_command.h"
-#include "host/host_application.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/basic_command.h>
+#include <CT380DUDeveviduze/host/host_application.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QHash>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "sim/fault_injection.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380::sim {
 namespace {

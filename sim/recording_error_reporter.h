@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/error_reporter.h"
+#include <CT380DUDeveviduze/host/error_reporter.h>
 
 #include <QString>
 #include <QStringList>

@@ -3,10 +3,10 @@
 
 #include "sim/sim_host.h"
 
-#include "commands/server_entry_points.h"
-#include "runtime/error_reporting.h"
 #include "sim/fault_injection.h"
 #include "sim/host/sim_host_errors.h"
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380::sim {
 

@@ -7,13 +7,13 @@
 #include "pfd-host/scene_facts.h"
 #include "pfd-host/sheet_painter.h"
 #include "pfd-host/view_transform.h"
-#include "runtime/error_reporting.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_sheet.h"
 #include "sim/engine/sim_sheet_setup.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,8 +3,6 @@
 
 #include "pfd-host/example_diagram.h"
 
-#include "host/engine_colours.h"
-#include "host/object_types.h"
 #include "sim/engine/sim_arc.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_circle.h"
@@ -18,6 +16,8 @@
 #include "sim/engine/sim_text_box.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/host/engine_colours.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::pfd {
 namespace {

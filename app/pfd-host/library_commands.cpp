@@ -3,7 +3,7 @@
 
 #include "pfd-host/library_commands.h"
 
-#include "runtime/project_name.h"
+#include <CT380DUDeveviduze/runtime/project_name.h>
 
 namespace ct380::pfd {
 

@@ -3,10 +3,10 @@
 
 #include "pfd-host/line_pen.h"
 
-#include "host/object_types.h"
-#include "kit/ole_colour.h"
 #include "sim/engine/sim_dash_pattern.h"
 #include "sim/engine/sim_linear_style.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/kit/ole_colour.h>
 
 #include <QPalette>
 

@@ -3,9 +3,6 @@
 
 #include "pfd-host/main_window.h"
 
-#include "kit/msg_box_style.h"
-#include "kit/ui_services.h"
-#include "kit/unhandled_error_hook.h"
 #include "pfd-host/app_identity.h"
 #include "pfd-host/diagram_canvas.h"
 #include "pfd-host/host_dialogs.h"
@@ -14,12 +11,15 @@
 #include "pfd-host/report_log_dock.h"
 #include "pfd-host/sample_pictures.h"
 #include "pfd-host/window_placement.h"
-#include "runtime/error_reporting.h"
-#include "runtime/project_name.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/files/diagram_folder.h"
 #include "sim/sim_host.h"
-#include "watermark/watermark_test_form.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/kit/unhandled_error_hook.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include <CT380DUDeveviduze/runtime/project_name.h>
+#include <CT380DUDeveviduze/watermark/watermark_test_form.h>
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "pfd-host/diagram_document.h"
 #include "pfd-host/recent_files.h"
-#include "runtime/running_objects.h"
+#include <CT380DUDeveviduze/runtime/running_objects.h>
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -3,10 +3,10 @@
 
 #include "pfd-host/picture_cache.h"
 
-#include "host/com_error.h"
-#include "host/error_numbers.h"
 #include "pfd-host/picture_file.h"
-#include "runtime/error_reporting.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/error_numbers.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,6 @@
 
 #include "pfd-host/sheet_painter.h"
 
-#include "host/smart_frame.h"
 #include "pfd-host/clipping.h"
 #include "pfd-host/line_pen.h"
 #include "pfd-host/picture_cache.h"
@@ -19,6 +18,7 @@
 #include "sim/engine/sim_text_box.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/host/smart_frame.h>
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,8 +3,8 @@
 
 #include "pfd-host/symbol_shapes.h"
 
-#include "host/object_types.h"
 #include "pfd-host/clipping.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,6 @@
 
 #include "pfd-host/tour_selections.h"
 
-#include "host/object_types.h"
 #include "pfd-host/scene_facts.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/segment_gaps.h"
@@ -11,6 +10,7 @@
 #include "sim/engine/sim_drawing.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <functional>
 

@@ -12,13 +12,13 @@
 #include "minimal_engine.h"
 #include "minimal_host_application.h"
 
-#include "commands/class_factory.h"
-#include "commands/command_component.h"
-#include "commands/server_entry_points.h"
-#include "runtime/error_reporting.h"
-#include "runtime/project_name.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/commands/class_factory.h>
+#include <CT380DUDeveviduze/commands/command_component.h>
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include <CT380DUDeveviduze/runtime/project_name.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QApplication>
 #include <QTextStream>

@@ -6,8 +6,8 @@
 // What the host's command framework hands a command, and the error reporter the library
 // reports through.
 
-#include "host/basic_command.h"
-#include "host/error_reporter.h"
+#include <CT380DUDeveviduze/host/basic_command.h>
+#include <CT380DUDeveviduze/host/error_reporter.h>
 
 #include <QStringList>
 

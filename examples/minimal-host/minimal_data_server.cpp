@@ -3,7 +3,7 @@
 
 #include "minimal_data_server.h"
 
-#include "host/object_types.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace minimal {
 namespace {

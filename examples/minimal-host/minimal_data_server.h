@@ -7,8 +7,8 @@
 // the connector's engineering item and the drawing's document proxy, which records what the
 // command writes back.
 
-#include "host/document_proxy.h"
-#include "host/ictpfd.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/ictpfd.h>
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 
 #include "minimal_engine.h"
 
-#include "host/object_types.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <cmath>
 

@@ -6,9 +6,9 @@
 // The engine side of the minimal host: one drawing with a selection, holding one connector
 // whose run of segments has gaps, and the engine application that has it open.
 
-#include "host/drawing.h"
-#include "host/drawing_object.h"
-#include "host/ostra_application.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/ostra_application.h>
 
 #include <memory>
 #include <utility>

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "host/collection.h"
-#include "host/com_error.h"
-#include "host/ref.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/collection.h>
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <memory>
 #include <vector>

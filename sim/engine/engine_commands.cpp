@@ -3,12 +3,12 @@
 
 #include "sim/engine/engine_commands.h"
 
-#include "host/object_types.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/object_clipboard.h"
 #include "sim/engine/object_codec.h"
 #include "sim/engine/sim_ostra_application.h"
 #include "sim/engine/sim_smart_frame.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <algorithm>
 

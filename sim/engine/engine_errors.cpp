@@ -3,7 +3,7 @@
 
 #include "sim/engine/engine_errors.h"
 
-#include "host/error_numbers.h"
+#include <CT380DUDeveviduze/host/error_numbers.h>
 
 namespace ct380::sim {
 

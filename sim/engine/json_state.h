@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/com_error.h"
 #include "sim/engine/geometry.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QString>
 

@@ -3,11 +3,11 @@
 
 #include "sim/engine/object_clipboard.h"
 
-#include "host/com_error.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/object_codec.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_text_box.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

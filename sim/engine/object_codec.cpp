@@ -3,7 +3,6 @@
 
 #include "sim/engine/object_codec.h"
 
-#include "host/com_error.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/object_list.h"
@@ -22,6 +21,7 @@
 #include "sim/engine/sim_smart_frame.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/engine/sim_text_box.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <functional>
 #include <map>

@@ -3,7 +3,6 @@
 
 #include "sim/engine/sim_arrow.h"
 
-#include "host/object_types.h"
 #include "sim/engine/collection_views.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/object_list.h"
@@ -11,6 +10,7 @@
 #include "sim/engine/sim_text_box.h"
 #include "sim/engine/value_checks.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <algorithm>
 

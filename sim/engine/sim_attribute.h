@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/attribute_set.h"
+#include <CT380DUDeveviduze/host/attribute_set.h>
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/attribute_set.h"
 #include "sim/engine/sim_attribute.h"
+#include <CT380DUDeveviduze/host/attribute_set.h>
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/engine_component.h"
 #include "sim/engine/sim_component_entry.h"
+#include <CT380DUDeveviduze/host/engine_component.h>
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/engine_component.h"
+#include <CT380DUDeveviduze/host/engine_component.h>
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/engine_component.h"
 #include "sim/engine/sim_component.h"
 #include "sim/engine/sim_template_catalogue.h"
+#include <CT380DUDeveviduze/host/engine_component.h>
 
 #include <memory>
 #include <vector>

@@ -3,12 +3,12 @@
 
 #include "sim/engine/sim_connector.h"
 
-#include "host/object_types.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_connector_extension.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <nlohmann/json.hpp>
 

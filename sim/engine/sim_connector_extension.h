@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/drawing_object.h"
 #include "sim/engine/sim_gap_service.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
 
 #include <memory>
 

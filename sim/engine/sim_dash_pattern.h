@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/dash_pattern.h"
+#include <CT380DUDeveviduze/host/dash_pattern.h>
 
 #include <vector>
 

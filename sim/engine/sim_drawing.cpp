@@ -3,12 +3,12 @@
 
 #include "sim/engine/sim_drawing.h"
 
-#include "host/object_types.h"
 #include "sim/engine/collection_views.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_ostra_application.h"
 #include "sim/engine/unit_text.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <utility>
 

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "host/drawing.h"
 #include "sim/engine/distance_units.h"
 #include "sim/engine/sim_dash_pattern.h"
 #include "sim/engine/sim_drawing_object.h"
@@ -12,6 +11,7 @@
 #include "sim/engine/sim_sheet.h"
 #include "sim/engine/sim_window.h"
 #include "sim/engine/undo_stack.h"
+#include <CT380DUDeveviduze/host/drawing.h>
 
 #include <cstdint>
 #include <functional>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/drawing_object.h"
 #include "sim/engine/geometry.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -3,7 +3,7 @@
 
 #include "sim/engine/sim_group.h"
 
-#include "host/object_types.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::sim {
 

@@ -3,10 +3,10 @@
 
 #include "sim/engine/sim_line_string.h"
 
-#include "host/object_types.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/json_state.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::sim {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/linear_style.h"
 #include "sim/engine/sim_dash_pattern.h"
+#include <CT380DUDeveviduze/host/linear_style.h>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/ostra_application.h"
+#include <CT380DUDeveviduze/host/ostra_application.h>
 
 #include <memory>
 #include <vector>

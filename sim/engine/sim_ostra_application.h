@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "host/ostra_application.h"
 #include "sim/engine/path_map.h"
 #include "sim/engine/sim_components.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_object_set.h"
+#include <CT380DUDeveviduze/host/ostra_application.h>
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 
 #include "sim/engine/sim_rectangle.h"
 
-#include "host/object_types.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/value_checks.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::sim {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/drawing.h"
+#include <CT380DUDeveviduze/host/drawing.h>
 
 #include <unordered_set>
 #include <vector>

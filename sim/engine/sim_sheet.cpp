@@ -3,12 +3,12 @@
 
 #include "sim/engine/sim_sheet.h"
 
-#include "host/object_types.h"
 #include "sim/engine/collection_views.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_ostra_application.h"
 #include "sim/engine/sim_smart_frames.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "host/sheet.h"
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_sheet_object.h"
 #include "sim/engine/sim_sheet_setup.h"
 #include "sim/engine/sim_smart_frame.h"
+#include <CT380DUDeveviduze/host/sheet.h>
 
 #include <memory>
 #include <vector>

@@ -3,10 +3,10 @@
 
 #include "sim/engine/sim_sheet_object.h"
 
-#include "host/object_types.h"
 #include "sim/engine/collection_views.h"
 #include "sim/engine/sim_sheet.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::sim {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/drawing_object.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
 
 #include <memory>
 

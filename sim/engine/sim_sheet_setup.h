@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/sheet.h"
+#include <CT380DUDeveviduze/host/sheet.h>
 
 #include <memory>
 

@@ -3,12 +3,12 @@
 
 #include "sim/engine/sim_smart_frame.h"
 
-#include "host/object_types.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_ostra_application.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QFileInfo>
 #include <QImage>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/smart_frame.h"
 #include "sim/engine/sim_drawing_object.h"
 #include "sim/engine/sim_smart_frame_format.h"
+#include <CT380DUDeveviduze/host/smart_frame.h>
 
 #include <QSize>
 

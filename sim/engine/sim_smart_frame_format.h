@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/smart_frame.h"
+#include <CT380DUDeveviduze/host/smart_frame.h>
 
 #include <memory>
 

@@ -3,12 +3,12 @@
 
 #include "sim/engine/sim_text_box.h"
 
-#include "host/object_types.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/value_checks.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/text_edit.h"
+#include <CT380DUDeveviduze/host/text_edit.h>
 
 #include <nlohmann/json_fwd.hpp>
 

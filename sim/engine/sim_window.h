@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/window.h"
 #include "sim/engine/geometry.h"
+#include <CT380DUDeveviduze/host/window.h>
 
 #include <cstdint>
 #include <functional>

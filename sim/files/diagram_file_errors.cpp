@@ -3,8 +3,8 @@
 
 #include "sim/files/diagram_file_errors.h"
 
-#include "host/com_error.h"
 #include "sim/host/sim_host_errors.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380::sim {
 

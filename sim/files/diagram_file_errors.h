@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/error_numbers.h"
+#include <CT380DUDeveviduze/host/error_numbers.h>
 
 #include <QString>
 

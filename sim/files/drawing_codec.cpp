@@ -3,12 +3,12 @@
 
 #include "sim/files/drawing_codec.h"
 
-#include "host/window.h"
 #include "sim/engine/json_state.h"
 #include "sim/engine/object_codec.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/unit_text.h"
 #include "sim/files/json_entry.h"
+#include <CT380DUDeveviduze/host/window.h>
 
 #include <algorithm>
 #include <set>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/case_selector.h"
+#include <CT380DUDeveviduze/host/case_selector.h>
 
 #include <memory>
 #include <vector>

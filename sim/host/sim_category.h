@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/categories.h"
+#include <CT380DUDeveviduze/host/categories.h>
 
 #include <memory>
 

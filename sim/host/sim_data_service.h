@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/data_service_call.h"
+#include <CT380DUDeveviduze/host/data_service_call.h>
 
 #include <memory>
 

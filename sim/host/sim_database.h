@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/drawing.h"
 #include "sim/bounded_record.h"
 #include "sim/host/sim_host_records.h"
+#include <CT380DUDeveviduze/host/drawing.h>
 
 #include <memory>
 #include <unordered_map>

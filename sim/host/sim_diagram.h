@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/drawing.h"
 #include "sim/host/sim_host_records.h"
 #include "sim/host/sim_update_history.h"
+#include <CT380DUDeveviduze/host/drawing.h>
 
 #include <QHash>
 #include <QString>

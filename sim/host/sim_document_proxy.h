@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/document_proxy.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
 
 #include <memory>
 

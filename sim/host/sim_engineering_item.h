@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/ict_object.h"
+#include <CT380DUDeveviduze/host/ict_object.h>
 
 namespace ct380::sim {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/error_display.h"
+#include <CT380DUDeveviduze/host/error_display.h>
 
 #include <memory>
 

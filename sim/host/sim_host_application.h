@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/host_application.h"
+#include <CT380DUDeveviduze/host/host_application.h>
 
 #include <memory>
 

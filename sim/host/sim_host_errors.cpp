@@ -3,7 +3,7 @@
 
 #include "sim/host/sim_host_errors.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380::sim {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/object_types.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QString>
 #include <QStringList>

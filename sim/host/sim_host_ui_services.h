@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/host_ui_services.h"
+#include <CT380DUDeveviduze/host/host_ui_services.h>
 
 #include <QStringList>
 

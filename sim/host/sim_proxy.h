@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/ict_object.h"
 #include "sim/host/sim_host_records.h"
+#include <CT380DUDeveviduze/host/ict_object.h>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/ictpfd.h"
+#include <CT380DUDeveviduze/host/ictpfd.h>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/symbol_information.h"
+#include <CT380DUDeveviduze/host/symbol_information.h>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #include "category_filter/category_by_name.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380 {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/categories.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/categories.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QHash>
 #include <QString>

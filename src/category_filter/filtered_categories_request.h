@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/document_proxy.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QString>
 

@@ -9,14 +9,14 @@
 #include "kit/dialog_window.h"
 #include "kit/list_view.h"
 #include "kit/mouse_pointer.h"
-#include "kit/msg_box_style.h"
-#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "runtime/library_path.h"
 #include "shared/default_categories.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QDir>
 #include <QFileInfo>

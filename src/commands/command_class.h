@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "commands/command_component.h"
 #include "commands/command_form.h"
 #include "commands/spare_forms.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
+#include <CT380DUDeveviduze/commands/command_component.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <memory>
 #include <optional>

@@ -3,9 +3,9 @@
 
 #include "commands/command_form_base.h"
 
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/char_set_utils.h"
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "commands/create_object.h"
+#include <CT380DUDeveviduze/commands/create_object.h>
 
-#include "commands/server_entry_points.h"
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QByteArray>
 #include <QHash>

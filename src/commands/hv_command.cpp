@@ -3,7 +3,7 @@
 
 #include "commands/hv_command.h"
 
-#include "runtime/error_reporting.h"
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

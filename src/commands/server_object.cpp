@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "commands/server_object.h"
+#include <CT380DUDeveviduze/commands/server_object.h>
 
 namespace ct380 {
 namespace {

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "host/engine_object.h"
-#include "host/ict_object.h"
-#include "host/ostra_application.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/engine_object.h>
+#include <CT380DUDeveviduze/host/ict_object.h>
+#include <CT380DUDeveviduze/host/ostra_application.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <cstdint>
 

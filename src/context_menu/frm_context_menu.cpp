@@ -5,14 +5,14 @@
 
 #include "context_menu/menu_actions.h"
 #include "context_menu/menu_catalogue.h"
-#include "host/document_proxy.h"
-#include "host/object_types.h"
 #include "kit/menu_control.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/object_classification.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "commands/command_form_base.h"
 #include "context_menu/context_menu_state.h"
-#include "host/drawing_object.h"
-#include "host/menu_control.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/menu_control.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <cstdint>
 

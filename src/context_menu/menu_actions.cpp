@@ -4,13 +4,13 @@
 #include "context_menu/menu_actions.h"
 
 #include "context_menu/menu_tool_ids.h"
-#include "kit/msg_box_style.h"
-#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
-#include "runtime/project_name.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include <CT380DUDeveviduze/runtime/project_name.h>
 
 namespace ct380 {
 namespace {

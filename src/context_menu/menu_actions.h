@@ -4,7 +4,7 @@
 #pragma once
 
 #include "context_menu/context_menu_state.h"
-#include "host/drawing_object.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "context_menu/context_menu_state.h"
-#include "host/ict_object.h"
-#include "host/menu_control.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/ict_object.h>
+#include <CT380DUDeveviduze/host/menu_control.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 
 #include "heal_gaps/frm_heal_gaps.h"
 
-#include "host/object_types.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/update_object.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

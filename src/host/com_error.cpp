@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380 {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "host/error_numbers.h"
+#include <CT380DUDeveviduze/host/error_numbers.h>
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <algorithm>
 #include <array>

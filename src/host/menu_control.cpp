@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "host/menu_control.h"
+#include <CT380DUDeveviduze/host/menu_control.h>
 
 #include <QIcon>
 

@@ -3,9 +3,9 @@
 
 #include "kit/active_bar_band_tools.h"
 
-#include "host/com_error.h"
 #include "kit/active_bar_band.h"
 #include "kit/menu_control.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380 {
 

@@ -3,7 +3,7 @@
 
 #include "kit/active_bar_bands.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <algorithm>
 

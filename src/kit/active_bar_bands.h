@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/menu_control.h"
 #include "kit/active_bar_band.h"
+#include <CT380DUDeveviduze/host/menu_control.h>
 
 #include <QString>
 

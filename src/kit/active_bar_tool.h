@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/menu_control.h"
+#include <CT380DUDeveviduze/host/menu_control.h>
 
 #include <QIcon>
 #include <QString>

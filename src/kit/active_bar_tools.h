@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/menu_control.h"
 #include "kit/active_bar_tool.h"
 #include "kit/case_insensitive_key.h"
+#include <CT380DUDeveviduze/host/menu_control.h>
 
 #include <QHash>
 #include <QString>

@@ -3,10 +3,10 @@
 
 #include "kit/colour_tool.h"
 
-#include "host/com_error.h"
 #include "resources/colours.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QAbstractButton>
 #include <QFrame>

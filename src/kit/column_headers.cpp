@@ -3,8 +3,8 @@
 
 #include "kit/column_headers.h"
 
-#include "host/com_error.h"
 #include "kit/twips.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QTreeWidget>
 

@@ -3,8 +3,8 @@
 
 #include "kit/combo_box.h"
 
-#include "host/com_error.h"
 #include "kit/line_edit_selection.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QComboBox>
 #include <QIcon>

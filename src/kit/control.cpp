@@ -3,12 +3,12 @@
 
 #include "kit/control.h"
 
-#include "host/com_error.h"
 #include "kit/access_key.h"
 #include "kit/form.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
 #include "kit/twips.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -5,7 +5,7 @@
 
 #include "kit/control_font.h"
 #include "kit/event.h"
-#include "kit/ole_colour.h"
+#include <CT380DUDeveviduze/kit/ole_colour.h>
 
 #include <QCursor>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "kit/control_font.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QFont>
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "kit/unhandled_error_hook.h"
+#include <CT380DUDeveviduze/kit/unhandled_error_hook.h>
 
 #include <QString>
 

@@ -3,13 +3,13 @@
 
 #include "kit/form.h"
 
-#include "host/com_error.h"
 #include "kit/command_button.h"
 #include "kit/context_help.h"
 #include "kit/event_boundary.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
 #include "kit/twips.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -3,8 +3,8 @@
 
 #include "kit/image_combo.h"
 
-#include "host/com_error.h"
 #include "kit/image_list.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QComboBox>
 #include <QLineEdit>

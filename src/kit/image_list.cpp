@@ -3,7 +3,7 @@
 
 #include "kit/image_list.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QWidget>
 

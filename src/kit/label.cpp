@@ -3,8 +3,8 @@
 
 #include "kit/label.h"
 
-#include "host/com_error.h"
 #include "kit/access_key.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QLabel>
 

@@ -3,9 +3,9 @@
 
 #include "kit/list_items.h"
 
-#include "host/com_error.h"
 #include "kit/list_row_p.h"
 #include "kit/list_view.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QTreeWidget>
 

@@ -3,8 +3,8 @@
 
 #include "kit/list_view.h"
 
-#include "host/com_error.h"
 #include "kit/list_row_p.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QHeaderView>
 #include <QKeyEvent>

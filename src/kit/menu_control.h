@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "host/menu_control.h"
 #include "kit/active_bar_bands.h"
 #include "kit/active_bar_tools.h"
 #include "kit/control.h"
+#include <CT380DUDeveviduze/host/menu_control.h>
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "kit/msg_box_buttons.h"
 
-#include "kit/msg_box_style.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 namespace ct380 {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "kit/ole_colour.h"
+#include <CT380DUDeveviduze/kit/ole_colour.h>
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <array>
 

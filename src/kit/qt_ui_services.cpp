@@ -3,16 +3,16 @@
 
 #include "kit/qt_ui_services.h"
 
-#include "host/com_error.h"
 #include "kit/clipboard_format.h"
 #include "kit/form.h"
 #include "kit/help_pages.h"
 #include "kit/help_window.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_buttons.h"
-#include "kit/msg_box_style.h"
 #include "runtime/locale_id.h"
-#include "runtime/project_name.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/runtime/project_name.h>
 
 #include <QApplication>
 #include <QClipboard>

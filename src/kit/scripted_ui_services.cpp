@@ -3,12 +3,12 @@
 
 #include "kit/scripted_ui_services.h"
 
-#include "host/com_error.h"
 #include "kit/event_boundary.h"
 #include "kit/form.h"
 #include "kit/help_pages.h"
 #include "kit/mouse_pointer.h"
 #include "kit/msg_box_buttons.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QAccessible>
 #include <QAction>

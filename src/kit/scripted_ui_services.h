@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/com_error.h"
-#include "kit/ui_services.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <QLocale>
 #include <QPoint>

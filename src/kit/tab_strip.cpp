@@ -3,7 +3,7 @@
 
 #include "kit/tab_strip.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QFrame>
 #include <QResizeEvent>

@@ -3,8 +3,8 @@
 
 #include "kit/text_box.h"
 
-#include "host/com_error.h"
 #include "kit/line_edit_selection.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QLineEdit>
 

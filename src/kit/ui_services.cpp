@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "kit/ui_services.h"
+#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include "kit/qt_ui_services.h"
 

@@ -3,10 +3,10 @@
 
 #include "properties/annotation_proxy.h"
 
-#include "host/drawing_object.h"
-#include "host/ictpfd.h"
-#include "host/object_types.h"
 #include "runtime/host_references.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/ictpfd.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380 {
 

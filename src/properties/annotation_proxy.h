@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/engine_object.h"
-#include "host/ict_object.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/engine_object.h>
+#include <CT380DUDeveviduze/host/ict_object.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 namespace ct380 {
 

@@ -3,14 +3,14 @@
 
 #include "properties/document_info.h"
 
-#include "host/document_proxy.h"
-#include "host/drawing.h"
 #include "kit/command_button.h"
 #include "kit/label.h"
 #include "properties/frm_properties.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/diagram_queries.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -3,8 +3,6 @@
 
 #include "properties/frm_properties.h"
 
-#include "host/document_proxy.h"
-#include "host/object_types.h"
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
@@ -13,11 +11,9 @@
 #include "kit/image_list.h"
 #include "kit/label.h"
 #include "kit/line_type_picture.h"
-#include "kit/msg_box_style.h"
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
-#include "kit/ui_services.h"
 #include "properties/document_info.h"
 #include "properties/field_protocol.h"
 #include "properties/layout_tables.h"
@@ -30,10 +26,14 @@
 #include "properties/window_size.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/diagram_queries.h"
 #include "shared/update_object.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QRegularExpression>
 

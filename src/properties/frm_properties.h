@@ -21,8 +21,8 @@
 // - Controls are placed by the layout tables, one file per page (layout_*.cpp).
 
 #include "commands/command_form_base.h"
-#include "host/com_error.h"
 #include "properties/properties_state.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QString>
 #include <QStringList>

@@ -3,10 +3,6 @@
 
 #include "properties/line_format.h"
 
-#include "host/drawing.h"
-#include "host/drawing_object.h"
-#include "host/object_types.h"
-#include "host/ostra_application.h"
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/image_combo.h"
@@ -14,10 +10,14 @@
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/colour_index.h"
 #include "shared/is_metric.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/host/ostra_application.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <algorithm>
 #include <array>

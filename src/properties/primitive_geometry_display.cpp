@@ -3,21 +3,15 @@
 
 #include "properties/primitive_geometry_display.h"
 
-#include "host/drawing.h"
-#include "host/drawing_object.h"
-#include "host/object_types.h"
-#include "host/text_edit.h"
 #include "kit/check_box.h"
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
 #include "kit/image_combo.h"
 #include "kit/label.h"
-#include "kit/msg_box_style.h"
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
-#include "kit/ui_services.h"
 #include "properties/annotation_proxy.h"
 #include "properties/field_protocol.h"
 #include "properties/frm_properties.h"
@@ -27,11 +21,17 @@
 #include "properties/text_box_layout.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/category_messages.h"
 #include "shared/colour_index.h"
 #include "shared/default_categories.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/host/text_edit.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -3,17 +3,17 @@
 
 #include "properties/primitive_geometry_editing.h"
 
-#include "host/drawing.h"
-#include "host/drawing_object.h"
-#include "host/object_types.h"
-#include "host/text_edit.h"
 #include "kit/combo_box.h"
 #include "kit/text_box.h"
 #include "properties/annotation_proxy.h"
 #include "properties/frm_properties.h"
 #include "properties/primitive_geometry_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/host/text_edit.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

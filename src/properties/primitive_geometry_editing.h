@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/engine_object.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/engine_object.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QString>
 

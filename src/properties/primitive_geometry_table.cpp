@@ -3,9 +3,9 @@
 
 #include "properties/primitive_geometry_table.h"
 
-#include "host/drawing_object.h"
-#include "host/object_types.h"
 #include "resources/string_ids.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <algorithm>
 

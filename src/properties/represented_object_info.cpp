@@ -3,19 +3,13 @@
 
 #include "properties/represented_object_info.h"
 
-#include "host/document_proxy.h"
-#include "host/drawing.h"
-#include "host/host_ui_services.h"
-#include "host/object_types.h"
 #include "kit/combo_box.h"
 #include "kit/control_font.h"
 #include "kit/frame.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
-#include "kit/ole_colour.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
-#include "kit/ui_services.h"
 #include "properties/document_info.h"
 #include "properties/frm_properties.h"
 #include "properties/line_format.h"
@@ -25,9 +19,15 @@
 #include "resources/picture_names.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/diagram_queries.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/host_ui_services.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/kit/ole_colour.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QLocale>
 #include <QScreen>

@@ -3,11 +3,6 @@
 
 #include "properties/sheet_size.h"
 
-#include "commands/create_object.h"
-#include "host/drawing.h"
-#include "host/object_types.h"
-#include "host/ostra_application.h"
-#include "host/sheet.h"
 #include "kit/combo_box.h"
 #include "kit/option_button.h"
 #include "kit/text_box.h"
@@ -15,10 +10,15 @@
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
-#include "runtime/project_name.h"
-#include "shared/watermark_service.h"
+#include <CT380DUDeveviduze/commands/create_object.h>
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/host/ostra_application.h>
+#include <CT380DUDeveviduze/host/sheet.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include <CT380DUDeveviduze/runtime/project_name.h>
+#include <CT380DUDeveviduze/shared/watermark_service.h>
 
 namespace ct380 {
 namespace {

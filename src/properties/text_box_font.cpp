@@ -3,11 +3,6 @@
 
 #include "properties/text_box_font.h"
 
-#include "host/drawing.h"
-#include "host/drawing_object.h"
-#include "host/object_types.h"
-#include "host/ostra_application.h"
-#include "host/text_edit.h"
 #include "kit/check_box.h"
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
@@ -18,9 +13,14 @@
 #include "properties/line_format.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/font_catalogue.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/host/ostra_application.h>
+#include <CT380DUDeveviduze/host/text_edit.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -10,7 +10,7 @@
 #include "properties/text_box_font.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <initializer_list>
 #include <vector>

@@ -3,21 +3,21 @@
 
 #include "properties/window_size.h"
 
-#include "host/drawing.h"
-#include "host/object_types.h"
-#include "host/ostra_application.h"
-#include "host/window.h"
 #include "kit/check_box.h"
 #include "kit/command_button.h"
-#include "kit/msg_box_style.h"
 #include "kit/text_box.h"
-#include "kit/ui_services.h"
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/registry_tools.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/host/ostra_application.h>
+#include <CT380DUDeveviduze/host/window.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QtMath>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/engine_colours.h"
-#include "host/object_types.h"
+#include <CT380DUDeveviduze/host/engine_colours.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "resources/picture_resource_p.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QFile>
 

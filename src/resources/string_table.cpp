@@ -3,8 +3,8 @@
 
 #include "resources/string_table.h"
 
-#include "host/com_error.h"
 #include "resources/string_table_entry_p.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <algorithm>
 

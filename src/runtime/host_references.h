@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "host/host_application.h"
-#include "host/ict_object.h"
-#include "host/ictpfd.h"
-#include "host/ostra_application.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/host_application.h>
+#include <CT380DUDeveviduze/host/ict_object.h>
+#include <CT380DUDeveviduze/host/ictpfd.h>
+#include <CT380DUDeveviduze/host/ostra_application.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QString>
 

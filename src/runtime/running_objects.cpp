@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "runtime/running_objects.h"
+#include <CT380DUDeveviduze/runtime/running_objects.h>
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "commands/class_factory.h"
+#include <CT380DUDeveviduze/commands/class_factory.h>
 
 #include <functional>
 

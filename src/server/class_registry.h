@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/ref.h"
-#include "runtime/project_name.h"
 #include "server/class_object.h"
+#include <CT380DUDeveviduze/host/ref.h>
+#include <CT380DUDeveviduze/runtime/project_name.h>
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "commands/server_entry_points.h"
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
 
 #include "commands/spare_forms.h"
-#include "runtime/error_reporting.h"
 #include "runtime/library_path.h"
 #include "server/class_registry.h"
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 namespace ct380 {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "shared/connections_not_on_sheet.h"
 
-#include "host/object_types.h"
 #include "runtime/host_references.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QStringView>
 

@@ -3,9 +3,9 @@
 
 #include "shared/data_service_xml.h"
 
-#include "host/com_error.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QStringDecoder>
 

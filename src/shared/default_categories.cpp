@@ -3,10 +3,10 @@
 
 #include "shared/default_categories.h"
 
-#include "host/document_proxy.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/category_messages.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/drawing.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "host/data_service_call.h"
-#include "host/ict_object.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/data_service_call.h>
+#include <CT380DUDeveviduze/host/ict_object.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <QString>
 

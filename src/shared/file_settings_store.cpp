@@ -5,9 +5,9 @@
 
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "shared/registry_document.h"
 #include "shared/registry_tools.h"
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QDir>
 #include <QFile>

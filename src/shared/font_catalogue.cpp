@@ -3,11 +3,11 @@
 
 #include "shared/font_catalogue.h"
 
-#include "host/com_error.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/error_reporting.h"
 #include "shared/text_util.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QHash>
 

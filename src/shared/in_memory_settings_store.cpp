@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "shared/in_memory_settings_store.h"
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 
 #include "shared/folded_names.h"
 

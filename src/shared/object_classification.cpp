@@ -3,11 +3,11 @@
 
 #include "shared/object_classification.h"
 
-#include "host/object_types.h"
-#include "host/symbol_information.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/connections_not_on_sheet.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/host/symbol_information.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "host/drawing_object.h"
-#include "host/ict_object.h"
-#include "host/ictpfd.h"
-#include "host/ref.h"
+#include <CT380DUDeveviduze/host/drawing_object.h>
+#include <CT380DUDeveviduze/host/ict_object.h>
+#include <CT380DUDeveviduze/host/ictpfd.h>
+#include <CT380DUDeveviduze/host/ref.h>
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "shared/in_memory_settings_store.h"
 #include "shared/registry_file_format.h"
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QString>
 

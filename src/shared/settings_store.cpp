@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include "shared/file_settings_store.h"
 

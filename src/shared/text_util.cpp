@@ -3,7 +3,7 @@
 
 #include "shared/text_util.h"
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QList>
 #include <QtEndian>

@@ -3,11 +3,11 @@
 
 #include "shared/update_object.h"
 
-#include "host/document_proxy.h"
-#include "host/object_types.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "shared/data_service_names.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

@@ -3,19 +3,19 @@
 
 #include "watermark/frm_watermark.h"
 
-#include "host/ostra_application.h"
 #include "kit/check_box.h"
 #include "kit/command_button.h"
 #include "kit/event_boundary.h"
 #include "kit/label.h"
-#include "kit/msg_box_style.h"
 #include "kit/text_box.h"
-#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "runtime/running_objects.h"
 #include "shared/char_set_utils.h"
 #include "watermark/new_watermark.h"
+#include <CT380DUDeveviduze/host/ostra_application.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/runtime/running_objects.h>
 
 namespace ct380 {
 namespace {

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "host/drawing.h"
-#include "host/host_application.h"
-#include "host/ref.h"
-#include "host/sheet.h"
 #include "kit/form.h"
-#include "watermark/watermark_test_form.h"
+#include <CT380DUDeveviduze/host/drawing.h>
+#include <CT380DUDeveviduze/host/host_application.h>
+#include <CT380DUDeveviduze/host/ref.h>
+#include <CT380DUDeveviduze/host/sheet.h>
+#include <CT380DUDeveviduze/watermark/watermark_test_form.h>
 
 #include <QString>
 

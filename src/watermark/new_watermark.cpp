@@ -3,7 +3,7 @@
 
 #include "watermark/new_watermark.h"
 
-#include "commands/create_object.h"
+#include <CT380DUDeveviduze/commands/create_object.h>
 
 namespace ct380 {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/ref.h"
-#include "shared/watermark_service.h"
+#include <CT380DUDeveviduze/host/ref.h>
+#include <CT380DUDeveviduze/shared/watermark_service.h>
 
 namespace ct380 {
 

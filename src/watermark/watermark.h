@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "commands/server_object.h"
-#include "host/com_error.h"
-#include "host/smart_frame.h"
-#include "shared/watermark_service.h"
+#include <CT380DUDeveviduze/commands/server_object.h>
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/smart_frame.h>
+#include <CT380DUDeveviduze/shared/watermark_service.h>
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 
 #include "category_filter_fixture.h"
 
-#include "host/object_types.h"
 #include "shared/data_service_names.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QTest>
 #include <QXmlStreamReader>

@@ -3,9 +3,9 @@
 
 #include "category_filter_fixture.h"
 
-#include "kit/msg_box_style.h"
 #include "sim/host/sim_category.h"
 #include "sim/host/sim_diagram.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 namespace ct380 {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "doubled_categories_host.h"
 
-#include "host/document_proxy.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
 
 namespace ct380::testing {
 namespace {

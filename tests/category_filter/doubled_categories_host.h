@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/host_application.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/host/host_application.h>
 
 namespace ct380::testing {
 

@@ -4,12 +4,12 @@
 #include "category_filter_fixture.h"
 #include "doubled_categories_host.h"
 
-#include "kit/msg_box_style.h"
 #include "runtime/host_references.h"
 #include "runtime/library_path.h"
 #include "sim/command_framework.h"
 #include "sim/host/sim_category.h"
 #include "sim/host/sim_diagram.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "category_filter_fixture.h"
 
-#include "kit/msg_box_style.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 namespace ct380 {
 namespace {

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "commands/command_component.h"
 #include "commands/command_form_base.h"
-#include "commands/create_object.h"
-#include "commands/server_entry_points.h"
 #include "kit/command_button.h"
 #include "kit/scripted_ui_services.h"
 #include "kit/text_box.h"
-#include "kit/ui_services.h"
 #include "runtime/host_references.h"
 #include "server/class_registry.h"
 #include "support/sim_fixture.h"
+#include <CT380DUDeveviduze/commands/command_component.h>
+#include <CT380DUDeveviduze/commands/create_object.h>
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <gmock/gmock.h>
 

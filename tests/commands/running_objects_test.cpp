@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "runtime/running_objects.h"
+#include <CT380DUDeveviduze/runtime/running_objects.h>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "commands/class_factory.h"
-#include "commands/create_object.h"
-#include "commands/server_entry_points.h"
 #include "server/class_registry.h"
 #include "server/command_classes.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/commands/class_factory.h>
+#include <CT380DUDeveviduze/commands/create_object.h>
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "commands/class_factory.h"
-#include "commands/server_entry_points.h"
 #include "server/class_registry.h"
 #include "support/fault_sweep.h"
 #include "support/faulty_settings_store.h"
 #include "support/sim_fixture.h"
+#include <CT380DUDeveviduze/commands/class_factory.h>
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
 
 #include <gtest/gtest.h>
 

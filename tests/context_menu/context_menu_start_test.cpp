@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "context_menu_fixture.h"
-#include "host/object_types.h"
 #include "kit/clipboard_format.h"
 #include "kit/menu_control.h"
 #include "sim/engine/sim_object_set.h"
 #include "sim/host/sim_menu_extending_proxy.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <gmock/gmock.h>
 

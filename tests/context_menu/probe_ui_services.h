@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/com_error.h"
 #include "kit/scripted_ui_services.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QMenu>
 

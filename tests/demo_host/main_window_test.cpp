@@ -4,7 +4,6 @@
 #include "support/sim_fixture.h"
 
 #include "demo_host_fixture.h"
-#include "host/object_types.h"
 #include "kit/command_button.h"
 #include "kit/label.h"
 #include "kit/scripted_ui_services.h"
@@ -14,7 +13,6 @@
 #include "pfd-host/main_window.h"
 #include "pfd-host/report_log_dock.h"
 #include "properties/frm_properties.h"
-#include "runtime/error_reporting.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_drawing.h"
@@ -22,6 +20,8 @@
 #include "sim/engine/sim_sheet_setup.h"
 #include "sim/engine/sim_window.h"
 #include "sim/host/sim_proxy.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QAction>
 #include <QCoreApplication>

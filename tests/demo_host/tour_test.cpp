@@ -3,8 +3,8 @@
 
 #include "pfd-host/library_commands.h"
 #include "pfd-host/tour.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QDir>
 #include <QFile>

@@ -7,11 +7,11 @@
 #include "kit/form.h"
 #include "kit/text_box.h"
 #include "pfd-host/main_window.h"
-#include "runtime/running_objects.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_sheet.h"
 #include "watermark/new_watermark.h"
+#include <CT380DUDeveviduze/runtime/running_objects.h>
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/object_types.h"
 #include "runtime/host_references.h"
 #include "sim/engine/segment_gaps.h"
 #include "sim/host/sim_proxy.h"
 #include "support/diagram_builders.h"
 #include "support/fault_sweep.h"
 #include "support/sim_fixture.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <gtest/gtest.h>
 

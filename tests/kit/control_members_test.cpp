@@ -8,13 +8,13 @@
 #include "kit/frame.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
-#include "kit/ole_colour.h"
 #include "kit/option_button.h"
 #include "kit/picture_box.h"
 #include "kit/text_box.h"
 #include "kit/twips.h"
 #include "kit_test.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/kit/ole_colour.h>
 
 #include <QApplication>
 #include <QLabel>

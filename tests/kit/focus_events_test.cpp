@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
 #include "kit/combo_box.h"
 #include "kit/form.h"
 #include "kit/text_box.h"
 #include "kit_test.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QDialog>
 #include <QTest>

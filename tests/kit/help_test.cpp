@@ -6,12 +6,12 @@
 #include "kit/help_pages.h"
 #include "kit/help_window.h"
 #include "kit/list_view.h"
-#include "kit/msg_box_style.h"
 #include "kit/qt_ui_services.h"
 #include "kit_test.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/library_path.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 #include <QDir>
 #include <QDirIterator>

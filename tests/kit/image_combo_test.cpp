@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
 #include "kit/form.h"
 #include "kit/image_combo.h"
 #include "kit/image_list.h"
 #include "kit/line_type_picture.h"
 #include "kit_test.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QComboBox>
 #include <QLineEdit>

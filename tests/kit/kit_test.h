@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "host/com_error.h"
 #include "kit/event_boundary.h"
 #include "kit/scripted_ui_services.h"
-#include "kit/ui_services.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <QApplication>
 #include <QString>

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/menu_control.h"
 #include "kit/access_key.h"
 #include "kit/form.h"
 #include "kit/menu_control.h"
@@ -10,6 +9,7 @@
 #include "resources/bitmap_resources.h"
 #include "resources/picture_names.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/menu_control.h>
 
 #include <QCursor>
 

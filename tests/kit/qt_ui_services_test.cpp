@@ -3,10 +3,10 @@
 
 #include "kit/form.h"
 #include "kit/mouse_pointer.h"
-#include "kit/msg_box_style.h"
 #include "kit/qt_ui_services.h"
 #include "kit_test.h"
 #include "runtime/locale_id.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
 #include "kit/command_button.h"
 #include "kit/form.h"
 #include "kit/mouse_pointer.h"
-#include "kit/msg_box_style.h"
 #include "kit/text_box.h"
 #include "kit_test.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 namespace ct380 {
 namespace {

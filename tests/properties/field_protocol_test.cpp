@@ -7,11 +7,11 @@
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/image_combo.h"
-#include "kit/msg_box_style.h"
 #include "kit/text_box.h"
 #include "properties/field_protocol.h"
 #include "properties/field_table.h"
 #include "support/host_references_scope.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 #include <QLocale>
 

@@ -3,11 +3,9 @@
 
 #include "properties_fixture.h"
 
-#include "host/object_types.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
 #include "kit/label.h"
-#include "kit/msg_box_style.h"
 #include "kit/picture_box.h"
 #include "kit/text_box.h"
 #include "sim/engine/distance_units.h"
@@ -20,6 +18,8 @@
 #include "sim/engine/sim_rectangle.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 #include <numbers>
 

@@ -3,7 +3,6 @@
 
 #include "properties_fixture.h"
 
-#include "host/object_types.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
 #include "kit/text_box.h"
@@ -15,6 +14,7 @@
 #include "sim/fault_injection.h"
 #include "sim/host/sim_proxy.h"
 #include "sim/host/sim_server_switch.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <algorithm>
 #include <map>

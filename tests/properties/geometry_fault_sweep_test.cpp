@@ -4,7 +4,6 @@
 #include "properties_fault_sweep.h"
 #include "properties_fixture.h"
 
-#include "host/object_types.h"
 #include "kit/command_button.h"
 #include "kit/text_box.h"
 #include "sim/engine/sim_arc.h"
@@ -14,6 +13,7 @@
 #include "sim/engine/sim_point.h"
 #include "sim/engine/sim_rectangle.h"
 #include "sim/engine/sim_text_box.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <utility>
 #include <vector>

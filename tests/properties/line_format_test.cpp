@@ -3,7 +3,6 @@
 
 #include "properties_fixture.h"
 
-#include "host/object_types.h"
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
@@ -16,6 +15,7 @@
 #include "sim/engine/sim_text_box.h"
 #include "sim/fault_injection.h"
 #include "support/diagram_builders.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <algorithm>
 #include <memory>

@@ -4,11 +4,11 @@
 #include "properties_fault_sweep.h"
 #include "properties_fixture.h"
 
-#include "host/object_types.h"
 #include "kit/command_button.h"
 #include "kit/label.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_symbol.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380 {
 namespace {

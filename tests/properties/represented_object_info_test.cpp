@@ -3,7 +3,6 @@
 
 #include "properties_fixture.h"
 
-#include "host/object_types.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
 #include "kit/control_font.h"
@@ -17,6 +16,7 @@
 #include "sim/engine/sim_symbol.h"
 #include "sim/fault_injection.h"
 #include "support/diagram_builders.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QCursor>
 #include <QScreen>

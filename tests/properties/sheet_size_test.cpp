@@ -5,16 +5,16 @@
 
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
-#include "kit/ole_colour.h"
 #include "kit/option_button.h"
 #include "kit/text_box.h"
 #include "properties/sheet_size.h"
-#include "shared/watermark_service.h"
 #include "sim/engine/sim_sheet.h"
 #include "sim/engine/sim_sheet_setup.h"
 #include "sim/engine/sim_smart_frame.h"
 #include "support/fault_sweep.h"
 #include "watermark/new_watermark.h"
+#include <CT380DUDeveviduze/kit/ole_colour.h>
+#include <CT380DUDeveviduze/shared/watermark_service.h>
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -4,7 +4,6 @@
 #include "properties_fixture.h"
 
 #include "kit/command_button.h"
-#include "kit/msg_box_style.h"
 #include "kit/option_button.h"
 #include "kit/text_box.h"
 #include "properties/layout_tables.h"
@@ -12,6 +11,7 @@
 #include "sim/engine/sim_symbol.h"
 #include "sim/host/sim_proxy.h"
 #include "sim/host/sim_server_switch.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 #include <QTest>
 #include <QWidget>

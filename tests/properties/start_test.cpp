@@ -5,8 +5,8 @@
 
 #include "kit/command_button.h"
 #include "kit/label.h"
-#include "kit/msg_box_style.h"
 #include "kit/text_box.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 namespace ct380 {
 namespace {

@@ -3,7 +3,6 @@
 
 #include "properties_fixture.h"
 
-#include "host/text_edit.h"
 #include "kit/check_box.h"
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
@@ -15,6 +14,7 @@
 #include "sim/engine/sim_text_box.h"
 #include "sim/engine/sim_text_edit.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/text_edit.h>
 
 #include <memory>
 #include <string>

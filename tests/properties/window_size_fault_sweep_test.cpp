@@ -3,7 +3,6 @@
 
 #include "properties_fixture.h"
 
-#include "host/object_types.h"
 #include "kit/check_box.h"
 #include "kit/command_button.h"
 #include "kit/tab_strip.h"
@@ -12,6 +11,7 @@
 #include "sim/engine/sim_window.h"
 #include "support/fault_sweep.h"
 #include "support/faulty_settings_store.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380 {
 namespace {

@@ -3,18 +3,18 @@
 
 #include "properties_fixture.h"
 
-#include "commands/class_factory.h"
-#include "commands/server_entry_points.h"
-#include "host/object_types.h"
 #include "kit/check_box.h"
 #include "kit/command_button.h"
-#include "kit/msg_box_style.h"
 #include "kit/text_box.h"
 #include "shared/registry_tools.h"
-#include "shared/settings_store.h"
 #include "sim/engine/sim_window.h"
 #include "sim/fault_injection.h"
 #include "support/faulty_settings_store.h"
+#include <CT380DUDeveviduze/commands/class_factory.h>
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/host/object_types.h>
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <optional>
 

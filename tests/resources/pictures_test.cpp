@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
 #include "resources/bitmap_resources.h"
 #include "resources/cursor_resources.h"
 #include "resources/picture_names.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QCursor>
 #include <QImage>

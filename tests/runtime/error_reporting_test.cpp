@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
 #include "kit/event_boundary.h"
-#include "runtime/error_reporting.h"
 #include "runtime/host_references.h"
 #include "sim/recording_error_reporter.h"
 #include "support/report_recorder.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QLoggingCategory>
 

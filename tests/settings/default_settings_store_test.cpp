@@ -3,7 +3,7 @@
 
 #include "settings_folder.h"
 
-#include "shared/in_memory_settings_store.h"
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 
 #include <QDir>
 

@@ -3,8 +3,8 @@
 
 #include "settings_folder.h"
 
-#include "commands/class_factory.h"
-#include "commands/server_entry_points.h"
+#include <CT380DUDeveviduze/commands/class_factory.h>
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
 
 #include <gtest/gtest.h>
 

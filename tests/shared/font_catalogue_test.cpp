@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/error_numbers.h"
 #include "runtime/host_references.h"
 #include "shared/font_catalogue.h"
 #include "support/report_recorder.h"
+#include <CT380DUDeveviduze/host/error_numbers.h>
 
 #include <gtest/gtest.h>
 

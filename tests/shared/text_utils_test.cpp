@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
 #include "shared/text_util.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <gtest/gtest.h>
 

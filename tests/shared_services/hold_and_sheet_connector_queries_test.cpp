@@ -3,10 +3,10 @@
 
 #include "shared_services_fixture.h"
 
-#include "host/object_types.h"
 #include "shared/diagram_queries.h"
 #include "support/data_server_with_service.h"
 #include "support/recording_data_service.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QXmlStreamReader>
 

@@ -3,8 +3,6 @@
 
 #include "shared_services_fixture.h"
 
-#include "host/document_proxy.h"
-#include "host/object_types.h"
 #include "server/command_classes.h"
 #include "shared/update_object.h"
 #include "sim/fault_injection.h"
@@ -12,6 +10,8 @@
 #include "sim/host/sim_proxy.h"
 #include "support/data_server_with_service.h"
 #include "support/recording_data_service.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "engine_fixture.h"
 
-#include "host/object_types.h"
 #include "sim/engine/sim_group.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_point.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QString>
 

@@ -3,8 +3,6 @@
 
 #include "engine_fixture.h"
 
-#include "host/com_error.h"
-#include "host/object_types.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_arc.h"
 #include "sim/engine/sim_circle.h"
@@ -15,6 +13,8 @@
 #include "sim/engine/sim_symbol.h"
 #include "sim/engine/sim_text_box.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <nlohmann/json.hpp>
 

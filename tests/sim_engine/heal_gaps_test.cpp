@@ -3,11 +3,11 @@
 
 #include "engine_fixture.h"
 
-#include "host/com_error.h"
-#include "host/object_types.h"
 #include "sim/engine/segment_gaps.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/engine/sim_connector_extension.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::sim {
 namespace {

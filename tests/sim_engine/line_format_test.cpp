@@ -3,11 +3,11 @@
 
 #include "engine_fixture.h"
 
-#include "host/com_error.h"
-#include "host/object_types.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_symbol.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QStringList>
 

@@ -3,7 +3,6 @@
 
 #include "engine_fixture.h"
 
-#include "host/com_error.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/object_codec.h"
 #include "sim/engine/object_list.h"
@@ -22,6 +21,7 @@
 #include "sim/engine/sim_symbol.h"
 #include "sim/engine/sim_text_box.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380::sim {
 namespace {

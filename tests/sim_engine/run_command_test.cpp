@@ -3,12 +3,12 @@
 
 #include "engine_fixture.h"
 
-#include "host/com_error.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/object_clipboard.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_text_box.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,11 +3,11 @@
 
 #include "engine_fixture.h"
 
-#include "host/com_error.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_smart_frame.h"
 #include "support/com_error_matchers.h"
 #include "support/file_bytes.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -3,13 +3,13 @@
 
 #include "engine_fixture.h"
 
-#include "host/com_error.h"
-#include "host/object_types.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_smart_frame.h"
 #include "support/com_error_matchers.h"
 #include "support/file_bytes.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QDateTime>
 #include <QDir>

@@ -3,11 +3,11 @@
 
 #include "engine_fixture.h"
 
-#include "host/object_types.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_symbol.h"
 #include "sim/engine/sim_text_box.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::sim {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
-#include "host/object_types.h"
 #include "sim/engine/distance_units.h"
 #include "sim/engine/geometry.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/unit_text.h"
 #include "support/com_error_matchers.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "host/com_error.h"
 #include "sim/files/diagram_file.h"
 #include "support/com_error_matchers.h"
 #include "support/file_bytes.h"
 #include "support/sim_fixture.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QByteArray>
 #include <QString>

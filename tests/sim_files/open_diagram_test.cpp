@@ -3,10 +3,10 @@
 
 #include "files_fixture.h"
 
-#include "host/document_proxy.h"
-#include "host/host_ui_services.h"
-#include "host/ictpfd.h"
 #include "sim/host/sim_host_errors.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/host_ui_services.h>
+#include <CT380DUDeveviduze/host/ictpfd.h>
 
 namespace ct380::testing {
 namespace {

@@ -3,9 +3,6 @@
 
 #include "files_fixture.h"
 
-#include "host/document_proxy.h"
-#include "host/ictpfd.h"
-#include "host/object_types.h"
 #include "shared/diagram_queries.h"
 #include "shared/object_classification.h"
 #include "sim/engine/sim_attribute_sets.h"
@@ -13,6 +10,9 @@
 #include "sim/engine/sim_text_edit.h"
 #include "sim/host/sim_category.h"
 #include "support/host_references_scope.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/ictpfd.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QFileInfo>
 

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "host/document_proxy.h"
-#include "host/ictpfd.h"
-#include "host/object_types.h"
 #include "sim/fault_injection.h"
 #include "support/com_error_matchers.h"
 #include "support/sim_fixture.h"
+#include <CT380DUDeveviduze/host/document_proxy.h>
+#include <CT380DUDeveviduze/host/ictpfd.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <gmock/gmock.h>
 

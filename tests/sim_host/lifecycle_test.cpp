@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "commands/server_entry_points.h"
 #include "host_fixture.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
+#include <CT380DUDeveviduze/commands/server_entry_points.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 namespace ct380 {
 namespace {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "host/com_error.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <gmock/gmock.h>
 

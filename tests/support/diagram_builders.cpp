@@ -3,7 +3,7 @@
 
 #include "support/diagram_builders.h"
 
-#include "host/object_types.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
 namespace ct380::testing {
 

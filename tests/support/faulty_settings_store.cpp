@@ -3,8 +3,8 @@
 
 #include "support/faulty_settings_store.h"
 
-#include "host/com_error.h"
 #include "sim/fault_injection.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 namespace ct380::testing {
 namespace {

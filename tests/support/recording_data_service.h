@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "host/com_error.h"
-#include "host/data_service_call.h"
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/data_service_call.h>
 
 #include <QString>
 #include <QStringList>

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "kit/scripted_ui_services.h"
-#include "kit/ui_services.h"
-#include "shared/in_memory_settings_store.h"
-#include "shared/settings_store.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/kit/ui_services.h>
+#include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
+#include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <gtest/gtest.h>
 

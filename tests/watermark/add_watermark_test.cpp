@@ -3,8 +3,6 @@
 
 #include "watermark_fixture.h"
 
-#include "host/attribute_set.h"
-#include "host/object_types.h"
 #include "sim/engine/engine_errors.h"
 #include "sim/engine/sim_attribute_set.h"
 #include "sim/engine/sim_attribute_sets.h"
@@ -13,6 +11,8 @@
 #include "sim/engine/sim_sheet.h"
 #include "sim/engine/sim_sheet_setup.h"
 #include "support/file_bytes.h"
+#include <CT380DUDeveviduze/host/attribute_set.h>
+#include <CT380DUDeveviduze/host/object_types.h>
 
 #include <QDir>
 #include <QFile>

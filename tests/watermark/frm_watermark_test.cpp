@@ -5,10 +5,10 @@
 
 #include "kit/check_box.h"
 #include "kit/command_button.h"
-#include "kit/msg_box_style.h"
 #include "kit/text_box.h"
-#include "runtime/running_objects.h"
 #include "watermark/frm_watermark.h"
+#include <CT380DUDeveviduze/kit/msg_box_style.h>
+#include <CT380DUDeveviduze/runtime/running_objects.h>
 
 #include <optional>
 

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "host/ref.h"
-#include "host/sheet.h"
-#include "shared/watermark_service.h"
 #include "sim/engine/sim_smart_frame.h"
 #include "support/sim_fixture.h"
+#include <CT380DUDeveviduze/host/ref.h>
+#include <CT380DUDeveviduze/host/sheet.h>
+#include <CT380DUDeveviduze/shared/watermark_service.h>
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
+#pragma once
+
+#include <CT380DUDeveviduze/ct380_export.h>
+
+#include <CT380DUDeveviduze/host/com_error.h>
+#include <CT380DUDeveviduze/host/dash_pattern.h>
+#include <CT380DUDeveviduze/host/ref.h>
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ct380 {
+
+// The line format of an object, or one of the drawing's named styles. Width is in metres, Color
+// an engine colour (NoColour for none); Pattern is Nothing for a continuous line.
+class CT380_EXPORT LinearStyle {
+public:
+    virtual ~LinearStyle() = default;
+
+    virtual QString Name() const { RaiseNotSupported(); }
+    virtual std::int32_t Color() const { RaiseNotSupported(); }
+    virtual void SetColor(std::int32_t) { RaiseNotSupported(); }
+    virtual double Width() const { RaiseNotSupported(); }
+    virtual void SetWidth(double) { RaiseNotSupported(); }
+    virtual Ref<DashPattern> Pattern() const { RaiseNotSupported(); }
+    virtual void SetPattern(const Ref<DashPattern>&) { RaiseNotSupported(); }
+    virtual bool Modifiable() const { RaiseNotSupported(); }
+};
+
+} // namespace ct380
