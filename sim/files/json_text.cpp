@@ -33,36 +33,15 @@ constexpr std::array<std::string_view, 6> TrailingKeys{
 
 constexpr auto Middle = static_cast<int>(LeadingKeys.size());
 
-// Every member of every object is ranked, so a key is compared only with the known keys of its
-// length.
-constexpr std::size_t LongestKnownKey = 18;
-constexpr std::size_t KeysOfOneLength = 4;
-struct KnownKey {
-    std::string_view key;
-    int rank = Middle;
-};
-constexpr auto KnownKeys = [] {
-    std::array<std::array<KnownKey, KeysOfOneLength>, LongestKnownKey + 1> byLength{};
-    std::array<std::size_t, LongestKnownKey + 1> used{};
-    const auto add = [&](std::string_view key, int rank) {
-        byLength.at(key.size()).at(used.at(key.size())++) = {key, rank};
-    };
-    for (std::size_t i = 0; i < LeadingKeys.size(); ++i)
-        add(LeadingKeys[i], static_cast<int>(i));
-    for (std::size_t i = 0; i < TrailingKeys.size(); ++i)
-        add(TrailingKeys[i], Middle + 1 + static_cast<int>(i));
-    return byLength;
-}();
-
+// A leading key's place in LeadingKeys, a trailing key's after Middle, Middle for any other.
 int KeyRank(std::string_view key)
 {
-    if (key.size() > LongestKnownKey)
-        return Middle;
-    for (const KnownKey& known : KnownKeys[key.size()]) {
-        // Most keys differ from a known key of their length in the first letter.
-        if (!known.key.empty() && known.key[0] == key[0] && known.key == key)
-            return known.rank;
-    }
+    if (const auto* found = std::find(LeadingKeys.begin(), LeadingKeys.end(), key);
+        found != LeadingKeys.end())
+        return static_cast<int>(found - LeadingKeys.begin());
+    if (const auto* found = std::find(TrailingKeys.begin(), TrailingKeys.end(), key);
+        found != TrailingKeys.end())
+        return Middle + 1 + static_cast<int>(found - TrailingKeys.begin());
     return Middle;
 }
 
@@ -72,29 +51,16 @@ using Member = nlohmann::json::object_t::value_type;
 // Each key has one rank, so the leading and trailing members each take one slot.
 template <class Visit> bool VisitInOrder(const nlohmann::json& object, Visit&& visit)
 {
-    // Ranks of the first members, so most objects rank each key once.
-    constexpr std::size_t Remembered = 64;
     std::array<const Member*, LeadingKeys.size() + 1 + TrailingKeys.size()> ranked{};
-    std::uint64_t middle = 0;
     const auto& members = object.get_ref<const nlohmann::json::object_t&>();
-    std::size_t index = 0;
-    for (const Member& member : members) {
-        if (const int rank = KeyRank(member.first); rank != Middle)
-            ranked[static_cast<std::size_t>(rank)] = &member;
-        else if (index < Remembered)
-            middle |= std::uint64_t{1} << index;
-        ++index;
-    }
+    for (const Member& member : members)
+        ranked[static_cast<std::size_t>(KeyRank(member.first))] = &member;
     for (std::size_t rank = 0; rank < LeadingKeys.size(); ++rank) {
         if (ranked[rank] && !visit(*ranked[rank]))
             return false;
     }
-    index = 0;
     for (const Member& member : members) {
-        const bool isMiddle =
-            index < Remembered ? (middle >> index & 1U) != 0 : KeyRank(member.first) == Middle;
-        ++index;
-        if (isMiddle && !visit(member))
+        if (KeyRank(member.first) == Middle && !visit(member))
             return false;
     }
     for (std::size_t rank = LeadingKeys.size() + 1; rank < ranked.size(); ++rank) {

@@ -17,23 +17,8 @@
 #include <QStringView>
 
 #include <array>
-#include <unordered_map>
 
 namespace ct380 {
-
-namespace {
-
-// The string table does not change while the library is loaded, and every menu shows the
-// same few dozen of its strings: each is loaded once. The user-interface thread only.
-QString LoadMenuString(std::int32_t id)
-{
-    static std::unordered_map<std::int32_t, QString> loaded;
-    if (const auto found = loaded.find(id); found != loaded.end())
-        return found->second;
-    return loaded.emplace(id, LoadResString(id)).first->second;
-}
-
-} // namespace
 
 // A key or caption of a tool: a resource string when it names one, else the builder's literal.
 struct MenuText {
@@ -44,7 +29,7 @@ struct MenuText {
 
     QString Load() const
     {
-        return resourceId != NoResource ? LoadMenuString(resourceId) : Static(literal);
+        return resourceId != NoResource ? LoadResString(resourceId) : Static(literal);
     }
 
     // The literals live as long as the library: a view of them costs no copy.

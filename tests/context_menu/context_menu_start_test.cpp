@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "commands/spare_forms.h"
 #include "context_menu_fixture.h"
 #include "kit/clipboard_format.h"
 #include "kit/menu_control.h"
@@ -198,6 +199,36 @@ TEST_F(ContextMenuStart, AnObjectWithItsOwnMenuExtendsTheStandardItems)
     const auto& last = ui().Popups()[0].rows.back();
     EXPECT_EQ(last.key, QStringLiteral("tValveCheck"));
     EXPECT_EQ(last.accessibleName, QStringLiteral("Check Valve"));
+}
+
+// The form of one start serves the next: what the next start shows must be its own selection's
+// menu, with nothing left of the last one's.
+TEST_F(ContextMenuStart, AKeptFormShowsTheNextSelectionsMenuWithNothingOfTheLast)
+{
+    const auto keys = [&](std::size_t popup) {
+        QStringList shown;
+        for (const auto& row : ui().Popups().at(popup).rows)
+            shown << row.key + (row.enabled ? QString() : QStringLiteral(" (disabled)"));
+        return shown;
+    };
+    const auto valve = scene().Item({.extendsMenu = true});
+    std::dynamic_pointer_cast<sim::SimMenuExtendingProxy>(host().ActiveDiagram().ProxyOf(*valve))
+        ->SetMenuBuilder([](MenuControl& menu) {
+            const Ref<MenuTool> tool = menu.Tools().Add(40001, QStringLiteral("tValveCheck"));
+            menu.Bands().Item(QStringLiteral("tbContext"))->Tools().Insert(-1, tool);
+        });
+
+    ReleaseSpareForms();
+    scene().Run(); // nothing selected, on a form made for it
+    scene().Select({valve});
+    scene().Run();
+    scene().Select({});
+    scene().Run(); // nothing selected again, on the form the valve's menu was shown on
+
+    ASSERT_EQ(ui().Popups().size(), 3u);
+    EXPECT_TRUE(keys(1).contains(QStringLiteral("tValveCheck")));
+    EXPECT_EQ(keys(2), keys(0));
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(ContextMenuStart, EveryClipboardFormatIsAskedAndAFailureDisablesPaste)
