@@ -10,6 +10,8 @@
 #include "pfd-host/program_settings.h"
 #include "pfd-host/report_log_dock.h"
 #include "pfd-host/sample_pictures.h"
+#include "pfd-host/sheet_export.h"
+#include "pfd-host/sheet_print.h"
 #include "pfd-host/window_placement.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/files/diagram_folder.h"
@@ -28,9 +30,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -185,6 +191,12 @@ void MainWindow::BuildFileMenu()
     file->addSeparator();
     file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::Save);
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &MainWindow::SaveAs);
+    file->addSeparator();
+    file->addAction(tr("&Export..."), QKeySequence(tr("Ctrl+E")), this,
+                    &MainWindow::ExportWithDialog)
+        ->setStatusTip(tr("Writes the sheet to a PNG, SVG or PDF file."));
+    file->addAction(tr("Print Pre&view..."), this, &MainWindow::PrintPreview);
+    file->addAction(tr("&Print..."), QKeySequence::Print, this, &MainWindow::Print);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 }
@@ -351,6 +363,71 @@ bool MainWindow::SaveTo(const QString& path)
     UpdateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
+}
+
+void MainWindow::ExportWithDialog()
+{
+    const QString png = tr("PNG picture (*.png)");
+    const QString svg = tr("SVG drawing (*.svg)");
+    const QString pdf = tr("PDF document (*.pdf)");
+    QString chosenFilter = png;
+    const QString base =
+        document_.Path().isEmpty()
+            ? QDir::home().filePath(document_.Title())
+            : QDir(document_.Folder()).filePath(document_.Title().section(u'.', 0, 0));
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Export Sheet"), base, QStringList{png, svg, pdf}.join(u";;"), &chosenFilter);
+    if (path.isEmpty())
+        return;
+    if (!ExportFormatFor(path))
+        path += chosenFilter == svg   ? QStringLiteral(".svg")
+                : chosenFilter == pdf ? QStringLiteral(".pdf")
+                                      : QStringLiteral(".png");
+    int dotsPerInch = DefaultExportDotsPerInch;
+    if (ExportFormatFor(path) == ExportFormat::Png) {
+        bool chosen = false;
+        dotsPerInch =
+            QInputDialog::getInt(this, tr("Export to PNG"), tr("Resolution in dots per inch:"),
+                                 DefaultExportDotsPerInch, 10, 2400, 10, &chosen);
+        if (!chosen)
+            return;
+    }
+    ExportTo(path, dotsPerInch);
+}
+
+bool MainWindow::ExportTo(const QString& path, int dotsPerInch)
+{
+    const bool exported = ReportErrors(
+        Procedure("Export"), [&] { ExportSheet(host_, canvas_->Pictures(), path, dotsPerInch); });
+    if (!exported) {
+        Ui().MsgBox(tr("The sheet could not be exported:\n%1").arg(LastReport()),
+                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        return false;
+    }
+    statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void MainWindow::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetPageOrientationForSheet(printer, host_);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ReportErrors(Procedure("Print"), [&] { PrintSheet(printer, host_, canvas_->Pictures()); });
+}
+
+void MainWindow::PrintPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetPageOrientationForSheet(printer, host_);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* page) {
+        ReportErrors(Procedure("PrintPreview"),
+                     [&] { PrintSheet(*page, host_, canvas_->Pictures()); });
+    });
+    preview.exec();
 }
 
 QMessageBox::StandardButton MainWindow::AskToSave(const QString& title)

@@ -47,6 +47,9 @@ public:
     // Opens a diagram file after asking about unsaved changes; false when it was not opened.
     bool OpenFile(const QString& path);
     void NewExample();
+    // Writes the active sheet to a PNG (at the resolution given), SVG or PDF file, by the
+    // file's suffix; false, after telling the user why, when it could not.
+    bool ExportTo(const QString& path, int dotsPerInch);
 
     // Starts a library command by the class part of its ProgID, as the user choosing it does.
     // False when no class is registered under that ProgID.
@@ -82,6 +85,9 @@ private:
     bool Save();
     bool SaveAs();
     bool SaveTo(const QString& path);
+    void ExportWithDialog();
+    void Print();
+    void PrintPreview();
     // True when there are no unsaved changes or the user saved or discarded them.
     bool MaybeSave();
     QMessageBox::StandardButton AskToSave(const QString& title);
