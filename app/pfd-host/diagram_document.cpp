@@ -68,6 +68,14 @@ void DiagramDocument::SaveAs(const QString& path)
     saved_ = Current();
 }
 
+void DiagramDocument::Recover(const QString& copy, const QString& original)
+{
+    Replace([&] { sim::LoadDiagramFile(host_, copy); });
+    path_ = original.isEmpty() ? QString() : QFileInfo(original).absoluteFilePath();
+    // No state of a drawing is this one: the recovered diagram is unsaved until it is saved.
+    saved_ = {};
+}
+
 DiagramDocument::State DiagramDocument::Current() const
 {
     const sim::FaultInjectionPause pause;

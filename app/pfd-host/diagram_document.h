@@ -38,9 +38,11 @@ public:
     void Open(const QString& path);
     // Raises ComError when the file cannot be written; the document keeps its path then.
     void SaveAs(const QString& path);
+    // Opens a copy autosaved from `original` (empty for a diagram never saved) as that file
+    // with unsaved changes: saving writes the original. Raises as Open does.
+    void Recover(const QString& copy, const QString& original);
 
-private:
-    // What saving would write, reduced to what tells a change.
+    // What saving would write, reduced to what tells a change: equal marks, no change between.
     struct State {
         const void* drawing = nullptr;
         std::uint64_t revision = 0;
@@ -53,6 +55,8 @@ private:
     };
 
     State Current() const;
+
+private:
     // Runs a load that leaves a new drawing active, then closes the one open before.
     void Replace(const std::function<void()>& load);
 

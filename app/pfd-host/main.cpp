@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <string_view>
 
@@ -69,5 +70,7 @@ int main(int argc, char** argv)
         window.NewExample();
     else
         window.OpenFile(file);
+    // Once the window shows, what a session that did not close left behind is offered.
+    QTimer::singleShot(0, &window, [&window] { window.OfferRecovery(); });
     return app.exec();
 }

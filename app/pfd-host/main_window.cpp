@@ -37,6 +37,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -67,8 +68,9 @@ MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
     : QMainWindow(parent), host_(host),
       runningHost_(QString::fromLatin1(HostClassName), Ref<HostApplication>(host.HostPtr())),
       unsavedChangesPrompt_([this](const QString& title) { return AskToSave(title); }),
-      document_(host), canvas_(new DiagramCanvas(host)), reportLog_(new ReportLogDock(this)),
-      lastReport_(new QLabel), selectionStatus_(new QLabel)
+      recoveryPrompt_([this](const RecoveredDiagram& diagram) { return AskToRecover(diagram); }),
+      document_(host), autosaveTimer_(new QTimer(this)), canvas_(new DiagramCanvas(host)),
+      reportLog_(new ReportLogDock(this)), lastReport_(new QLabel), selectionStatus_(new QLabel)
 {
     LoadPfdHostResources();
     setObjectName(QStringLiteral("MainWindow"));
@@ -98,6 +100,10 @@ MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
         UpdateTitle();
         UpdateSelectionStatus();
     });
+
+    autosaveTimer_->setInterval(AutosaveInterval);
+    connect(autosaveTimer_, &QTimer::timeout, this, &MainWindow::AutosaveIfChanged);
+    autosaveTimer_->start();
 
     ListenToReports();
     InstallHostDialogs(host_, ExecDialog);
@@ -148,6 +154,7 @@ bool MainWindow::StartLibraryCommand(const char* className)
     canvas_->update();
     UpdateTitle();
     UpdateSelectionStatus();
+    AutosaveIfChanged();
     return started;
 }
 
@@ -164,6 +171,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     SetProgramSetting(QString::fromLatin1(GeometryKey), saveGeometry());
     SetProgramSetting(QString::fromLatin1(WindowStateKey), saveState());
+    // Saved or given up: nothing is left to recover.
+    autosave_.Remove();
     event->accept();
 }
 
@@ -443,6 +452,98 @@ void MainWindow::SetUnsavedChangesPrompt(UnsavedChangesPrompt prompt)
     unsavedChangesPrompt_ = std::move(prompt);
 }
 
+void MainWindow::SetRecoveryPrompt(RecoveryPrompt prompt)
+{
+    recoveryPrompt_ = std::move(prompt);
+}
+
+void MainWindow::SetAutosaveInterval(std::chrono::milliseconds interval)
+{
+    autosaveTimer_->setInterval(interval);
+}
+
+void MainWindow::OfferRecovery()
+{
+    for (const RecoveredDiagram& diagram : pfd::Autosave::LeftBehind()) {
+        switch (recoveryPrompt_(diagram)) {
+        case RecoveryChoice::Open:
+            if (OpenRecovered(diagram))
+                return;
+            break;
+        case RecoveryChoice::KeepForLater:
+            break;
+        case RecoveryChoice::Discard:
+            pfd::Autosave::Discard(diagram);
+            break;
+        }
+    }
+}
+
+MainWindow::RecoveryChoice MainWindow::AskToRecover(const RecoveredDiagram& diagram)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(DisplayName),
+                    tr("%1 ended without closing while a diagram had unsaved changes.")
+                        .arg(QString::fromLatin1(DisplayName)),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("%1, autosaved %2.\nOpen the recovered diagram?")
+                               .arg(diagram.original.isEmpty()
+                                        ? tr("A diagram never saved")
+                                        : QDir::toNativeSeparators(diagram.original),
+                                    QLocale().toString(diagram.written, QLocale::ShortFormat)));
+    QPushButton* open = box.addButton(tr("&Open"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(tr("&Keep for Later"), QMessageBox::RejectRole);
+    box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(open);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == open)
+        return RecoveryChoice::Open;
+    if (box.clickedButton() == keep || !box.clickedButton())
+        return RecoveryChoice::KeepForLater;
+    return RecoveryChoice::Discard;
+}
+
+bool MainWindow::OpenRecovered(const RecoveredDiagram& diagram)
+{
+    if (!MaybeSave())
+        return false;
+    const bool opened = ReportErrors(Procedure("Recover"),
+                                     [&] { document_.Recover(diagram.copy, diagram.original); });
+    if (!opened) {
+        Ui().MsgBox(tr("The recovered diagram could not be opened:\n%1").arg(LastReport()),
+                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        return false;
+    }
+    AfterDiagramReplaced();
+    // This session's own copy first: the one left behind goes only once the diagram is safe.
+    AutosaveIfChanged();
+    if (autosave_.HasCopy())
+        pfd::Autosave::Discard(diagram);
+    return true;
+}
+
+void MainWindow::AutosaveIfChanged()
+{
+    if (!document_.IsModified()) {
+        autosave_.Remove();
+        return;
+    }
+    const DiagramDocument::State now = document_.Current();
+    if (autosave_.HasCopy() && now == autosaved_)
+        return;
+    try {
+        autosave_.Write(host_, document_.Path());
+        autosaved_ = now;
+        autosaveFailure_.clear();
+    } catch (...) {
+        const ComError error = CurrentError();
+        if (error.Description() != autosaveFailure_) {
+            autosaveFailure_ = error.Description();
+            ReportError(error, Procedure("Autosave"));
+        }
+    }
+}
+
 bool MainWindow::MaybeSave()
 {
     if (!document_.IsModified())
@@ -491,6 +592,8 @@ void MainWindow::AfterDiagramReplaced()
 
 void MainWindow::UpdateTitle()
 {
+    if (!document_.IsModified())
+        autosave_.Remove();
     setWindowTitle(tr("%1[*] - %2").arg(document_.Title(), QString::fromLatin1(DisplayName)));
     setWindowModified(document_.IsModified());
 }

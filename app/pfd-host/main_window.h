@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "pfd-host/autosave.h"
 #include "pfd-host/diagram_document.h"
 #include "pfd-host/recent_files.h"
 #include <CT380DUDeveviduze/runtime/running_objects.h>
@@ -10,12 +11,14 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace ct380::sim {
 class SimHost;
@@ -37,12 +40,24 @@ public:
     // Asked before unsaved changes would be lost, with the diagram's title: Save, Discard or
     // Cancel.
     using UnsavedChangesPrompt = std::function<QMessageBox::StandardButton(const QString&)>;
+    // What to do with a diagram a session that ended without closing left behind.
+    enum class RecoveryChoice { Open, KeepForLater, Discard };
+    using RecoveryPrompt = std::function<RecoveryChoice(const RecoveredDiagram&)>;
+    // Unsaved changes are autosaved this often (and when a library command ends).
+    static constexpr std::chrono::milliseconds AutosaveInterval = std::chrono::minutes(1);
 
     explicit MainWindow(sim::SimHost& host, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Replaces the message box that asks about unsaved changes (tests answer it themselves).
     void SetUnsavedChangesPrompt(UnsavedChangesPrompt prompt);
+    // Replaces the message box that offers a recovered diagram (tests answer it themselves).
+    void SetRecoveryPrompt(RecoveryPrompt prompt);
+    void SetAutosaveInterval(std::chrono::milliseconds interval);
+
+    // Offers each diagram that sessions which did not close left behind, newest first, until
+    // one is opened; a diagram kept for later is offered again at the next start.
+    void OfferRecovery();
 
     // Opens a diagram file after asking about unsaved changes; false when it was not opened.
     bool OpenFile(const QString& path);
@@ -91,6 +106,12 @@ private:
     // True when there are no unsaved changes or the user saved or discarded them.
     bool MaybeSave();
     QMessageBox::StandardButton AskToSave(const QString& title);
+    RecoveryChoice AskToRecover(const RecoveredDiagram& diagram);
+    bool OpenRecovered(const RecoveredDiagram& diagram);
+    // Writes this session's copy if the diagram has changed since it was last written, and
+    // removes the copy once there is nothing unsaved. A failure is reported once until it
+    // changes.
+    void AutosaveIfChanged();
     void FillRecentMenu();
     void RunEngineCommand(std::int32_t number);
     void AfterDiagramReplaced();
@@ -103,7 +124,12 @@ private:
     sim::SimHost& host_;
     RunningObjectRegistration runningHost_;
     UnsavedChangesPrompt unsavedChangesPrompt_;
+    RecoveryPrompt recoveryPrompt_;
     DiagramDocument document_;
+    pfd::Autosave autosave_;
+    DiagramDocument::State autosaved_;
+    QString autosaveFailure_;
+    QTimer* autosaveTimer_;
     RecentFiles recent_;
     DiagramCanvas* canvas_;
     ReportLogDock* reportLog_;

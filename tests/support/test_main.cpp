@@ -33,6 +33,8 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The state folder too (the demo host's autosaved copies), inside the same one.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(config.path() + QStringLiteral("/state")));
     int result = 0;
     {
         QApplication app(argc, argv);
