@@ -10,8 +10,7 @@ namespace ct380::sim {
 SimHostApplication::SimHostApplication(std::shared_ptr<ICTPFD> dbServer,
                                        std::shared_ptr<ct380::OstraApplication> ostra)
     : dbServer_(std::move(dbServer)), ostra_(std::move(ostra))
-{
-}
+{}
 
 Ref<ICTPFD> SimHostApplication::DBServer() const
 {

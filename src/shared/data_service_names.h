@@ -10,8 +10,7 @@ namespace ct380::data_service {
 // The host's data-service component and the methods the library calls on it.
 inline const QString Component = QStringLiteral("CTDBPFDSvcs.Main");
 inline const QString ModifyDiagram = QStringLiteral("DwgManagement::ModifyDiagram");
-inline const QString SetFilteredCategories =
-    QStringLiteral("DwgAppDiagram::SetFilteredCategories");
+inline const QString SetFilteredCategories = QStringLiteral("DwgAppDiagram::SetFilteredCategories");
 inline const QString HoldInformation = QStringLiteral("DwgAppDiagram::HoldInformation");
 inline const QString SheetConnectorInfo = QStringLiteral("DwgAppDiagram::SheetConnectorInfo");
 
