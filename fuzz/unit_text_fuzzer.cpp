@@ -4,7 +4,8 @@
 // Any text given to the distance and angle parsers either reads as a value or raises
 // UnitTextError. A value read is either refused by the formatter as too large for the unit or
 // written as a text that reads back, without error, to a value giving the same text: at every
-// unit, precision and magnitude.
+// unit, precision and magnitude. A text that is one plain number of at most fourteen significant
+// digits is written as a text that reads back to exactly the same double.
 #include "sim/engine/distance_units.h"
 #include "sim/engine/unit_text.h"
 
@@ -28,8 +29,32 @@ constexpr std::size_t HeaderSize = 2;
     std::abort();
 }
 
+// Digits with at most one point and at most fourteen significant digits: a text the engine can
+// write again as itself.
+bool IsShortPlainNumber(std::string_view text)
+{
+    constexpr int MostDigits = 14;
+    int significant = 0;
+    int points = 0;
+    bool leading = true;
+    for (const char c : text) {
+        if (c == '.') {
+            ++points;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        leading = leading && c == '0';
+        if (!leading)
+            ++significant;
+    }
+    return points <= 1 && significant <= MostDigits &&
+           text.find_first_of("0123456789") != std::string_view::npos;
+}
+
 template <class Parse, class Format>
-void CheckRoundTrip(std::string_view what, std::string_view text, Parse parse, Format format)
+void CheckRoundTrip(std::string_view what, std::string_view text, Parse parse, Format format,
+                    bool exact)
 {
     double value = 0.0;
     std::string shown;
@@ -48,6 +73,8 @@ void CheckRoundTrip(std::string_view what, std::string_view text, Parse parse, F
     }
     if (again != shown)
         Drift(what, shown, again);
+    if (IsShortPlainNumber(text) && exact && parse(shown) != value)
+        Drift(what, shown, "another double");
 }
 
 } // namespace
@@ -64,9 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 size - HeaderSize);
     CheckRoundTrip(
         "distance", text, [&](std::string_view t) { return ParseDistance(t, unit); },
-        [&](double metres) { return FormatDistance(metres, unit, precision); });
+        [&](double metres) { return FormatDistance(metres, unit, precision); },
+        // A bare number is inches there, written back as feet and inches, which add up apart.
+        unit.style != UnitStyle::FeetInches);
     CheckRoundTrip(
         "angle", text, [&](std::string_view t) { return ParseAngle(t, angleUnit); },
-        [&](double radians) { return FormatAngle(radians, angleUnit, precision); });
+        [&](double radians) { return FormatAngle(radians, angleUnit, precision); }, true);
     return 0;
 }

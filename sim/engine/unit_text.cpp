@@ -48,35 +48,131 @@ std::string FixedText(double value, int precision)
     return text;
 }
 
-// A value in a unit with `precision` decimals, or fewer where the digits would pass the
-// significant digits; past them, whole numbers are written with zeros.
-std::string NumberText(double value, int precision)
+// Where a value's digits start and end within the significant digits: `firstDecimals` decimals
+// are the fewest that show a digit other than zero, `mostDecimals` the most that stay within
+// the significant digits (negative where whole digits past them are written as zeros).
+struct DigitSpan {
+    int firstDecimals;
+    int mostDecimals;
+};
+
+// The value in scientific notation, rounded to the significant digits, so that a carry (9.99...
+// to 10) is counted.
+std::string ScientificText(double value)
 {
-    RequireFinite(value);
-    // The exponent once rounded to the significant digits, so that a carry (9.99... to 10)
-    // is counted.
     std::array<char, 32> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::scientific, SignificantDigits - 1);
     if (ec != std::errc())
         throw UnitTextError("the value cannot be written");
-    const std::string_view scientific(buffer.data(), end);
+    return std::string(buffer.data(), end);
+}
+
+DigitSpan DigitsOf(double value)
+{
+    RequireFinite(value);
+    const std::string scientific = ScientificText(value);
     const std::size_t mark = scientific.find('e');
     const char* exponentText = scientific.data() + mark + 1;
     if (*exponentText == '+')
         ++exponentText;
     int exponent = 0;
-    std::from_chars(exponentText, end, exponent);
-    const int decimals = SignificantDigits - 1 - exponent;
+    std::from_chars(exponentText, scientific.data() + scientific.size(), exponent);
+    return {-exponent, SignificantDigits - 1 - exponent};
+}
+
+// A value in a unit with `precision` decimals, or fewer where the digits would pass the
+// significant digits; past them, whole numbers are written with zeros.
+std::string NumberText(double value, int precision)
+{
+    const int decimals = DigitsOf(value).mostDecimals;
     if (decimals >= 0)
         return FixedText(value, std::min(precision, decimals));
+    const std::string scientific = ScientificText(value);
     std::string text;
-    for (const char c : scientific.substr(0, mark)) {
+    for (const char c : scientific.substr(0, scientific.find('e'))) {
         if (c != '.')
             text += c;
     }
     text.append(static_cast<std::size_t>(-decimals), '0');
     return text;
+}
+
+// The shortest text, at `precision` decimals or more, that reads back to exactly `value`: a
+// value the user did not change survives being shown and read again, whatever the drawing's
+// precision. A value made by arithmetic (a cosine, a unit conversion) may need all seventeen
+// digits, which no text within the significant digits gives; it is shown at `precision`.
+template <class TextAt, class ReadBack>
+std::string ShortestText(double value, double shownNumber, int precision, TextAt textAt,
+                         ReadBack readBack)
+{
+    const DigitSpan digits = DigitsOf(shownNumber);
+    const int most = std::max(digits.mostDecimals, 0);
+    // With fewer decimals than reach its first digit a value shows as zero or as a power of ten
+    // it is not.
+    const int first = value == 0.0 ? precision : std::max(precision, digits.firstDecimals);
+    for (int decimals = std::min(first, most); decimals <= most; ++decimals) {
+        std::string text = textAt(decimals);
+        try {
+            if (readBack(text) == value)
+                return text;
+        } catch (const UnitTextError&) {
+            // Rounded up past the largest value the unit can read: more decimals may do.
+        }
+    }
+    return textAt(precision);
+}
+
+// The metres a number text in `unit` stands for, rounded once, for a unit that is an integer
+// number of metres over a power of ten (every unit but the point, the pica and the survey foot):
+// the digits are multiplied by the integer exactly and the point is moved, so that "0.13 mm" is
+// the double nearest 0.00013 m, as the metres written "0.00013" are. Empty for any other unit.
+std::optional<double> ExactMetres(std::string_view number, const DistanceUnit& unit)
+{
+    constexpr double MaxExactFactor = 1e9;
+    double denominator = unit.metresDenominator;
+    int shift = 0;
+    while (denominator > 1.0 && std::fmod(denominator, 10.0) == 0.0) {
+        denominator /= 10.0;
+        ++shift;
+    }
+    const double factor = unit.metresNumerator;
+    if (denominator != 1.0 || factor != std::floor(factor) || factor > MaxExactFactor)
+        return std::nullopt;
+
+    std::string digits;
+    digits.reserve(number.size() + 12);
+    for (const char c : number) {
+        if (c != '.')
+            digits += c;
+    }
+    if (const std::size_t point = number.find('.'); point != std::string_view::npos)
+        shift += static_cast<int>(number.size() - point - 1);
+    // The digits times the factor, from the last digit on.
+    std::uint64_t carry = 0;
+    const auto multiplier = static_cast<std::uint64_t>(factor);
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        const std::uint64_t product = static_cast<std::uint64_t>(*it - '0') * multiplier + carry;
+        *it = static_cast<char>('0' + product % 10);
+        carry = product / 10;
+    }
+    if (carry != 0)
+        digits.insert(0, std::to_string(carry));
+    const std::size_t leading = digits.find_first_not_of('0');
+    if (leading == std::string::npos)
+        return 0.0;
+    const long magnitude = static_cast<long>(digits.size() - leading) - 1 - shift;
+    digits += 'e';
+    digits += std::to_string(-shift);
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                           std::chars_format::scientific);
+    if (ec == std::errc::result_out_of_range) {
+        if (magnitude > 0)
+            throw UnitTextError("the value is too large");
+        return 0.0;
+    }
+    return value;
 }
 
 // Whole feet and the inches left over. The inches are rounded once, then split exactly by a
@@ -160,16 +256,16 @@ private:
     // A number with an optional unit; feet may be followed by inches without an operator.
     double Quantity()
     {
-        const double number = Number();
+        const std::string_view number = Number();
         SkipBlanks();
         const std::string_view spelling = UnitSpelling();
         if (kind_ == Kind::Angle)
-            return AngleValue(number, spelling);
+            return AngleValue(NumberValue(number), spelling);
         const DistanceUnit* unit =
             spelling.empty() ? documentDistance_ : DistanceUnitBySpelling(spelling);
         if (!unit)
             Fail("unknown unit");
-        double metres = unit->ToMetres(number);
+        double metres = Metres(number, *unit);
         if (unit->code == distance_unit::Foot || unit->code == distance_unit::FootMark) {
             if (const auto inches = FollowingInches())
                 metres += *inches;
@@ -185,12 +281,19 @@ private:
             pos_ = mark;
             return std::nullopt;
         }
-        const double number = Number();
+        const std::string_view number = Number();
         SkipBlanks();
         const DistanceUnit* unit = DistanceUnitBySpelling(UnitSpelling());
         if (!unit || unit->code != distance_unit::Inch)
             Fail("feet must be followed by inches");
-        return unit->ToMetres(number);
+        return Metres(number, *unit);
+    }
+
+    double Metres(std::string_view number, const DistanceUnit& unit) const
+    {
+        if (const auto exact = ExactMetres(number, unit))
+            return *exact;
+        return unit.ToMetres(NumberValue(number));
     }
 
     double AngleValue(double number, std::string_view spelling) const
@@ -205,7 +308,8 @@ private:
 
     static bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
-    double Number()
+    // The text of a number: digits with at most one point.
+    std::string_view Number()
     {
         const std::size_t start = pos_;
         int digits = 0;
@@ -219,9 +323,14 @@ private:
         }
         if (digits == 0 || points > 1)
             Fail("a number is expected");
+        return text_.substr(start, pos_ - start);
+    }
+
+    double NumberValue(std::string_view number) const
+    {
         double value = 0.0;
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
+        const char* first = number.data();
+        const char* last = number.data() + number.size();
         const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
         if (ec == std::errc::result_out_of_range && end == last) {
             // Past the double range either way: without a whole part, the number is zero.
@@ -271,36 +380,40 @@ std::string FormatDistance(double metres, const DistanceUnit& unit, int precisio
 {
     RequireFinite(metres);
     precision = ClampPrecision(precision);
-    std::string text;
-    switch (unit.style) {
-    case UnitStyle::FeetInches:
-        text = FeetInchesText(metres, unit, precision);
-        break;
-    case UnitStyle::Mark:
-        text = NumberText(unit.FromMetres(metres), precision) + std::string(unit.spelling);
-        break;
-    case UnitStyle::Decimal:
-        text = NumberText(unit.FromMetres(metres), precision) + " " + std::string(unit.spelling);
-        break;
-    }
+    const auto textAt = [&](int decimals) {
+        switch (unit.style) {
+        case UnitStyle::FeetInches:
+            return FeetInchesText(metres, unit, decimals);
+        case UnitStyle::Mark:
+            return NumberText(unit.FromMetres(metres), decimals) + std::string(unit.spelling);
+        case UnitStyle::Decimal:
+            break;
+        }
+        return NumberText(unit.FromMetres(metres), decimals) + " " + std::string(unit.spelling);
+    };
     // Rounding up can carry a distance near the largest one past it in a unit longer than the
     // metre; a text that cannot be read back is never shown.
     try {
-        ParseDistance(text, unit);
+        const auto readBack = [&](const std::string& text) { return ParseDistance(text, unit); };
+        return ShortestText(metres, std::fabs(unit.FromMetres(metres)), precision, textAt,
+                            readBack);
     } catch (const UnitTextError&) {
         throw UnitTextError("the value is too large to be written");
     }
-    return text;
 }
 
 std::string FormatAngle(double radians, std::int32_t angleUnit, int precision)
 {
     RequireFinite(radians);
     precision = ClampPrecision(precision);
-    if (angleUnit == angle_unit::Radian)
-        return NumberText(radians, precision) + " rad";
-    return NumberText(ScaleByRatio(radians, DegreesPerHalfTurn, geometry::Pi), precision) +
-           "\xC2\xB0";
+    const bool inRadians = angleUnit == angle_unit::Radian;
+    const double number =
+        inRadians ? radians : ScaleByRatio(radians, DegreesPerHalfTurn, geometry::Pi);
+    const auto textAt = [&](int decimals) {
+        return NumberText(number, decimals) + (inRadians ? " rad" : "\xC2\xB0");
+    };
+    const auto readBack = [&](const std::string& text) { return ParseAngle(text, angleUnit); };
+    return ShortestText(radians, std::fabs(number), precision, textAt, readBack);
 }
 
 double ParseDistance(std::string_view text, const DistanceUnit& documentUnit)

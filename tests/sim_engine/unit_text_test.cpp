@@ -11,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace ct380::sim {
 namespace {
@@ -41,31 +46,22 @@ struct FormatCase {
 
 TEST(UnitTextTest, EveryUnitCodeFormatsInItsOwnSpelling)
 {
-    const double value = 1.2345678 * Metre;
     const FormatCase cases[] = {
-        {distance_unit::Micrometre, "1234567.800 um"},
-        {distance_unit::Millimetre, "1234.568 mm"},
-        {distance_unit::Centimetre, "123.457 cm"},
-        {distance_unit::Decimetre, "12.346 dm"},
-        {distance_unit::Metre, "1.235 m"},
-        {distance_unit::Kilometre, "0.001 km"},
-        {distance_unit::Inch, "48.605 in"},
-        {distance_unit::Foot, "4.050 ft"},
-        {distance_unit::FeetInches, "4' 0.605\""},
-        {distance_unit::Yard, "1.350 yd"},
-        {distance_unit::Mil, "48605.031 mil"},
-        {distance_unit::Mile, "0.001 mi"},
-        {distance_unit::Point, "3499.562 pt"},
-        {distance_unit::Pica, "291.630 pc"},
-        {distance_unit::SurveyFoot, "4.050 sft"},
-        {distance_unit::Chain, "0.061 ch"},
-        {distance_unit::InchMark, "48.605\""},
-        {distance_unit::FootMark, "4.050'"},
+        {distance_unit::Micrometre, "12.500 um"},  {distance_unit::Millimetre, "12.500 mm"},
+        {distance_unit::Centimetre, "12.500 cm"},  {distance_unit::Decimetre, "12.500 dm"},
+        {distance_unit::Metre, "12.500 m"},        {distance_unit::Kilometre, "12.500 km"},
+        {distance_unit::Inch, "12.500 in"},        {distance_unit::Foot, "12.500 ft"},
+        {distance_unit::FeetInches, "1' 0.500\""}, {distance_unit::Yard, "12.500 yd"},
+        {distance_unit::Mil, "12.500 mil"},        {distance_unit::Mile, "12.500 mi"},
+        {distance_unit::Point, "12.500 pt"},       {distance_unit::Pica, "12.500 pc"},
+        {distance_unit::SurveyFoot, "12.500 sft"}, {distance_unit::Chain, "12.500 ch"},
+        {distance_unit::InchMark, "12.500\""},     {distance_unit::FootMark, "12.500'"},
     };
     ASSERT_EQ(std::size(cases), DistanceUnitTable().size());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(FormatDistance(value, Unit(c.code), 3), c.expected);
+        const auto& unit = Unit(c.code);
+        EXPECT_EQ(FormatDistance(unit.ToMetres(12.5), unit, 3), c.expected);
     }
 }
 
@@ -172,19 +168,18 @@ TEST(UnitTextTest, FeetInchesCarryAndSign)
 {
     const auto& feetInches = Unit(distance_unit::FeetInches);
     EXPECT_EQ(FormatDistance(2 * Foot + 6 * Inch, feetInches, 2), "2' 6.00\"");
-    // 11.9996 inches rounds to a whole foot, never to 12 inches.
-    EXPECT_EQ(FormatDistance(11.9996 * Inch, feetInches, 3), "1' 0.000\"");
+    // Just under a foot, past the digits a text keeps, rounds to a whole foot, never to 12 inches.
+    EXPECT_EQ(FormatDistance((12 - 1e-13) * Inch, feetInches, 3), "1' 0.000\"");
     EXPECT_EQ(FormatDistance(-(2 * Foot + 6 * Inch), feetInches, 2), "-2' 6.00\"");
-    EXPECT_EQ(FormatDistance(-0.0001 * Inch, feetInches, 2), "0' 0.00\"");
+    EXPECT_EQ(FormatDistance(-0.0, feetInches, 2), "0' 0.00\"");
     EXPECT_EQ(FormatDistance(5 * Inch, feetInches, 0), "0' 5\"");
 }
 
 TEST(UnitTextTest, ZeroHasNoSignAndPrecisionIsClamped)
 {
     const auto& mm = Unit(distance_unit::Millimetre);
-    EXPECT_EQ(FormatDistance(-0.0000001, mm, 3), "0.000 mm");
     EXPECT_EQ(FormatDistance(-0.0, mm, 1), "0.0 mm");
-    EXPECT_EQ(FormatDistance(0.0123, mm, -4), "12 mm");
+    EXPECT_EQ(FormatDistance(0.012, mm, -4), "12 mm");
     EXPECT_EQ(FormatDistance(0.0123, mm, 40), "12.300000000 mm");
     EXPECT_THROW(FormatDistance(std::nan(""), mm, 3), UnitTextError);
     EXPECT_THROW(FormatDistance(INFINITY, mm, 3), UnitTextError);
@@ -304,6 +299,124 @@ TEST(UnitTextTest, EveryTextShownReadsBackToTheSameText)
     }
 }
 
+// Decimals of the number in a text: the digits after its point.
+int DecimalsOf(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return 0;
+    const std::size_t end = text.find_first_not_of("0123456789", point + 1);
+    return static_cast<int>((end == std::string::npos ? text.size() : end) - point - 1);
+}
+
+// A number of 1 to 14 random digits with `decimals` of them after the point ("0.0042", "17").
+std::string RandomNumberText(std::mt19937_64& random, int decimals)
+{
+    std::uniform_int_distribution<int> length(1, 14);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string digits(static_cast<std::size_t>(length(random)), '0');
+    for (char& c : digits)
+        c = static_cast<char>('0' + digit(random));
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, static_cast<std::size_t>(decimals) - digits.size() + 1, '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+    return digits;
+}
+
+struct TextUnit {
+    std::string name;
+    std::function<std::string(double, int)> format;
+    std::function<double(const std::string&)> parse;
+    // Appended to a number to make a text of the unit; empty for feet and inches.
+    std::string suffix;
+};
+
+std::vector<TextUnit> EveryTextUnit()
+{
+    std::vector<TextUnit> units;
+    for (const auto& unit : DistanceUnitTable()) {
+        const DistanceUnit* u = &unit;
+        const std::string suffix = unit.style == UnitStyle::FeetInches ? ""
+                                   : unit.style == UnitStyle::Mark
+                                       ? std::string(unit.spelling)
+                                       : " " + std::string(unit.spelling);
+        units.push_back({std::to_string(unit.code),
+                         [u](double v, int p) { return FormatDistance(v, *u, p); },
+                         [u](const std::string& t) { return ParseDistance(t, *u); }, suffix});
+    }
+    for (const std::int32_t angle : {angle_unit::Degree, angle_unit::Radian}) {
+        units.push_back({angle == angle_unit::Degree ? "degree" : "radian",
+                         [angle](double v, int p) { return FormatAngle(v, angle, p); },
+                         [angle](const std::string& t) { return ParseAngle(t, angle); },
+                         angle == angle_unit::Degree ? "\xC2\xB0" : " rad"});
+    }
+    return units;
+}
+
+TEST(UnitTextTest, AValueATextGaveIsShownAsTheShortestTextThatGivesItExactly)
+{
+    std::mt19937_64 random(22);
+    std::uniform_int_distribution<int> decimalsOf(0, 12);
+    std::uniform_int_distribution<int> feet(0, 999);
+    std::uniform_int_distribution<int> inches(0, 11);
+    for (const TextUnit& unit : EveryTextUnit()) {
+        for (int precision = 0; precision <= MaxUnitPrecision; ++precision) {
+            for (int i = 0; i < 100; ++i) {
+                // Feet and inches count the inches' digits: up to five whole ones here.
+                const int decimals =
+                    unit.suffix.empty() ? std::min(decimalsOf(random), 9) : decimalsOf(random);
+                std::string typed = RandomNumberText(random, decimals);
+                if (unit.suffix.empty())
+                    typed = std::to_string(feet(random)) + "' " + std::to_string(inches(random)) +
+                            typed.substr(std::min(typed.find('.'), typed.size())) + "\"";
+                else
+                    typed += unit.suffix;
+                SCOPED_TRACE(unit.name + ": " + typed + " at " + std::to_string(precision));
+                const double value = unit.parse(typed);
+                const std::string shown = unit.format(value, precision);
+                EXPECT_EQ(unit.parse(shown), value) << shown;
+                EXPECT_LE(DecimalsOf(shown), std::max(DecimalsOf(typed), precision)) << shown;
+            }
+        }
+    }
+}
+
+TEST(UnitTextTest, AnyDoubleIsShownExactlyWithTheFewestDecimalsOrAtThePrecision)
+{
+    std::mt19937_64 random(2027);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-7, 7);
+    std::bernoulli_distribution negative(0.5);
+    for (const TextUnit& unit : EveryTextUnit()) {
+        for (int precision = 0; precision <= MaxUnitPrecision; ++precision) {
+            for (int i = 0; i < 100; ++i) {
+                const double value = (negative(random) ? -1 : 1) * mantissa(random) *
+                                     std::pow(10.0, exponent(random));
+                const std::string shown = unit.format(value, precision);
+                SCOPED_TRACE(unit.name + ": " + shown + " at " + std::to_string(precision));
+                const int decimals = DecimalsOf(shown);
+                if (unit.parse(shown) != value) {
+                    // No text within the significant digits gives this double.
+                    EXPECT_LE(decimals, precision);
+                    continue;
+                }
+                if (decimals <= precision || unit.suffix.empty())
+                    continue;
+                // One decimal fewer no longer gives the same double.
+                const std::string number = shown.substr(0, shown.size() - unit.suffix.size());
+                std::array<char, 64> buffer{};
+                const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                     std::strtod(number.c_str(), nullptr),
+                                                     std::chars_format::fixed, decimals - 1);
+                ASSERT_EQ(ec, std::errc());
+                const std::string shorter = std::string(buffer.data(), end) + unit.suffix;
+                EXPECT_NE(unit.parse(shorter), value) << shorter;
+            }
+        }
+    }
+}
+
 TEST(UnitTextTest, FormatThenParseGivesTheSameValueToThePrecision)
 {
     std::mt19937_64 random(380);
@@ -333,6 +446,14 @@ TEST_F(DrawingUnitsTest, TheDrawingFormatsInItsUnitAndPrecision)
 {
     EXPECT_EQ(drawing->DistanceUnits(), distance_unit::Millimetre);
     EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 0.00035), QStringLiteral("0.350 mm"));
+    // More decimals than the precision where the value needs them, never fewer.
+    drawing->SetDistancePrecision(1);
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 0.13), QStringLiteral("130.0 mm"));
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 0.00025), QStringLiteral("0.25 mm"));
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 0.00013), QStringLiteral("0.13 mm"));
+    const double typed = drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("0.253 mm"));
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, typed), QStringLiteral("0.253 mm"));
+    EXPECT_EQ(drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("0.13")), 0.00013);
     drawing->SetDistanceUnits(distance_unit::FeetInches);
     drawing->SetDistancePrecision(2);
     EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 2 * Foot + 6 * Inch),
@@ -352,17 +473,17 @@ TEST_F(DrawingUnitsTest, FieldsReadAndWriteInTheDocumentsCurrentUnits)
         const char* distance;
         const char* angle;
     } documents[] = {
-        {distance_unit::Millimetre, angle_unit::Degree, "1234.600 mm", "30.00\xC2\xB0"},
-        {distance_unit::Metre, angle_unit::Radian, "1.235 m", "0.52 rad"},
-        {distance_unit::Inch, angle_unit::Degree, "48.606 in", "30.00\xC2\xB0"},
-        {distance_unit::FeetInches, angle_unit::Radian, "4' 0.606\"", "0.52 rad"},
-        {distance_unit::FootMark, angle_unit::Degree, "4.051'", "30.00\xC2\xB0"},
+        {distance_unit::Millimetre, angle_unit::Degree, "1219.200 mm", "30.00\xC2\xB0"},
+        {distance_unit::Metre, angle_unit::Radian, "1.2192 m", "0.52 rad"},
+        {distance_unit::Inch, angle_unit::Degree, "48.000 in", "30.00\xC2\xB0"},
+        {distance_unit::FeetInches, angle_unit::Radian, "4' 0.000\"", "0.52 rad"},
+        {distance_unit::FootMark, angle_unit::Degree, "4.000'", "30.00\xC2\xB0"},
     };
     for (const auto& d : documents) {
         SCOPED_TRACE(d.distance);
         drawing->SetDistanceUnits(d.distanceUnit);
         drawing->SetAngleUnits(d.angleUnit);
-        const QString distance = drawing->FormatUnit(UnitKindDistance, 1.2346);
+        const QString distance = drawing->FormatUnit(UnitKindDistance, 1.2192);
         const QString angle = drawing->FormatUnit(UnitKindAngle, geometry::Pi / 6);
         EXPECT_EQ(distance, QString::fromUtf8(d.distance));
         EXPECT_EQ(angle, QString::fromUtf8(d.angle));
