@@ -68,6 +68,11 @@ nlohmann::json ParseDocument(const QByteArray& text, const QString& path)
                 path, place,
                 QStringLiteral("the file ends before the diagram does (%1)").arg(e.What()));
         RaiseMalformed(path, place, e.What());
+    } catch (const JsonDuplicateMember& e) {
+        const std::string& pointer = e.Pointer();
+        RaiseMalformed(path, pointer.empty() ? DocumentPlace : QString::fromStdString(pointer),
+                       QStringLiteral("the member \"%1\" is given twice")
+                           .arg(QString::fromStdString(e.Member())));
     }
 }
 

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ct380::sim {
@@ -428,28 +430,45 @@ QString ErrorDetail(const char* message)
 
 // The parser of the library, which reports every failure (bad syntax, a number too large for
 // a double) with the number of bytes it had read, so the place can be named. It stops at a
-// value nested deeper than MaxNesting.
+// value nested deeper than MaxNesting, and at a member an object already has: the library's
+// own parser keeps the last of the two.
 class LocatingParser final : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
 public:
-    explicit LocatingParser(nlohmann::json& result) : json_sax_dom_parser(result, false) {}
+    explicit LocatingParser(nlohmann::json& result)
+        : json_sax_dom_parser(result, false), result_(result)
+    {}
 
     bool start_object(std::size_t size)
     {
-        return Deeper() && json_sax_dom_parser::start_object(size);
+        return Deeper() && json_sax_dom_parser::start_object(size) && Opened();
     }
     bool start_array(std::size_t size)
     {
-        return Deeper() && json_sax_dom_parser::start_array(size);
+        return Deeper() && json_sax_dom_parser::start_array(size) && Opened();
     }
     bool end_object()
     {
-        --depth_;
+        Closed();
         return json_sax_dom_parser::end_object();
     }
     bool end_array()
     {
-        --depth_;
+        Closed();
         return json_sax_dom_parser::end_array();
+    }
+
+    // A member the object has already leaves its size as it was.
+    bool key(string_t& name)
+    {
+        nlohmann::json& object = *open_.back();
+        const std::size_t before = object.size();
+        json_sax_dom_parser::key(name);
+        if (object.size() == before) {
+            duplicate_ = name;
+            return false;
+        }
+        keys_[open_.size() - 1] = name;
+        return true;
     }
 
     template <class Exception>
@@ -463,13 +482,54 @@ public:
     std::size_t Position() const noexcept { return position_; }
     const QString& What() const noexcept { return what_; }
     bool TooDeep() const noexcept { return depth_ > MaxNesting; }
+    const std::optional<std::string>& Duplicate() const noexcept { return duplicate_; }
+
+    // The pointer of the object being read when the parser stopped.
+    std::string OpenPointer() const
+    {
+        nlohmann::json::json_pointer pointer;
+        for (std::size_t i = 1; i < open_.size(); ++i) {
+            const nlohmann::json& parent = *open_[i - 1];
+            if (parent.is_array())
+                pointer /= parent.size() - 1;
+            else
+                pointer /= keys_[i - 1];
+        }
+        return pointer.to_string();
+    }
 
 private:
     bool Deeper() { return ++depth_ <= MaxNesting; }
 
+    // The container just started: the root, the last item of an array, or the member of the
+    // key just read.
+    bool Opened()
+    {
+        nlohmann::json* opened = &result_;
+        if (!open_.empty()) {
+            nlohmann::json& parent = *open_.back();
+            opened =
+                parent.is_array() ? &parent.back() : &parent.find(keys_[open_.size() - 1]).value();
+        }
+        open_.push_back(opened);
+        if (keys_.size() < open_.size())
+            keys_.emplace_back();
+        return true;
+    }
+    void Closed()
+    {
+        --depth_;
+        open_.pop_back();
+    }
+
+    nlohmann::json& result_;
     std::size_t position_ = 0;
     QString what_;
     int depth_ = 0;
+    // The containers being read, and the last key read in each (kept for reuse once closed).
+    std::vector<nlohmann::json*> open_;
+    std::vector<std::string> keys_;
+    std::optional<std::string> duplicate_;
 };
 
 } // namespace
@@ -479,12 +539,26 @@ JsonSyntaxError::JsonSyntaxError(int line, int column, bool atEnd, QString what)
       text_(QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(what_).toStdString())
 {}
 
+JsonDuplicateMember::JsonDuplicateMember(std::string pointer, std::string member)
+    : pointer_(std::move(pointer)), member_(std::move(member))
+{}
+
 nlohmann::json ParseJsonText(const QByteArray& text)
 {
     nlohmann::json result;
     LocatingParser parser(result);
-    if (nlohmann::json::sax_parse(text.begin(), text.end(), &parser))
+    if (nlohmann::json::sax_parse(text.begin(), text.end(), &parser)) {
+        // The library's reader takes a NUL byte for the end of the text; a value cannot hold
+        // one, so one here comes after the value.
+        if (const qsizetype nul = text.indexOf('\0'); nul >= 0) {
+            const auto [line, column] = PlaceOf(text, static_cast<std::size_t>(nul));
+            throw JsonSyntaxError(line, column, false,
+                                  QStringLiteral("the file goes on after the document ends"));
+        }
         return result;
+    }
+    if (const auto& duplicate = parser.Duplicate())
+        throw JsonDuplicateMember(parser.OpenPointer(), *duplicate);
     // Only the text itself tells where a value went too deep.
     if (parser.TooDeep())
         CheckNesting(text);

@@ -39,7 +39,23 @@ private:
     std::string text_;
 };
 
-// Raises JsonSyntaxError for a text that is not one JSON value.
+// An object of the text names one member twice; the pointer is the object's ("" for the root).
+class JsonDuplicateMember final : public std::exception {
+public:
+    JsonDuplicateMember(std::string pointer, std::string member);
+
+    const std::string& Pointer() const noexcept { return pointer_; }
+    const std::string& Member() const noexcept { return member_; }
+    const char* what() const noexcept override { return member_.c_str(); }
+
+private:
+    std::string pointer_;
+    std::string member_;
+};
+
+// Raises JsonSyntaxError for a text that is not one JSON value, with anything after it (a NUL
+// byte too), and JsonDuplicateMember for an object that names a member twice: a reader would
+// see only one of the two values, and which one is chance.
 nlohmann::json ParseJsonText(const QByteArray& text);
 
 // Fills in the next entry of an array and returns true, or returns false when there is none.

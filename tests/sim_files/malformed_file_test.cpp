@@ -201,6 +201,51 @@ TEST_F(MalformedFile, TextNestedDeeperThanAnyDiagramIsRefusedWhereItGoesTooDeep)
     ExpectRefused(text, QStringLiteral("line 1, column 106: values are nested more than 100 deep"));
 }
 
+// The library's own parser keeps the last of two members of one name, so a file given one twice
+// would load as whichever came last.
+TEST_F(MalformedFile, AMemberGivenTwiceIsRefusedNamingItAndItsObject)
+{
+    QByteArray sample = Text(BaseDocument());
+    const QByteArray identifier = "\"identifier\": ";
+    ASSERT_TRUE(sample.contains(identifier));
+    sample.replace(sample.indexOf(identifier), identifier.size(),
+                   identifier + "\"DGM-OTHER\",\n    " + identifier);
+    ExpectRefused(sample, QStringLiteral("at /diagram: the member \"identifier\" is given twice"));
+
+    const std::pair<QByteArray, QString> cases[] = {
+        {"{\"format\": \"a\", \"version\": 1, \"format\": \"a\"}",
+         QStringLiteral("at /: the member \"format\" is given twice")},
+        {"{\"drawing\": {\"sheets\": [{}, {\"id\": 1, \"id\": 1}]}}",
+         QStringLiteral("at /drawing/sheets/1: the member \"id\" is given twice")},
+        {"{\"a/b\": [[{\"x~\": null, \"x~\": null}]]}",
+         QStringLiteral("at /a~1b/0/0: the member \"x~\" is given twice")},
+    };
+    for (const auto& [text, place] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        ExpectRefused(text, place);
+    }
+}
+
+// The library's parser stops at a NUL byte as at the end of the text.
+TEST_F(MalformedFile, BytesAfterTheDocumentAreRefusedWhateverTheyAre)
+{
+    const QByteArray sample = ReadBytes(SamplePath(QString::fromLatin1(BaseSample)));
+    const int lastLine = static_cast<int>(sample.count('\n')) + 1;
+    const QByteArray nul(1, '\0');
+    const std::pair<QByteArray, QString> cases[] = {
+        {sample + nul, QStringLiteral("line %1, column 1: the file goes on").arg(lastLine)},
+        {sample + nul + "{\"format\": 2}",
+         QStringLiteral("line %1, column 1: the file goes on").arg(lastLine)},
+        {sample + "  " + nul + nul,
+         QStringLiteral("line %1, column 3: the file goes on").arg(lastLine)},
+        {sample + "}", QStringLiteral("line %1, column 1: ").arg(lastLine)},
+    };
+    for (const auto& [text, place] : cases) {
+        SCOPED_TRACE(place.toStdString());
+        ExpectRefused(text, place);
+    }
+}
+
 TEST_F(MalformedFile, MissingFileIsNotFound)
 {
     const QString path = TempPath(QStringLiteral("missing.pfd.json"));
