@@ -167,6 +167,8 @@ inline constexpr std::int32_t DetailedErrorBelow = 921;
 // that is no XML document (why).
 inline constexpr std::int32_t CharacterXmlCannotCarry = 922;
 inline constexpr std::int32_t UnreadableReply = 923;
+inline constexpr std::int32_t ReplyWithDocumentType = 924;
+inline constexpr std::int32_t ReplyCharacterXmlCannotCarry = 925;
 
 // Category filter: refusing to hide the Default category.
 inline constexpr std::int32_t CannotHideDefaultCategory = 930;

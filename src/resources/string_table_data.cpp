@@ -259,11 +259,14 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {920, u"Contact your Vudorevorer support centre"},
     {921, u"with the detailed error information below:"},
 
-    // A request value that cannot be sent (the attribute, the character, its position), and
-    // a reply that cannot be read (why)
+    // A request value that cannot be sent (the attribute, the character, its position), a
+    // reply that cannot be read (the line and column where reading stopped, why), and why
+    // a reply with a document type declaration or a character XML cannot carry is not read
     {922, u"The %1 cannot be sent to the data service: its character %2 at position %3 "
           u"cannot be written in XML."},
-    {923, u"The data service answered with no readable XML (%1)."},
+    {923, u"The data service answered with no readable XML (line %1, column %2: %3)."},
+    {924, u"the reply has a document type declaration, which data-service replies never have"},
+    {925, u"the character %1, which XML cannot carry"},
 
     // Category filter: refusing to hide the Default category (text, title)
     {930, u"You cannot hide the Default category."},

@@ -8,6 +8,9 @@
 #include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QStringDecoder>
+#include <QXmlStreamReader>
+
+#include <pugixml.hpp>
 
 #include <sstream>
 #include <string>
@@ -36,6 +39,21 @@ QString CodePoint(char32_t c)
 {
     return QStringLiteral("U+") +
            QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// Where the text holds a character XML cannot carry (a surrogate without its partner too), or
+// -1.
+qsizetype UncarriedCharacterAt(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
+        else if (QChar::isSurrogate(unit) || !IsXmlCharacter(unit))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -78,20 +96,40 @@ QString EscapedAttributeValue(const QString& attribute, const QString& value)
 
 DataServiceReply::DataServiceReply(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    const auto parsed =
-        document_.load_buffer(utf8.constData(), static_cast<std::size_t>(utf8.size()),
-                              pugi::parse_default, pugi::encoding_utf8);
-    root_ = document_.document_element();
-    if (!parsed || !root_)
-        throw ComError(
-            error_number::ApplicationDefined,
-            LoadResString(res::UnreadableReply).arg(QString::fromUtf8(parsed.description())));
+    const auto refuse = [](qint64 line, qint64 column, const QString& what) {
+        throw ComError(error_number::ApplicationDefined,
+                       LoadResString(res::UnreadableReply).arg(line).arg(column).arg(what));
+    };
+    // The reader checks most characters it is given, but passes a surrogate without its
+    // partner, and takes a NUL inside a tag for the end of the text.
+    if (const qsizetype at = UncarriedCharacterAt(text); at >= 0) {
+        const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
+        refuse(text.left(at).count(QLatin1Char('\n')) + 1, at - lineStart + 1,
+               LoadResString(res::ReplyCharacterXmlCannotCarry).arg(CodePoint(text[at].unicode())));
+    }
+    QXmlStreamReader reader(text);
+    // Names are read as XML 1.0 has them; a prefix is part of the name.
+    reader.setNamespaceProcessing(false);
+    bool rootRead = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            refuse(reader.lineNumber(), reader.columnNumber(),
+                   LoadResString(res::ReplyWithDocumentType));
+        if (token == QXmlStreamReader::StartElement && !rootRead) {
+            rootRead = true;
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                attributes_.insert(attribute.qualifiedName().toString(),
+                                   attribute.value().toString());
+        }
+    }
+    if (reader.hasError())
+        refuse(reader.lineNumber(), reader.columnNumber(), reader.errorString());
 }
 
 bool DataServiceReply::Has(const char* name) const
 {
-    return static_cast<bool>(root_.attribute(name));
+    return attributes_.contains(QString::fromUtf8(name));
 }
 
 QString DataServiceReply::Required(const char* name) const
@@ -103,7 +141,7 @@ QString DataServiceReply::Required(const char* name) const
 
 QString DataServiceReply::Text(const char* name) const
 {
-    return FromUtf8(root_.attribute(name).as_string());
+    return attributes_.value(QString::fromUtf8(name));
 }
 
 } // namespace ct380

@@ -3,9 +3,8 @@
 
 #pragma once
 
+#include <QHash>
 #include <QString>
-
-#include <pugixml.hpp>
 
 namespace ct380 {
 
@@ -22,8 +21,13 @@ QString EscapedAttributeValue(const QString& attribute, const QString& value);
 // the service malformed or changed.
 void RequireXmlCharacters(const QString& attribute, const QString& value);
 
-// The root element of a data-service reply; a text that is no XML document is an error like
-// any other.
+// The root element of a data-service reply, read as XML 1.0 by a reader that checks every rule
+// of well-formedness: a reply that breaks one (a reference to a character XML cannot carry,
+// such a character itself, an attribute given twice, a raw '<' or a bare '&' in a value, a
+// second root, text after the root, an undeclared entity) is refused with an error that names
+// the line, the column and what is wrong, never read as far as it goes. A reply with a
+// document type declaration is refused too: its entities and attribute defaults are not
+// applied, and a reply the service writes never holds one.
 class DataServiceReply {
 public:
     explicit DataServiceReply(const QString& text);
@@ -35,8 +39,7 @@ public:
     QString Text(const char* name) const;
 
 private:
-    pugi::xml_document document_;
-    pugi::xml_node root_;
+    QHash<QString, QString> attributes_;
 };
 
 } // namespace ct380
