@@ -212,7 +212,6 @@ inline constexpr std::int32_t NoAssignment = 1009;
 inline constexpr std::int32_t BadNumber = 1010;
 inline constexpr std::int32_t BadByteList = 1011;
 inline constexpr std::int32_t UnknownValueType = 1012;
-inline constexpr std::int32_t BadNumberSize = 1013;
 inline constexpr std::int32_t TextAfterValue = 1014;
 inline constexpr std::int32_t MissingHeader = 1015;
 inline constexpr std::int32_t SettingsNotSaved = 1020;

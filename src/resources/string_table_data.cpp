@@ -324,9 +324,8 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {1008, u"a name or text has no closing quote, or holds \\0"},
     {1009, u"there is no = after the value name"},
     {1010, u"the number is not one to eight hex digits"},
-    {1011, u"the bytes are not hex pairs separated by commas"},
+    {1011, u"the bytes are not hex numbers up to ff separated by commas"},
     {1012, u"the value type is not one of \"text\", dword:, hex: or hex(type):"},
-    {1013, u"a number must have one to four bytes"},
     {1014, u"the value is followed by more than a comment"},
     {1015, u"the file does not begin with Windows Registry Editor Version 5.00"},
 

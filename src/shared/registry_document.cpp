@@ -57,7 +57,8 @@ const QList<RegistryDocument::Entry>& RegistryDocument::Entries() const
 RegistryDocument RegistryDocument::Parse(const QByteArray& data, bool keepEntries)
 {
     RegistryDocument document;
-    const QStringList lines = DecodeRegistryLines(data);
+    const auto [lines, encoding] = DecodeRegistryLines(data);
+    document.encoding_ = encoding;
     QList<Entry> entries;
     if (keepEntries)
         entries.reserve(lines.size());
@@ -95,7 +96,7 @@ RegistryDocument RegistryDocument::Parse(const QByteArray& data, bool keepEntrie
         } else {
             text = lines[i++];
         }
-        entry.line = ReadRegistryLine(text);
+        entry.line = ReadRegistryLine(text, encoding);
         if (!sawFirstLine && entry.line.kind != RegistryLineKind::Blank) {
             sawFirstLine = true;
             if (IsHeader(text)) {
@@ -318,6 +319,18 @@ RegistryDocument RegistryDocument::WithModel(const InMemorySettingsStore& model)
     };
     addNew(QString());
 
+    // What an entry kept as it stands becomes in the UTF-16 file written.
+    const bool eightBit = encoding_ != RegistryEncoding::Utf16;
+    const auto kept = [&](const Entry& entry) {
+        if (!eightBit)
+            return entry;
+        if (entry.line.kind == RegistryLineKind::Header)
+            return Entry{{QLatin1String(RegistryFileHeader)}, entry.line, {}};
+        if (entry.line.kind == RegistryLineKind::Value && entry.line.eightBitText)
+            return valueEntry(entry.key, entry.line.name, entry.line.value);
+        return entry;
+    };
+
     RegistryDocument changed;
     changed.model_ = model;
     changed.hasHeader_ = true;
@@ -357,11 +370,11 @@ RegistryDocument RegistryDocument::WithModel(const InMemorySettingsStore& model)
             const bool wasSet = HasValue(model_, entry.key, line.name, old);
             const bool isSet = HasValue(model, entry.key, line.name, now);
             if (!wasSet || (isSet && (old == now || !index.IsLastValue(i, entry.key, line.name))))
-                out << entry;
+                out << kept(entry);
             else if (isSet)
                 out << valueEntry(entry.key, line.name, now);
         } else {
-            out << entry;
+            out << kept(entry);
         }
         if (const auto added = additions.constFind(i); added != additions.constEnd())
             out += *added;

@@ -37,7 +37,10 @@ public:
     QByteArray Bytes() const;
     // This document changed to hold model: the lines of unchanged values stay as they stand,
     // a changed value is rewritten where it stands, a removed value or key goes, and a new
-    // value joins the last section of its key or a new section at the end.
+    // value joins the last section of its key or a new section at the end. A document read
+    // from an 8-bit file becomes a UTF-16 one, as Bytes() writes it: its header is the
+    // Unicode one, and the values whose lines would mean something else in UTF-16 (the byte
+    // data of texts) are rewritten.
     RegistryDocument WithModel(const InMemorySettingsStore& model) const;
 
 private:
@@ -58,6 +61,7 @@ private:
     QByteArray data_;
     mutable std::optional<QList<Entry>> entries_;
     InMemorySettingsStore model_;
+    RegistryEncoding encoding_ = RegistryEncoding::Utf16;
     bool hasHeader_ = false;
     // False only when no line is unreadable and the header is there or nothing else is.
     bool mayHaveProblems_ = true;

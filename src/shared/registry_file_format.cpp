@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace ct380 {
@@ -34,6 +35,7 @@ constexpr QLatin1String kHexPrefix("hex");
 constexpr QLatin1String kTypeClose("):");
 constexpr QLatin1String kHiveRootPrefix("HKEY_");
 constexpr QLatin1String kContinuedLineIndent("  ");
+constexpr QLatin1String kEmptyPart("\\\\");
 constexpr int kHexBase = 16;
 constexpr int kDwordDigits = 8;
 constexpr int kByteDigits = 2;
@@ -136,8 +138,9 @@ std::optional<QString> ReadQuoted(QStringView text, qsizetype& pos)
     return std::nullopt;
 }
 
-// Bytes as regedit reads them: hex pairs separated by commas, with blanks around them, and a
-// comma or a comment at the end.
+// Bytes as regedit reads them: hex numbers up to ff (of any number of digits) separated by
+// commas, blanks before a number, and a comma, blanks or a comment at the end; a blank between
+// a number and its comma ends the list, so only a comment may follow it.
 std::optional<QByteArray> ReadBytes(QStringView list)
 {
     QByteArray bytes;
@@ -149,16 +152,18 @@ std::optional<QByteArray> ReadBytes(QStringView list)
         const qsizetype start = pos;
         while (pos < list.size() && IsHexDigit(list[pos]))
             ++pos;
-        const auto byte = HexNumber(list.mid(start, pos - start), kByteDigits);
+        qsizetype digits = start;
+        while (digits + 1 < pos && list[digits] == QLatin1Char('0'))
+            ++digits;
+        const auto byte = HexNumber(list.mid(digits, pos - digits), kByteDigits);
         if (!byte)
             return std::nullopt;
         bytes.append(static_cast<char>(*byte));
-        pos = SkipBlanks(list, pos);
-        if (pos == list.size() || list[pos] == kComment)
-            return bytes;
-        if (list[pos] != kByteSeparator)
-            return std::nullopt;
-        ++pos;
+        if (pos < list.size() && list[pos] == kByteSeparator) {
+            ++pos;
+            continue;
+        }
+        return OnlyCommentFrom(list, pos) ? std::optional(bytes) : std::nullopt;
     }
 }
 
@@ -175,21 +180,20 @@ QString TextOfBytes(const QByteArray& bytes)
     return text;
 }
 
-std::optional<SettingValue> TypedBytes(std::uint32_t type, const QByteArray& bytes,
-                                       std::int32_t& problem)
+SettingValue TypedBytes(std::uint32_t type, const QByteArray& bytes)
 {
     switch (static_cast<SettingType>(type)) {
     case SettingType::String:
         return SettingValue::Text(TextOfBytes(bytes));
     case SettingType::DWord: {
-        // regedit keeps as many bytes as it is given; a short number holds the low bytes.
-        if (bytes.isEmpty() || bytes.size() > kDwordBytes) {
-            problem = res::BadNumberSize;
-            return std::nullopt;
-        }
+        // regedit keeps as many bytes as it is given: a number of another size than four keeps
+        // them, and reads as the number its first four make. None at all is the number 0.
         char number[kDwordBytes] = {};
-        std::copy(bytes.begin(), bytes.end(), number);
-        return SettingValue::Number(qFromLittleEndian<std::uint32_t>(number));
+        std::copy_n(bytes.begin(), std::min(bytes.size(), kDwordBytes), number);
+        SettingValue value = SettingValue::Number(qFromLittleEndian<std::uint32_t>(number));
+        if (bytes.size() != kDwordBytes)
+            value.bytes = bytes;
+        return value;
     }
     default:
         return SettingValue::Bytes(bytes, static_cast<SettingType>(type));
@@ -197,7 +201,67 @@ std::optional<SettingValue> TypedBytes(std::uint32_t type, const QByteArray& byt
 }
 
 // "hex:" followed by bytes, or "hex(type):" for any other type than binary.
-std::optional<SettingValue> ReadHex(QStringView rest, std::int32_t& problem)
+// The registry's types of text other than a plain one: with %NAME% in it, and a list.
+constexpr auto kExpandableText = static_cast<SettingType>(2);
+constexpr auto kTextList = static_cast<SettingType>(7);
+
+bool IsTextType(SettingType type)
+{
+    return type == SettingType::String || type == kExpandableText || type == kTextList;
+}
+
+bool IsTextType(const SettingValue& value)
+{
+    return IsTextType(value.type);
+}
+
+// The characters the ANSI code page 1252 gives the bytes 0x80 to 0x9F; the others are Latin-1's.
+// The five bytes the code page leaves free stand for the control characters of their number.
+constexpr std::array<char16_t, 32> kCp1252Controls{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr unsigned char kCp1252ControlsStart = 0x80;
+
+QString FromCp1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        const auto offset = static_cast<std::size_t>(b - kCp1252ControlsStart);
+        *out++ = QChar(offset < kCp1252Controls.size() ? kCp1252Controls[offset] : char16_t{b});
+    }
+    return text;
+}
+
+QString FromUtf8OrLatin1(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString FromEightBit(QByteArrayView bytes, RegistryEncoding encoding)
+{
+    return encoding == RegistryEncoding::Ansi ? FromCp1252(bytes) : FromUtf8OrLatin1(bytes);
+}
+
+// The byte data of a text in an 8-bit file as regedit keeps it: a zero ends it if none does,
+// and the whole is converted to UTF-16, zeros inside too.
+QByteArray Utf16OfEightBitText(QByteArray bytes, RegistryEncoding encoding)
+{
+    if (!bytes.endsWith('\0'))
+        bytes.append('\0');
+    QByteArray utf16;
+    utf16.reserve(bytes.size() * 2);
+    for (const QChar c : FromEightBit(bytes, encoding))
+        AppendUtf16Le(utf16, c);
+    return utf16;
+}
+
+std::optional<SettingValue> ReadHex(QStringView rest, RegistryEncoding encoding,
+                                    std::int32_t& problem)
 {
     std::uint32_t type = static_cast<std::uint32_t>(SettingType::Binary);
     if (rest.startsWith(kTypeSeparator)) {
@@ -214,12 +278,15 @@ std::optional<SettingValue> ReadHex(QStringView rest, std::int32_t& problem)
         type = *number;
         rest = rest.mid(close + kTypeClose.size());
     }
-    const auto bytes = ReadBytes(rest);
+    auto bytes = ReadBytes(rest);
     if (!bytes) {
         problem = res::BadByteList;
         return std::nullopt;
     }
-    return TypedBytes(type, *bytes, problem);
+    if (encoding != RegistryEncoding::Utf16 && IsTextType(static_cast<SettingType>(type)) &&
+        !bytes->isEmpty())
+        bytes = Utf16OfEightBitText(*bytes, encoding);
+    return TypedBytes(type, *bytes);
 }
 
 std::optional<SettingValue> ReadNumber(QStringView rest, std::int32_t& problem)
@@ -256,7 +323,7 @@ std::optional<SettingValue> ReadText(QStringView data, std::int32_t& problem)
 }
 
 // Reads what follows the '=' of a value line into line.
-void ReadData(QStringView data, RegistryLine& line)
+void ReadData(QStringView data, RegistryEncoding encoding, RegistryLine& line)
 {
     std::int32_t problem = res::UnknownValueType;
     std::optional<SettingValue> value;
@@ -268,10 +335,11 @@ void ReadData(QStringView data, RegistryLine& line)
             return;
         }
         problem = res::TextAfterValue;
-    } else if (data.startsWith(kDwordPrefix, Qt::CaseInsensitive)) {
+    } else if (data.startsWith(kDwordPrefix)) {
         value = ReadNumber(data.mid(kDwordPrefix.size()), problem);
-    } else if (data.startsWith(kHexPrefix, Qt::CaseInsensitive)) {
-        value = ReadHex(data.mid(kHexPrefix.size()), problem);
+    } else if (data.startsWith(kHexPrefix)) {
+        value = ReadHex(data.mid(kHexPrefix.size()), encoding, problem);
+        line.eightBitText = value && encoding != RegistryEncoding::Utf16 && IsTextType(*value);
     }
     if (!value) {
         line = Unreadable(problem);
@@ -301,17 +369,19 @@ RegistryLine ReadSection(QStringView rest)
                                   : res::NotARegistryLine,
                               true);
         key = path.mid(root.size() + 1);
-        while (key.startsWith(kSeparator))
-            key = key.mid(1);
-        while (key.endsWith(kSeparator))
-            key.chop(1);
     }
+    // The registry passes over the empty parts of a path, where two backslashes or more stand
+    // in a row; a backslash at either end stands for nothing.
+    QString keyPath = key.toString();
+    if (keyPath.startsWith(kSeparator) || keyPath.endsWith(kSeparator) ||
+        keyPath.contains(kEmptyPart))
+        keyPath = keyPath.split(kSeparator, Qt::SkipEmptyParts).join(kSeparator);
     // The hive itself is never removed.
-    if ((!key.isEmpty() && !IsStorableKeyPath(key)) || (deletion && key.isEmpty()))
+    if ((!keyPath.isEmpty() && !IsStorableKeyPath(keyPath)) || (deletion && keyPath.isEmpty()))
         return Unreadable(res::UnstorableKeyPath, true);
     RegistryLine line;
     line.kind = deletion ? RegistryLineKind::KeyDeletion : RegistryLineKind::Section;
-    line.key = key.toString();
+    line.key = std::move(keyPath);
     line.opensSection = true;
     return line;
 }
@@ -331,7 +401,7 @@ qsizetype HexDataStart(QStringView line)
         return -1;
     pos = SkipBlanks(line, pos + 1);
     const QStringView data = line.mid(pos);
-    if (!data.startsWith(kHexPrefix, Qt::CaseInsensitive))
+    if (!data.startsWith(kHexPrefix))
         return -1;
     const qsizetype colon = data.indexOf(kTypeSeparator);
     return colon < 0 ? -1 : pos + colon + 1;
@@ -388,14 +458,11 @@ QString Utf16Text(const QByteArray& data, qsizetype start, bool bigEndian)
     return text;
 }
 
-QStringList EightBitLines(const QByteArray& data, qsizetype start)
+QStringList EightBitLines(const QByteArray& data, qsizetype start, RegistryEncoding encoding)
 {
     QStringList lines;
     const auto decode = [&](qsizetype from, qsizetype to) {
-        const QByteArrayView bytes(data.constData() + from, to - from);
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString line = utf8.decode(bytes);
-        lines << (utf8.hasError() ? QString::fromLatin1(bytes) : line);
+        lines << FromEightBit(QByteArrayView(data.constData() + from, to - from), encoding);
     };
     qsizetype lineStart = start;
     for (qsizetype i = start; i < data.size(); ++i) {
@@ -470,7 +537,7 @@ QStringList HexLines(QString line, SettingType type, const QByteArray& bytes)
 
 } // namespace
 
-RegistryLine ReadRegistryLine(QStringView text)
+RegistryLine ReadRegistryLine(QStringView text, RegistryEncoding encoding)
 {
     qsizetype pos = SkipBlanks(text, 0);
     if (pos == text.size())
@@ -499,7 +566,7 @@ RegistryLine ReadRegistryLine(QStringView text)
     if (pos == text.size() || text[pos] != kAssign)
         return Unreadable(res::NoAssignment);
     line.kind = RegistryLineKind::Value;
-    ReadData(text.mid(SkipBlanks(text, pos + 1)), line);
+    ReadData(text.mid(SkipBlanks(text, pos + 1)), encoding, line);
     return line;
 }
 
@@ -531,6 +598,8 @@ QStringList FormatValueLines(const QString& name, const SettingValue& value)
             return HexLines(start, SettingType::String, BytesOfText(value.text));
         return {start + Quoted(value.text)};
     case SettingType::DWord:
+        if (value.bytes.size() != 0)
+            return HexLines(start, SettingType::DWord, value.bytes);
         return {start + kDwordPrefix +
                 QStringLiteral("%1").arg(value.dword, kDwordDigits, kHexBase, QLatin1Char('0'))};
     default:
@@ -544,20 +613,23 @@ QString FormatSectionLine(const QString& path)
            kSectionClose;
 }
 
-QStringList DecodeRegistryLines(const QByteArray& data)
+RegistryText DecodeRegistryLines(const QByteArray& data)
 {
+    const auto utf16 = [&](qsizetype start, bool bigEndian) {
+        return RegistryText{SplitLines(Utf16Text(data, start, bigEndian)), RegistryEncoding::Utf16};
+    };
     if (data.startsWith(kUtf16LeMark))
-        return SplitLines(Utf16Text(data, kUtf16MarkSize, false));
+        return utf16(kUtf16MarkSize, false);
     if (data.startsWith(kUtf16BeMark))
-        return SplitLines(Utf16Text(data, kUtf16MarkSize, true));
+        return utf16(kUtf16MarkSize, true);
     if (data.startsWith(kUtf8Mark))
-        return EightBitLines(data, kUtf8MarkSize);
+        return {EightBitLines(data, kUtf8MarkSize, RegistryEncoding::Utf8), RegistryEncoding::Utf8};
     // Without a mark, UTF-16 shows itself by the zero high byte of its first letter.
     if (data.size() >= 2 && data[0] != '\0' && data[1] == '\0')
-        return SplitLines(Utf16Text(data, 0, false));
+        return utf16(0, false);
     if (data.size() >= 2 && data[0] == '\0' && data[1] != '\0')
-        return SplitLines(Utf16Text(data, 0, true));
-    return EightBitLines(data, 0);
+        return utf16(0, true);
+    return {EightBitLines(data, 0, RegistryEncoding::Ansi), RegistryEncoding::Ansi};
 }
 
 QByteArray EncodeRegistryLines(const QStringList& lines)

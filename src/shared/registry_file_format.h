@@ -36,6 +36,17 @@ enum class RegistryLineKind {
     Unreadable,
 };
 
+// How a file's text is encoded. regedit reads a file that begins with the UTF-16LE byte order
+// mark as UTF-16, and any other as 8-bit text in the ANSI code page (1252), the byte data of
+// its texts too. Beyond regedit, UTF-16 without a mark or big-endian is read as UTF-16, and a
+// file that begins with the UTF-8 mark as 8-bit text in UTF-8.
+enum class RegistryEncoding { Utf16, Ansi, Utf8 };
+
+struct RegistryText {
+    QStringList lines;
+    RegistryEncoding encoding = RegistryEncoding::Utf16;
+};
+
 struct RegistryLine {
     RegistryLineKind kind = RegistryLineKind::Blank;
     // Section and KeyDeletion: the path below the hive.
@@ -47,11 +58,15 @@ struct RegistryLine {
     std::int32_t problem = 0;
     // The line begins a section, readable or not: the values after it belong to it.
     bool opensSection = false;
+    // Value: the line gives a text's bytes (hex(1), hex(2), hex(7)) in an 8-bit file, which
+    // regedit converts to UTF-16, so the line means something else in a UTF-16 file.
+    bool eightBitText = false;
 };
 
-// Reads one logical line (continuations already joined). The caller knows which section the
-// line is in; this only reads what the line itself says.
-RegistryLine ReadRegistryLine(QStringView line);
+// Reads one logical line (continuations already joined) of a file of the encoding. The caller
+// knows which section the line is in; this only reads what the line itself says.
+RegistryLine ReadRegistryLine(QStringView line,
+                              RegistryEncoding encoding = RegistryEncoding::Utf16);
 
 // Whether a value line that begins here holds hex data ending in a backslash, so the value
 // goes on in the next line. continuation: line is itself such a following line.
@@ -66,10 +81,9 @@ QStringView ContinuedPart(QStringView line, bool continuation);
 QStringList FormatValueLines(const QString& name, const SettingValue& value);
 QString FormatSectionLine(const QString& path);
 
-// The text of a file as regedit reads it: UTF-16 (either order) or UTF-8, with or without a
-// byte order mark; a line of 8-bit text that is not UTF-8 is read as Latin-1. Lines end at
-// CR LF, LF or CR.
-QStringList DecodeRegistryLines(const QByteArray& data);
+// The text of a file and its encoding (see RegistryEncoding); after the UTF-8 mark, a line
+// that is not UTF-8 is read as Latin-1. Lines end at CR LF, LF or CR.
+RegistryText DecodeRegistryLines(const QByteArray& data);
 // What regedit writes under the Unicode header: UTF-16LE with a byte order mark, each line
 // ended by CR LF.
 QByteArray EncodeRegistryLines(const QStringList& lines);

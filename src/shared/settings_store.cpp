@@ -34,7 +34,7 @@ std::uint32_t StoredSize(const SettingValue& value)
     case SettingType::String:
         return static_cast<std::uint32_t>(value.text.toLocal8Bit().size()) + TerminatorSize;
     case SettingType::DWord:
-        return DWordSize;
+        return value.bytes.isEmpty() ? DWordSize : static_cast<std::uint32_t>(value.bytes.size());
     default:
         return static_cast<std::uint32_t>(value.bytes.size());
     }

@@ -72,25 +72,28 @@ TEST(FileSettingsStore, ReadsAFileAPersonWrote)
                      "\r\n"
                      "; defaults for the test\r\n"
                      "[hkey_current_user\\Software\\Halvorn\\Test]\r\n"
-                     "@ = DWORD:2A\r\n"
+                     "@ = dword:2A\r\n"
                      "\"Bytes\"=hex:01,02,\\\r\n"
                      "  03,FF\r\n"
-                     "\"Wide\"=hex(1):41,00,42,00,00,00\r\n"
+                     "\"Wide\"=hex(1):41,c3,a4,00\r\n"
                      "\"Number\"=hex(4):2a,01,00,00\r\n"
                      "\"Text\"=\"ok\"   \r\n");
     auto store = folder.OpenStore();
     EXPECT_EQ(Stored(*store, kKey, {}), SettingValue::Number(42));
     EXPECT_EQ(Stored(*store, kKey, QStringLiteral("Bytes")),
               SettingValue::Bytes(QByteArray::fromHex("010203ff")));
+    // A text's bytes in an 8-bit file are in its code page, here UTF-8.
     EXPECT_EQ(Stored(*store, kKey, QStringLiteral("Wide")),
-              SettingValue::Text(QStringLiteral("AB")));
+              SettingValue::Text(QStringLiteral("Aä")));
     EXPECT_EQ(Stored(*store, kKey, QStringLiteral("Number")), SettingValue::Number(0x12a));
     EXPECT_EQ(Stored(*store, kKey, QStringLiteral("Text")),
               SettingValue::Text(QStringLiteral("ok")));
     EXPECT_TRUE(folder.Reports().empty());
 }
 
-TEST(FileSettingsStore, ReadsUtf16AndUtf8WithOrWithoutAByteOrderMark)
+// regedit reads UTF-16LE after its mark and any other file in the ANSI code page 1252; this
+// reads UTF-16 either way round without a mark, and UTF-8 after its mark, too.
+TEST(FileSettingsStore, ReadsUtf16EitherWayUtf8AfterItsMarkAndAnyOtherFileAsAnsi)
 {
     const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
                                         "[HKEY_CURRENT_USER\\Software\\Halvorn\\Test]\r\n"
@@ -99,21 +102,27 @@ TEST(FileSettingsStore, ReadsUtf16AndUtf8WithOrWithoutAByteOrderMark)
     for (const QChar c : text)
         bigEndian.append(static_cast<char>(c.unicode() >> 8))
             .append(static_cast<char>(c.unicode() & 0xff));
-    const std::pair<const char*, QByteArray> encodings[] = {
-        {"UTF-16LE with a mark", testing::Utf16File(text)},
-        {"UTF-16LE without one", testing::Utf16File(text).mid(2)},
-        {"UTF-16BE with a mark", bigEndian},
-        {"UTF-16BE without one", bigEndian.mid(2)},
-        {"UTF-8 with a mark", "\xef\xbb\xbf" + text.toUtf8()},
-        {"UTF-8 without one", text.toUtf8()},
-        {"Latin-1, not UTF-8", text.toLatin1()},
+    const QString read = QStringLiteral("Ärger");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString name;
+    } encodings[] = {
+        {"UTF-16LE with a mark", testing::Utf16File(text), read},
+        {"UTF-16LE without one", testing::Utf16File(text).mid(2), read},
+        {"UTF-16BE with a mark", bigEndian, read},
+        {"UTF-16BE without one", bigEndian.mid(2), read},
+        {"UTF-8 with a mark", "\xef\xbb\xbf" + text.toUtf8(), read},
+        {"UTF-8 without one, read as regedit reads it", text.toUtf8(),
+         QStringLiteral("Ã\u201erger")},
+        {"code page 1252", text.toLatin1(), read},
     };
-    for (const auto& [what, bytes] : encodings) {
+    for (const auto& [what, bytes, name] : encodings) {
         SCOPED_TRACE(what);
         SettingsFolder folder;
         folder.WriteFile(bytes);
         EXPECT_EQ(Stored(*folder.OpenStore(), kKey, QStringLiteral("Name")),
-                  SettingValue::Text(QStringLiteral("Ärger")));
+                  SettingValue::Text(name));
         EXPECT_TRUE(folder.Reports().empty());
     }
 }

@@ -97,6 +97,75 @@ TEST(RegeditForm, TheStoreWritesEveryValueTypeAsRegeditExportsIt)
     EXPECT_EQ(folder.FileContent(), Utf16File(kExport));
 }
 
+// A REGEDIT4 export as regedit writes one: 8-bit text in the ANSI code page (1252), CR LF, and
+// the byte data of texts in the code page too, a zero ending each.
+const QByteArray kAnsiExport = "REGEDIT4\r\n"
+                               "\r\n"
+                               "[HKEY_CURRENT_USER\\Software\\Halvorn\\Peer]\r\n"
+                               "\"Caf\xe9\"=\"\x80\x9c\"\r\n"
+                               "\"Expand\"=hex(2):25,50,41,54,48,25,00\r\n"
+                               "\"Multi\"=hex(7):61,00,80,00,00\r\n"
+                               "\"Text\"=hex(1):80,00\r\n"
+                               "\"Unended\"=hex(2):25,50,25\r\n"
+                               "\"Number\"=dword:00000001\r\n";
+
+QByteArray Utf16Bytes(const QString& text)
+{
+    return Utf16File(text).mid(2);
+}
+
+// regedit reads every file without the UTF-16 mark as 8-bit text, whichever header it has.
+TEST(RegeditForm, AnEightBitFileReadsAsRegeditReadsItAndIsRewrittenAsAUnicodeOne)
+{
+    for (const QByteArray& header :
+         {QByteArray("REGEDIT4"), QByteArray("Windows Registry Editor Version 5.00")}) {
+        SCOPED_TRACE(header.toStdString());
+        SettingsFolder folder;
+        folder.WriteFile(QByteArray(kAnsiExport).replace("REGEDIT4", header));
+        auto store = folder.OpenStore();
+        const std::pair<QString, SettingValue> values[] = {
+            {QStringLiteral("Café"), SettingValue::Text(QStringLiteral("€œ"))},
+            {QStringLiteral("Expand"),
+             SettingValue::Bytes(Utf16Bytes(QStringLiteral("%PATH%") + QChar::Null),
+                                 static_cast<SettingType>(2))},
+            {QStringLiteral("Multi"),
+             SettingValue::Bytes(Utf16Bytes(QStringLiteral("a") + QChar::Null +
+                                            QStringLiteral("€") + QChar::Null + QChar::Null),
+                                 static_cast<SettingType>(7))},
+            {QStringLiteral("Text"), SettingValue::Text(QStringLiteral("€"))},
+            {QStringLiteral("Unended"),
+             SettingValue::Bytes(Utf16Bytes(QStringLiteral("%P%") + QChar::Null),
+                                 static_cast<SettingType>(2))},
+            {QStringLiteral("Number"), SettingValue::Number(1)},
+        };
+        for (const auto& [name, value] : values) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(Stored(*store, kPeer, name), value);
+        }
+        EXPECT_TRUE(folder.Reports().empty());
+
+        ASSERT_EQ(store->SetValue(kPeer, QStringLiteral("Number"), SettingValue::Number(2)),
+                  settings_result::Success);
+        EXPECT_EQ(folder.FileContent(),
+                  Utf16File(QStringLiteral(
+                      "Windows Registry Editor Version 5.00\r\n"
+                      "\r\n"
+                      "[HKEY_CURRENT_USER\\Software\\Halvorn\\Peer]\r\n"
+                      "\"Café\"=\"€œ\"\r\n"
+                      "\"Expand\"=hex(2):25,00,50,00,41,00,54,00,48,00,25,00,00,00\r\n"
+                      "\"Multi\"=hex(7):61,00,00,00,ac,20,00,00,00,00\r\n"
+                      "\"Text\"=\"€\"\r\n"
+                      "\"Unended\"=hex(2):25,00,50,00,25,00,00,00\r\n"
+                      "\"Number\"=dword:00000002\r\n")));
+        auto reopened = folder.OpenStore();
+        for (const auto& [name, value] : values) {
+            if (name != QStringLiteral("Number")) {
+                EXPECT_EQ(Stored(*reopened, kPeer, name), value) << name.toStdString();
+            }
+        }
+    }
+}
+
 // Forms regedit reads that the store never writes, a comment, and two lines nothing can read.
 const QString kHandWritten = QStringLiteral("Windows Registry Editor Version 5.00\r\n"
                                             "\r\n"
@@ -104,7 +173,7 @@ const QString kHandWritten = QStringLiteral("Windows Registry Editor Version 5.0
                                             "[HKEY_CURRENT_USER\\Software\\Halvorn\\Peer]\r\n"
                                             "\"Short\"=hex(4):2a,01\r\n"
                                             "\"Odd\"=hex(1):41,00,42\r\n"
-                                            "\"Spaced\" = DWORD:0000000A ; ten\r\n"
+                                            "\"Spaced\" = dword:0000000A ; ten\r\n"
                                             "\"List\"=hex:01,02,\\\r\n"
                                             "  ; a comment inside the list\r\n"
                                             "  03,04,\r\n"
@@ -118,7 +187,9 @@ TEST(RegeditForm, FormsOnlyRegeditWritesAreReadAndLinesNothingReadsAreKeptAndRep
     SettingsFolder folder;
     folder.WriteFile(Utf16File(kHandWritten));
     auto store = folder.OpenStore();
-    EXPECT_EQ(Stored(*store, kPeer, QStringLiteral("Short")), SettingValue::Number(0x12a));
+    // regedit keeps a number's bytes however many there are.
+    EXPECT_EQ(Stored(*store, kPeer, QStringLiteral("Short")),
+              (SettingValue{SettingType::DWord, {}, 0x12a, QByteArray::fromHex("2a01")}));
     EXPECT_EQ(Stored(*store, kPeer, QStringLiteral("Odd")),
               SettingValue::Text(QStringLiteral("A")));
     EXPECT_EQ(Stored(*store, kPeer, QStringLiteral("Spaced")), SettingValue::Number(10));
@@ -191,6 +262,49 @@ TEST(RegeditForm, AKeyStaysWhenTheValueThatMadeItIsRemovedAndOnlyADeletionFollow
     EXPECT_TRUE(written.Model() == changed);
 }
 
+// Lines of the grammar's edges as regedit reads them, one a file; each value also goes back
+// into a file of the store's own making in a form that reads the same.
+TEST(RegeditForm, EdgesOfTheGrammarReadAsRegeditReadsThem)
+{
+    const struct {
+        const char* what;
+        QString section;
+        QString value;
+        QString key;
+        SettingValue read;
+    } cases[] = {
+        {"eight-byte number",
+         "A",
+         "hex(4):01,02,03,04,05,06,07,08",
+         "A",
+         {SettingType::DWord, {}, 0x04030201, QByteArray::fromHex("0102030405060708")}},
+        {"two-byte number",
+         "A",
+         "hex(4):2a,01",
+         "A",
+         {SettingType::DWord, {}, 0x12a, QByteArray::fromHex("2a01")}},
+        {"number of no bytes", "A", "hex(4):", "A", SettingValue::Number(0)},
+        {"three-digit byte", "A", "hex:001,0ff", "A", SettingValue::Bytes("\x01\xff")},
+        {"blanks after commas", "A", "hex:01,  02,\t03 ; bytes", "A",
+         SettingValue::Bytes("\x01\x02\x03")},
+        {"empty key parts", "A\\\\B\\", "dword:00000001", "A\\B", SettingValue::Number(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto document = RegistryDocument::Read(Utf16File(
+            QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\") +
+            c.section + QStringLiteral("]\r\n\"v\"=") + c.value + QStringLiteral("\r\n")));
+        EXPECT_TRUE(document.Problems().isEmpty());
+        EXPECT_EQ(Stored(document.Model(), c.key, QStringLiteral("v")), c.read);
+
+        InMemorySettingsStore written;
+        ASSERT_EQ(written.SetValue(c.key, QStringLiteral("v"), c.read), settings_result::Success);
+        const auto reread =
+            RegistryDocument::Read(RegistryDocument::Read({}).WithModel(written).Bytes());
+        EXPECT_EQ(Stored(reread.Model(), c.key, QStringLiteral("v")), c.read);
+    }
+}
+
 struct UnreadableLine {
     const char* what;
     QString lines;
@@ -204,15 +318,19 @@ const UnreadableLine kUnreadable[] = {
     {"other hive", "[HKEY_LOCAL_MACHINE\\Software]\r\n\"hidden\"=dword:1", 3,
      res::KeyOfAnotherHive},
     {"no hive", "[Software]", 3, res::NotARegistryLine},
-    {"empty key name", "[HKEY_CURRENT_USER\\A\\\\B]", 3, res::UnstorableKeyPath},
     {"unclosed section", "[HKEY_CURRENT_USER\\A", 3, res::NoClosingBracket},
     {"not a hex digit", "[HKEY_CURRENT_USER\\A]\r\n@=dword:0000g001", 4, res::BadNumber},
     {"nine digits", "[HKEY_CURRENT_USER\\A]\r\n@=dword:000000001", 4, res::BadNumber},
     {"unterminated text", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=\"b", 4, res::UnterminatedText},
     {"NUL escape", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=\"b\\0\"", 4, res::UnterminatedText},
     {"text after the value", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=\"b\" c", 4, res::TextAfterValue},
-    {"long byte", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=hex:100", 4, res::BadByteList},
-    {"five-byte number", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=hex(4):1,2,3,4,5", 4, res::BadNumberSize},
+    {"byte beyond ff", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=hex:100", 4, res::BadByteList},
+    {"blank before a comma", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=hex:01 ,02", 4, res::BadByteList},
+    {"blank inside a byte", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=hex:0 1", 4, res::BadByteList},
+    {"upper-case DWORD", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=DWORD:00000001", 4,
+     res::UnknownValueType},
+    {"upper-case HEX(", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=HEX(4):01,00,00,00", 4,
+     res::UnknownValueType},
     {"unknown type", "[HKEY_CURRENT_USER\\A]\r\n\"a\"=str:\"x\"", 4, res::UnknownValueType},
     {"no name", "[HKEY_CURRENT_USER\\A]\r\n=\"x\"", 4, res::NotARegistryLine},
     {"no equals sign", "[HKEY_CURRENT_USER\\A]\r\n\"a\" \"x\"", 4, res::NoAssignment},

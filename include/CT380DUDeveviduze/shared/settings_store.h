@@ -38,7 +38,8 @@ struct SettingValue {
     SettingType type = SettingType::String;
     QString text;
     std::uint32_t dword = 0;
-    // The data of every type other than String and DWord.
+    // The data of every type other than String and DWord, and of a DWord given in another
+    // number of bytes than four (dword then holds the number its first four make).
     QByteArray bytes;
 
     static SettingValue Text(QString value)
