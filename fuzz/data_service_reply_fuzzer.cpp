@@ -5,9 +5,10 @@
 // well-formedness: any text either reads in both, with the same value for each attribute of
 // the root, or is refused by both. The reader refuses a document type declaration, which
 // libxml2 reads, and XML versions other than 1.0, which libxml2 reads as 1.0; those texts
-// must be refused.
-#include "host/com_error.h"
+// must be refused. Names are XML 1.0's before its fifth edition widened them, as the reader
+// has them.
 #include "shared/data_service_xml.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QByteArray>
 #include <QString>
@@ -70,7 +71,7 @@ Strict ReadStrictly(const QByteArray& utf8)
     // reply reader is given it already decoded; depth beyond libxml2's default is allowed, as
     // the reply reader allows it.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                            XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE;
+                            XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE | XML_PARSE_OLD10;
     xmlDocPtr document =
         xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", options);
     Strict strict;

@@ -27,7 +27,8 @@ void RequireXmlCharacters(const QString& attribute, const QString& value);
 // second root, text after the root, an undeclared entity) is refused with an error that names
 // the line, the column and what is wrong, never read as far as it goes. A reply with a
 // document type declaration is refused too: its entities and attribute defaults are not
-// applied, and a reply the service writes never holds one.
+// applied, and a reply the service writes never holds one. Names are those of XML 1.0 before
+// its fifth edition (letters and digits as its appendix B lists them); a wider name is refused.
 class DataServiceReply {
 public:
     explicit DataServiceReply(const QString& text);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "host/com_error.h"
 #include "shared/data_service_xml.h"
+#include <CT380DUDeveviduze/host/com_error.h>
 
 #include <gtest/gtest.h>
 
