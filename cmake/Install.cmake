@@ -28,6 +28,11 @@ install(FILES ${PROJECT_BINARY_DIR}/CT380DUDeveviduzeConfig.cmake
               ${PROJECT_BINARY_DIR}/CT380DUDeveviduzeConfigVersion.cmake
   DESTINATION ${ct380_cmake_dir})
 
+# The .pc file finds the prefix from where it lies (${pcfiledir}), so it holds no absolute path.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  message(FATAL_ERROR "The pkg-config file needs CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR relative to the prefix")
+endif()
+file(RELATIVE_PATH ct380_pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CT380DUDeveviduze.pc.in
   ${PROJECT_BINARY_DIR}/CT380DUDeveviduze.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/CT380DUDeveviduze.pc

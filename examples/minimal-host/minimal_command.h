@@ -38,7 +38,7 @@ public:
                      std::int32_t& helpContext, std::int32_t& number, QString& procedure,
                      std::int32_t& style, std::int32_t& reserved1,
                      std::int32_t& reserved2) override;
-    void TraceProcedure(QString& procedure) override {}
+    void TraceProcedure(QString& /*procedure*/) override {}
 
     const QStringList& Reports() const { return reports_; }
 

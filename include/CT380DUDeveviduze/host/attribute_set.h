@@ -45,8 +45,11 @@ public:
     using Collection<Attribute>::Item;
 
     virtual QString Name() const { RaiseNotSupported(); }
-    virtual Ref<Attribute> Add(const QString& name, std::int32_t type) { RaiseNotSupported(); }
-    virtual Ref<Attribute> Item(const QString& name) const { RaiseNotSupported(); }
+    virtual Ref<Attribute> Add(const QString& /*name*/, std::int32_t /*type*/)
+    {
+        RaiseNotSupported();
+    }
+    virtual Ref<Attribute> Item(const QString& /*name*/) const { RaiseNotSupported(); }
 };
 
 // The attribute sets of a drawing object.
@@ -54,9 +57,9 @@ class CT380_EXPORT AttributeSets : public Collection<AttributeSet> {
 public:
     using Collection<AttributeSet>::Item;
 
-    virtual Ref<AttributeSet> Add(const QString& name) { RaiseNotSupported(); }
-    virtual Ref<AttributeSet> Item(const QString& name) const { RaiseNotSupported(); }
-    virtual void Remove(const QString& name) { RaiseNotSupported(); }
+    virtual Ref<AttributeSet> Add(const QString& /*name*/) { RaiseNotSupported(); }
+    virtual Ref<AttributeSet> Item(const QString& /*name*/) const { RaiseNotSupported(); }
+    virtual void Remove(const QString& /*name*/) { RaiseNotSupported(); }
 };
 
 } // namespace ct380

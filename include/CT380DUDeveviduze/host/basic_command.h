@@ -27,7 +27,7 @@ public:
 
     virtual Ref<ct380::HostApplication> HostApplication() const { RaiseNotSupported(); }
     // The control that receives Deactivate and Terminate; nullptr detaches it.
-    virtual void Attach(CommandEvents* events) { RaiseNotSupported(); }
+    virtual void Attach(CommandEvents* /*events*/) { RaiseNotSupported(); }
     // The command has ended; the host may release it once the call in progress returns.
     virtual void SetFinished() { RaiseNotSupported(); }
 };

@@ -24,8 +24,8 @@ public:
     virtual void SetDataService(const Ref<ct380::DataService>&) { RaiseNotSupported(); }
 
     virtual std::int32_t CaseCount() const { RaiseNotSupported(); }
-    virtual std::int32_t CaseId(std::int32_t index) const { RaiseNotSupported(); }
-    virtual QString CaseName(std::int32_t index) const { RaiseNotSupported(); }
+    virtual std::int32_t CaseId(std::int32_t /*index*/) const { RaiseNotSupported(); }
+    virtual QString CaseName(std::int32_t /*index*/) const { RaiseNotSupported(); }
 
     virtual bool UsePreselection() const { RaiseNotSupported(); }
     virtual void SetUsePreselection(bool) { RaiseNotSupported(); }
@@ -35,14 +35,14 @@ public:
     virtual void SetSelectionOption(std::int32_t) { RaiseNotSupported(); }
 
     // Shows the selection owned by the window given; result tells how the dialog was closed.
-    virtual void ShowSelection(const Ref<ct380::DataService>& dataService, std::int32_t ownerWindow,
-                               std::int32_t& result)
+    virtual void ShowSelection(const Ref<ct380::DataService>& /*dataService*/,
+                               std::int32_t /*ownerWindow*/, std::int32_t& /*result*/)
     {
         RaiseNotSupported();
     }
     // The cases chosen by the last ShowSelection; none when the user cancelled.
     virtual std::int32_t SelectedCount() const { RaiseNotSupported(); }
-    virtual std::int32_t SelectedCase(std::int32_t index) const { RaiseNotSupported(); }
+    virtual std::int32_t SelectedCase(std::int32_t /*index*/) const { RaiseNotSupported(); }
 };
 
 } // namespace ct380

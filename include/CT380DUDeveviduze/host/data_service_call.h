@@ -31,14 +31,17 @@ public:
 
     // The request builder: one root element, elements nested by Open and Close.
     virtual void BeginRequest() { RaiseNotSupported(); }
-    virtual void OpenElement(const QString& name) { RaiseNotSupported(); }
-    virtual void AddAttribute(const QString& name, const QString& value) { RaiseNotSupported(); }
+    virtual void OpenElement(const QString& /*name*/) { RaiseNotSupported(); }
+    virtual void AddAttribute(const QString& /*name*/, const QString& /*value*/)
+    {
+        RaiseNotSupported();
+    }
     // Closes the innermost open element, which must be the one named.
-    virtual void CloseElement(const QString& name) { RaiseNotSupported(); }
+    virtual void CloseElement(const QString& /*name*/) { RaiseNotSupported(); }
 
     // Runs the call; commit True ends a transacted call by committing it. Raises ComError
     // when the call fails.
-    virtual void Execute(bool commit) { RaiseNotSupported(); }
+    virtual void Execute(bool /*commit*/) { RaiseNotSupported(); }
     virtual QString Response() const { RaiseNotSupported(); }
 };
 

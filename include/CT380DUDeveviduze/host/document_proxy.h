@@ -43,9 +43,9 @@ public:
     // The key of the template the diagram was made from.
     virtual QString TemplateKey() const { RaiseNotSupported(); }
     // Fills names with the categories the diagram shows by default.
-    virtual void GetDefaultCategories(QStringList& names) { RaiseNotSupported(); }
+    virtual void GetDefaultCategories(QStringList& /*names*/) { RaiseNotSupported(); }
     // Fills categories with every category of the diagram, in the diagram's order.
-    virtual void GetCategories(Categories& categories) { RaiseNotSupported(); }
+    virtual void GetCategories(Categories& /*categories*/) { RaiseNotSupported(); }
     virtual QString DiagramIdentifier() const { RaiseNotSupported(); }
 };
 

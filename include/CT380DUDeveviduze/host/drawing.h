@@ -29,10 +29,13 @@ class CT380_EXPORT Drawing : public EngineObject {
 public:
     // Display text of a value of the given unit kind (UnitKindDistance in metres, UnitKindAngle
     // in radians), in the drawing's units and precision.
-    virtual QString FormatUnit(std::int32_t unitKind, double value) const { RaiseNotSupported(); }
+    virtual QString FormatUnit(std::int32_t /*unitKind*/, double /*value*/) const
+    {
+        RaiseNotSupported();
+    }
     // The value a text stands for, in metres or radians; raises ComError for a text it cannot
     // read.
-    virtual double ParseUnitValue(std::int32_t unitKind, const QString& text) const
+    virtual double ParseUnitValue(std::int32_t /*unitKind*/, const QString& /*text*/) const
     {
         RaiseNotSupported();
     }

@@ -51,21 +51,30 @@ public:
     // Points.
     virtual double x() const { RaiseNotSupported(); }
     virtual double y() const { RaiseNotSupported(); }
-    virtual void SetPoint(double x, double y) { RaiseNotSupported(); }
-    virtual void GetStartPoint(double& x, double& y) const { RaiseNotSupported(); }
-    virtual void SetStartPoint(double x, double y) { RaiseNotSupported(); }
-    virtual void GetEndPoint(double& x, double& y) const { RaiseNotSupported(); }
-    virtual void SetEndPoint(double x, double y) { RaiseNotSupported(); }
-    virtual void GetCenterPoint(double& x, double& y) const { RaiseNotSupported(); }
-    virtual void SetCenterPoint(double x, double y) { RaiseNotSupported(); }
+    virtual void SetPoint(double /*x*/, double /*y*/) { RaiseNotSupported(); }
+    virtual void GetStartPoint(double& /*x*/, double& /*y*/) const { RaiseNotSupported(); }
+    virtual void SetStartPoint(double /*x*/, double /*y*/) { RaiseNotSupported(); }
+    virtual void GetEndPoint(double& /*x*/, double& /*y*/) const { RaiseNotSupported(); }
+    virtual void SetEndPoint(double /*x*/, double /*y*/) { RaiseNotSupported(); }
+    virtual void GetCenterPoint(double& /*x*/, double& /*y*/) const { RaiseNotSupported(); }
+    virtual void SetCenterPoint(double /*x*/, double /*y*/) { RaiseNotSupported(); }
     // Symbols and smart labels: the insertion point. Text boxes: x, y and z.
-    virtual void GetOrigin(double& x, double& y) const { RaiseNotSupported(); }
-    virtual void GetOrigin(double& x, double& y, double& z) const { RaiseNotSupported(); }
-    virtual void SetOrigin(double x, double y) { RaiseNotSupported(); }
+    virtual void GetOrigin(double& /*x*/, double& /*y*/) const { RaiseNotSupported(); }
+    virtual void GetOrigin(double& /*x*/, double& /*y*/, double& /*z*/) const
+    {
+        RaiseNotSupported();
+    }
+    virtual void SetOrigin(double /*x*/, double /*y*/) { RaiseNotSupported(); }
     // Text boxes; mode text_origin_mode::Keep keeps the box's z.
-    virtual void SetOrigin(double x, double y, std::int16_t mode) { RaiseNotSupported(); }
+    virtual void SetOrigin(double /*x*/, double /*y*/, std::int16_t /*mode*/)
+    {
+        RaiseNotSupported();
+    }
     // Smart labels: moves the label by (toX - fromX, toY - fromY).
-    virtual void Move(double fromX, double fromY, double toX, double toY) { RaiseNotSupported(); }
+    virtual void Move(double /*fromX*/, double /*fromY*/, double /*toX*/, double /*toY*/)
+    {
+        RaiseNotSupported();
+    }
 
     // Measures.
     virtual double Angle() const { RaiseNotSupported(); }
@@ -156,9 +165,9 @@ public:
     // Smart labels (arrows). AttachedObject is the object the label points at (from 1), Nothing
     // past the last; LabelObjects the objects whose information the label shows; GetLeader the
     // leader line (from 1) among the members, Nothing past the last.
-    virtual Ref<DrawingObject> AttachedObject(std::int32_t index) const { RaiseNotSupported(); }
+    virtual Ref<DrawingObject> AttachedObject(std::int32_t /*index*/) const { RaiseNotSupported(); }
     virtual Ref<ct380::DrawingObjects> LabelObjects() const { RaiseNotSupported(); }
-    virtual Ref<DrawingObject> GetLeader(std::int32_t index) const { RaiseNotSupported(); }
+    virtual Ref<DrawingObject> GetLeader(std::int32_t /*index*/) const { RaiseNotSupported(); }
     virtual bool GraphicsFitToText() const { RaiseNotSupported(); }
     virtual void SetGraphicsFitToText(bool) { RaiseNotSupported(); }
     virtual void UpdateGraphics() { RaiseNotSupported(); }
@@ -167,7 +176,7 @@ public:
     virtual Ref<ct380::ConnectorExtension> ConnectorExtension() const { RaiseNotSupported(); }
 
     // Attribute sets, looked up by name without regard to case.
-    virtual bool HasAttributeSet(const QString& name) const { RaiseNotSupported(); }
+    virtual bool HasAttributeSet(const QString& /*name*/) const { RaiseNotSupported(); }
     virtual Ref<ct380::AttributeSets> AttributeSets() const { RaiseNotSupported(); }
 };
 

@@ -22,7 +22,7 @@ class CT380_EXPORT ComponentInstance {
 public:
     virtual ~ComponentInstance() = default;
 
-    virtual QString TemplateBasedOn(const QString& templateKey) const { RaiseNotSupported(); }
+    virtual QString TemplateBasedOn(const QString& /*templateKey*/) const { RaiseNotSupported(); }
 };
 
 class CT380_EXPORT ComponentEntry {
@@ -37,7 +37,7 @@ public:
 class CT380_EXPORT ComponentEntries : public Collection<ComponentEntry> {
 public:
     // The entry numbered from 1, as Item; error 9 outside 1..Count.
-    virtual Ref<ComponentEntry> Entry(std::int32_t index) const { RaiseNotSupported(); }
+    virtual Ref<ComponentEntry> Entry(std::int32_t /*index*/) const { RaiseNotSupported(); }
 };
 
 // A component library of the engine, such as "Symbol Library".
@@ -54,7 +54,7 @@ class CT380_EXPORT Components : public Collection<Component> {
 public:
     using Collection<Component>::Item;
 
-    virtual Ref<Component> Item(const QString& name) const { RaiseNotSupported(); }
+    virtual Ref<Component> Item(const QString& /*name*/) const { RaiseNotSupported(); }
 };
 
 } // namespace ct380

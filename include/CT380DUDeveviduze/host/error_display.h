@@ -21,8 +21,8 @@ public:
     virtual ~ErrorDisplay() = default;
 
     // title left out: the host's own title. options 0: the plain display.
-    virtual void ShowError(const QString& detail, const QString& message,
-                           const std::optional<QString>& title, std::int32_t options)
+    virtual void ShowError(const QString& /*detail*/, const QString& /*message*/,
+                           const std::optional<QString>& /*title*/, std::int32_t /*options*/)
     {
         RaiseNotSupported();
     }

@@ -18,7 +18,7 @@ public:
 
     // Opens another diagram of the same folder. The text is the diagram's identifier, a space
     // and the open mode (1: open it and make it the active drawing).
-    virtual void OpenDiagram(const QString& identifierAndMode) { RaiseNotSupported(); }
+    virtual void OpenDiagram(const QString& /*identifierAndMode*/) { RaiseNotSupported(); }
 };
 
 } // namespace ct380

@@ -38,7 +38,10 @@ public:
     virtual Ref<DrawingObject> Graphic() const { RaiseNotSupported(); }
     // Fills request with the modify request that writes the object's pending changes back;
     // false when there is nothing to send.
-    virtual bool BuildModifyRequest(QString& request, std::int32_t options) { RaiseNotSupported(); }
+    virtual bool BuildModifyRequest(QString& /*request*/, std::int32_t /*options*/)
+    {
+        RaiseNotSupported();
+    }
 
     // Annotation view.
     virtual QString Category() const { RaiseNotSupported(); }
@@ -62,9 +65,9 @@ public:
     virtual ~ICTContextMenu() = default;
     // Called with the menu control once the standard items are in its popup band; may add,
     // change or remove tools.
-    virtual void BuildMenu(MenuControl& menu) { RaiseNotSupported(); }
+    virtual void BuildMenu(MenuControl& /*menu*/) { RaiseNotSupported(); }
     // Carries out the chosen tool instead of the library.
-    virtual void ExecuteTool(std::int32_t toolId) { RaiseNotSupported(); }
+    virtual void ExecuteTool(std::int32_t /*toolId*/) { RaiseNotSupported(); }
 };
 
 } // namespace ct380

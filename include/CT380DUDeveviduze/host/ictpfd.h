@@ -23,9 +23,9 @@ class CT380_EXPORT ProxyService {
 public:
     virtual ~ProxyService() = default;
     // The proxy of a drawing object, or Nothing when it represents no engineering object.
-    virtual Ref<ICTObject> ProxyFor(const Ref<DrawingObject>& object) { RaiseNotSupported(); }
+    virtual Ref<ICTObject> ProxyFor(const Ref<DrawingObject>& /*object*/) { RaiseNotSupported(); }
     // The document proxy of a drawing, or Nothing when the host does not know the drawing.
-    virtual Ref<ICTObject> ProxyFor(const Ref<Drawing>& drawing) { RaiseNotSupported(); }
+    virtual Ref<ICTObject> ProxyFor(const Ref<Drawing>& /*drawing*/) { RaiseNotSupported(); }
 
     // Either of the above, for an object that may be a drawing or one of its objects.
     Ref<ICTObject> ProxyForEngineObject(const Ref<EngineObject>& object)
@@ -42,7 +42,7 @@ class CT380_EXPORT ServerSwitch {
 public:
     virtual ~ServerSwitch() = default;
     // Sets the switch and gives its previous state.
-    virtual bool Exchange(bool state) { RaiseNotSupported(); }
+    virtual bool Exchange(bool /*state*/) { RaiseNotSupported(); }
 };
 
 // The host's data server. The New members create the host's own classes, a new object on

@@ -59,7 +59,7 @@ public:
     virtual void SetEnabled(bool) { RaiseNotSupported(); }
     // The 16 by 16 picture shown beside the caption; index 0 is the only picture a tool has.
     virtual QIcon Picture(std::int32_t index) const;
-    virtual void SetPicture(std::int32_t index, const QIcon&) { RaiseNotSupported(); }
+    virtual void SetPicture(std::int32_t /*index*/, const QIcon&) { RaiseNotSupported(); }
     // What assistive technology reads: the caption without its access-key markers.
     virtual QString AccessibleName() const { RaiseNotSupported(); }
 };
@@ -71,10 +71,10 @@ public:
 
     virtual std::int32_t Count() const { RaiseNotSupported(); }
     // A key already in use is an error.
-    virtual Ref<MenuTool> Add(std::int32_t id, const QString& key) { RaiseNotSupported(); }
-    virtual Ref<MenuTool> Item(const QString& key) const { RaiseNotSupported(); }
+    virtual Ref<MenuTool> Add(std::int32_t /*id*/, const QString& /*key*/) { RaiseNotSupported(); }
+    virtual Ref<MenuTool> Item(const QString& /*key*/) const { RaiseNotSupported(); }
     // The tool also leaves every band it was shown in.
-    virtual void Remove(const QString& key) { RaiseNotSupported(); }
+    virtual void Remove(const QString& /*key*/) { RaiseNotSupported(); }
     virtual void RemoveAll() { RaiseNotSupported(); }
 };
 
@@ -84,11 +84,14 @@ public:
     virtual ~MenuBandTools() = default;
 
     virtual std::int32_t Count() const { RaiseNotSupported(); }
-    virtual Ref<MenuTool> Item(std::int32_t position) const { RaiseNotSupported(); }
+    virtual Ref<MenuTool> Item(std::int32_t /*position*/) const { RaiseNotSupported(); }
     // Before the tool at position; -1 puts it after the last. The tool must be one of the
     // control's.
-    virtual void Insert(std::int32_t position, const Ref<MenuTool>& tool) { RaiseNotSupported(); }
-    virtual void Remove(std::int32_t position) { RaiseNotSupported(); }
+    virtual void Insert(std::int32_t /*position*/, const Ref<MenuTool>& /*tool*/)
+    {
+        RaiseNotSupported();
+    }
+    virtual void Remove(std::int32_t /*position*/) { RaiseNotSupported(); }
     virtual void RemoveAll() { RaiseNotSupported(); }
 };
 
@@ -107,9 +110,9 @@ public:
     // Shows the band as a popup and returns once it has closed; the control's events arrive
     // meanwhile. flags: popup_flags, left and top aligned when omitted; x and y: screen
     // position in twips, the mouse pointer's when omitted.
-    virtual void PopupMenu(std::optional<std::int32_t> flags = std::nullopt,
-                           std::optional<double> x = std::nullopt,
-                           std::optional<double> y = std::nullopt)
+    virtual void PopupMenu(std::optional<std::int32_t> /*flags*/ = std::nullopt,
+                           std::optional<double> /*x*/ = std::nullopt,
+                           std::optional<double> /*y*/ = std::nullopt)
     {
         RaiseNotSupported();
     }
@@ -122,8 +125,8 @@ public:
 
     virtual std::int32_t Count() const { RaiseNotSupported(); }
     // A name already in use is an error.
-    virtual Ref<MenuBand> Add(const QString& name) { RaiseNotSupported(); }
-    virtual Ref<MenuBand> Item(const QString& name) const { RaiseNotSupported(); }
+    virtual Ref<MenuBand> Add(const QString& /*name*/) { RaiseNotSupported(); }
+    virtual Ref<MenuBand> Item(const QString& /*name*/) const { RaiseNotSupported(); }
     virtual void RemoveAll() { RaiseNotSupported(); }
 };
 

@@ -27,9 +27,9 @@ public:
     // The same drawing under the name document-level code uses.
     virtual Ref<Drawing> ActiveDocument() const { RaiseNotSupported(); }
     // Starts a command by its text (a ProgID of a command class, or an engine command text).
-    virtual void StartCommand(const QString& commandText) { RaiseNotSupported(); }
+    virtual void StartCommand(const QString& /*commandText*/) { RaiseNotSupported(); }
     // Carries out an engine command by number.
-    virtual void RunCommand(std::int32_t commandNumber) { RaiseNotSupported(); }
+    virtual void RunCommand(std::int32_t /*commandNumber*/) { RaiseNotSupported(); }
     virtual bool ScreenUpdating() const { RaiseNotSupported(); }
     virtual void SetScreenUpdating(bool) { RaiseNotSupported(); }
     // Every window of the engine, drawing windows and others.
@@ -57,8 +57,8 @@ inline constexpr std::int32_t Highlight = 1;
 // keep True the set holds on to members that are deleted from the sheet meanwhile.
 class CT380_EXPORT ObjectSet : public Collection<DrawingObject> {
 public:
-    virtual void Setup(std::int32_t mode, bool keep) { RaiseNotSupported(); }
-    virtual void Add(const Ref<DrawingObject>& object) { RaiseNotSupported(); }
+    virtual void Setup(std::int32_t /*mode*/, bool /*keep*/) { RaiseNotSupported(); }
+    virtual void Add(const Ref<DrawingObject>& /*object*/) { RaiseNotSupported(); }
 };
 
 } // namespace ct380

@@ -47,18 +47,18 @@ public:
     virtual bool Visible() const { RaiseNotSupported(); }
     virtual void SetVisible(bool) { RaiseNotSupported(); }
     virtual void SendToBack() { RaiseNotSupported(); }
-    virtual bool HasAttributeSet(const QString& name) const { RaiseNotSupported(); }
+    virtual bool HasAttributeSet(const QString& /*name*/) const { RaiseNotSupported(); }
     virtual Ref<ct380::AttributeSets> AttributeSets() const { RaiseNotSupported(); }
 
     // Links the picture file; raises an error when the file cannot be read as a picture.
-    virtual void LinkToFile(const QString& path) { RaiseNotSupported(); }
+    virtual void LinkToFile(const QString& /*path*/) { RaiseNotSupported(); }
     virtual QString LinkedFile() const { RaiseNotSupported(); }
-    virtual void GetRange(double& x1, double& y1, double& x2, double& y2) const
+    virtual void GetRange(double& /*x1*/, double& /*y1*/, double& /*x2*/, double& /*y2*/) const
     {
         RaiseNotSupported();
     }
-    virtual void GetPosition(double& x, double& y) const { RaiseNotSupported(); }
-    virtual void SetPosition(double x, double y) { RaiseNotSupported(); }
+    virtual void GetPosition(double& /*x*/, double& /*y*/) const { RaiseNotSupported(); }
+    virtual void SetPosition(double /*x*/, double /*y*/) { RaiseNotSupported(); }
     virtual Ref<SmartFrameFormat> Format() const { RaiseNotSupported(); }
     // Whether a click on the sheet can select the frame.
     virtual bool Selectable() const { RaiseNotSupported(); }
@@ -76,8 +76,8 @@ class CT380_EXPORT SmartFrames : public Collection<SmartFrame> {
 public:
     // A new, empty frame over the corners (x1, y1) and (x2, y2), in front of the sheet's other
     // objects. objectClass names what the frame embeds; empty for a frame that links a file.
-    virtual Ref<SmartFrame> AddFrame(const QString& objectClass, double x1, double y1, double x2,
-                                     double y2)
+    virtual Ref<SmartFrame> AddFrame(const QString& /*objectClass*/, double /*x1*/, double /*y1*/,
+                                     double /*x2*/, double /*y2*/)
     {
         RaiseNotSupported();
     }

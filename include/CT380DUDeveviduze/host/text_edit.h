@@ -24,7 +24,7 @@ public:
 
     // Selects `length` characters from `start` (0-based) in the given selection unit; the unit
     // text_select_unit::WholeText selects all of the text whatever the other two say.
-    virtual void SetSelect(std::int16_t start, std::int16_t length, std::int32_t unit)
+    virtual void SetSelect(std::int16_t /*start*/, std::int16_t /*length*/, std::int32_t /*unit*/)
     {
         RaiseNotSupported();
     }
