@@ -117,25 +117,29 @@ void ApplyFlags(Control& control, std::uint32_t flags)
 
 } // namespace
 
-void BuildLayout(Form& form, std::span<const LayoutRow> rows)
+Control& LayoutBuilder::Add(const LayoutRow& row)
 {
     // Rows come in runs of one container: it is looked up once per run.
-    const char* containerName = nullptr;
-    Control* container = nullptr;
-    for (const LayoutRow& row : rows) {
-        const bool inContainer = row.container && *row.container;
-        if (!inContainer) {
-            container = nullptr;
-            containerName = nullptr;
-        } else if (!containerName || std::strcmp(containerName, row.container) != 0) {
-            container = &form.Controls().Item(QString::fromLatin1(row.container));
-            containerName = row.container;
-        }
-        Control* control = AddControl(form, row, container);
-        control->Move(row.place.left, row.place.top, row.place.width, row.place.height);
-        ApplyCaption(*control, row);
-        ApplyFlags(*control, row.flags);
+    const bool inContainer = row.container && *row.container;
+    if (!inContainer) {
+        container_ = nullptr;
+        containerName_ = nullptr;
+    } else if (!containerName_ || std::strcmp(containerName_, row.container) != 0) {
+        container_ = &form_.Controls().Item(QString::fromLatin1(row.container));
+        containerName_ = row.container;
     }
+    Control* control = AddControl(form_, row, container_);
+    control->Move(row.place.left, row.place.top, row.place.width, row.place.height);
+    ApplyCaption(*control, row);
+    ApplyFlags(*control, row.flags);
+    return *control;
+}
+
+void BuildLayout(Form& form, std::span<const LayoutRow> rows)
+{
+    LayoutBuilder builder(form);
+    for (const LayoutRow& row : rows)
+        builder.Add(row);
 }
 
 } // namespace ct380

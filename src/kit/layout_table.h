@@ -5,12 +5,28 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 namespace ct380 {
 
+class CheckBox;
+class ColourTool;
+class ComboBox;
+class CommandButton;
+class Control;
 class Form;
+class Frame;
+class ImageCombo;
+class ImageList;
+class Label;
+class OptionButton;
+class PictureBox;
+class TabStrip;
+class TextBox;
 
 // The kinds of control a layout table can place.
 enum class ControlKind {
@@ -65,5 +81,82 @@ struct LayoutRow {
 // Creates the rows' controls on the form in table order, so a container's row must come
 // before the rows it holds, and a label just before the field it names.
 void BuildLayout(Form& form, std::span<const LayoutRow> rows);
+
+// Builds one row after another, remembering the container of the last run of rows.
+class LayoutBuilder {
+public:
+    explicit LayoutBuilder(Form& form) : form_(form) {}
+    Control& Add(const LayoutRow& row);
+
+private:
+    Form& form_;
+    const char* containerName_ = nullptr;
+    Control* container_ = nullptr;
+};
+
+// The control class each kind of row makes.
+template <class T> constexpr bool MadeBy(ControlKind kind) noexcept
+{
+    using K = ControlKind;
+    if constexpr (std::is_same_v<T, Label>)
+        return kind == K::Label;
+    else if constexpr (std::is_same_v<T, TextBox>)
+        return kind == K::TextBox;
+    else if constexpr (std::is_same_v<T, ComboBox>)
+        return kind == K::ComboBox || kind == K::ComboBoxList;
+    else if constexpr (std::is_same_v<T, CheckBox>)
+        return kind == K::CheckBox;
+    else if constexpr (std::is_same_v<T, OptionButton>)
+        return kind == K::OptionButton;
+    else if constexpr (std::is_same_v<T, CommandButton>)
+        return kind == K::CommandButton;
+    else if constexpr (std::is_same_v<T, Frame>)
+        return kind == K::Frame;
+    else if constexpr (std::is_same_v<T, PictureBox>)
+        return kind == K::PictureBox;
+    else if constexpr (std::is_same_v<T, TabStrip>)
+        return kind == K::TabStrip;
+    else if constexpr (std::is_same_v<T, ColourTool>)
+        return kind == K::ColourTool;
+    else if constexpr (std::is_same_v<T, ImageCombo>)
+        return kind == K::ImageCombo;
+    else if constexpr (std::is_same_v<T, ImageList>)
+        return kind == K::ImageList;
+    else
+        return false;
+}
+
+namespace layout_detail {
+
+// The control of row I, given to the page member it initialises as that member's type: the
+// compiler checks that the row makes a control of that class.
+template <const auto& Rows, std::size_t I> struct RowControl {
+    Control& control;
+    template <class T> operator T&() const noexcept
+    {
+        static_assert(MadeBy<T>(Rows[I].kind), "a page member's type differs from its row's kind");
+        return static_cast<T&>(control);
+    }
+};
+
+template <class Page, const auto& Rows, std::size_t... I>
+Page BuildPage(Form& form, std::index_sequence<I...>)
+{
+    LayoutBuilder builder(form);
+    // A braced list runs its initialisers in order, so the rows are built in table order.
+    return Page{RowControl<Rows, I>{builder.Add(Rows[I])}...};
+}
+
+} // namespace layout_detail
+
+// A page: a struct of references to its controls, one member for each row of its table and in
+// the table's order. The compiler checks that the page has as many members as the table rows
+// and that each member is of the class its row makes; code then names page.txtCircleR, never
+// a string.
+template <class Page, const auto& Rows> Page BuildPage(Form& form)
+{
+    return layout_detail::BuildPage<Page, Rows>(
+        form, std::make_index_sequence<std::size(Rows)>{});
+}
 
 } // namespace ct380

@@ -118,16 +118,14 @@ Control& ControlByOrderName(const Form& form, const QString& entry)
 
 } // namespace
 
-frmProperties::frmProperties() : CommandFormBase(QStringLiteral("frmProperties"))
+frmProperties::frmProperties()
+    : CommandFormBase(QStringLiteral("frmProperties")), pages_(PropertiesPages::Build(*this))
 {
     Form_Initialize();
-    for (auto table : PropertiesLayout)
-        BuildLayout(*this, table());
-    tabMain_ = &Ctl<TabStrip>(QStringLiteral("tabMain"));
-    auto& lineTypes = Ctl<ImageList>(QStringLiteral("imlLinearStyles"));
+    auto& lineTypes = pages_.dialog.imlLinearStyles;
     LoadLineTypePictures(lineTypes);
-    Ctl<ImageCombo>(QStringLiteral("icboFormatType")).SetImageList(&lineTypes);
-    Ctl<ImageCombo>(QStringLiteral("icboTextBorderStyle")).SetImageList(&lineTypes);
+    pages_.format.icboFormatType.SetImageList(&lineTypes);
+    pages_.textFontBorderFill.icboTextBorderStyle.SetImageList(&lineTypes);
     SetWidth(kFormWidth);
     SetHeight(kFormHeight);
     MakeFixedDialog(Widget());
@@ -144,9 +142,9 @@ void frmProperties::Form_Initialize()
 
 void frmProperties::ConnectHandlers()
 {
-    tabMain_->Click.Connect([this] { tabMain_Click(); });
-    Ctl<CommandButton>(kOK).Click.Connect([this] { cmdOK_Click(); });
-    Ctl<CommandButton>(kCancel).Click.Connect([this] { cmdCancel_Click(); });
+    pages_.dialog.tabMain.Click.Connect([this] { tabMain_Click(); });
+    pages_.buttons.cmdOK.Click.Connect([this] { cmdOK_Click(); });
+    pages_.buttons.cmdCancel.Click.Connect([this] { cmdCancel_Click(); });
     ConnectFieldHandlers(*this);
     ConnectLineFormatHandlers(*this);
     ConnectTextBoxFontHandlers(*this);
@@ -184,9 +182,9 @@ void frmProperties::hvCommand1_Initialize()
         HideAllFrames();
         SetHeight(kFormHeight);
         SetWidth(kFormWidth);
-        tabMain_->Move(kTabStrip.left, kTabStrip.top, kTabStrip.width, kTabStrip.height);
-        tabMain_->Tabs().Clear();
-        AddTab(*tabMain_, kInfoTab);
+        pages_.dialog.tabMain.Move(kTabStrip.left, kTabStrip.top, kTabStrip.width, kTabStrip.height);
+        pages_.dialog.tabMain.Tabs().Clear();
+        AddTab(pages_.dialog.tabMain, kInfoTab);
 
         const bool setUp = shared.DocumentMode ? StartDocumentMode() : StartObjectMode();
         if (!setUp) {
@@ -202,7 +200,7 @@ void frmProperties::hvCommand1_Initialize()
         if (shared.DocumentMode && DocumentProxyOf(ActiveDrawing())->IsReadOnly()) {
             DisableAllFields();
             DisableAllSheetSizeFields(*this);
-            Ctl<CommandButton>(QStringLiteral("cmdDocSetCase")).SetEnabled(false);
+            pages_.infoDoc.cmdDocSetCase.SetEnabled(false);
         }
         SetCaption(LoadResString(res::PropertiesDialogCaption));
         ClearChangedFlags();
@@ -223,18 +221,18 @@ void frmProperties::hvCommand1_Initialize()
 bool frmProperties::StartDocumentMode()
 {
     auto& shared = Shared();
-    AddTab(*tabMain_, kSheetTab);
-    AddTab(*tabMain_, kWindowTab);
+    AddTab(pages_.dialog.tabMain, kSheetTab);
+    AddTab(pages_.dialog.tabMain, kWindowTab);
     state_.EditObject = ActiveDrawing();
     const Ref<DocumentProxy> document = DocumentProxyOf(state_.EditObject);
     shared.RepresentedObject = document;
-    Ctl<TextBox>(QStringLiteral("txtName")).SetText(document->Name());
+    pages_.infoDoc.txtName.SetText(document->Name());
     bool isNumber = false;
     const std::int32_t status = document->RevisionStatus().trimmed().toInt(&isNumber);
     if (!isNumber)
         RaiseError(error_number::TypeMismatch);
-    Ctl<Label>(QStringLiteral("lblRevision")).SetCaption(DocumentStatusName(status));
-    auto& documentCase = Ctl<Label>(QStringLiteral("lblDocumentCase"));
+    pages_.infoDoc.lblRevision.SetCaption(DocumentStatusName(status));
+    auto& documentCase = pages_.infoDoc.lblDocumentCase;
     documentCase.SetTag(QString::number(document->CaseId()));
     documentCase.SetCaption(GetCaseName(documentCase.Tag(), shared.DBServer->DataService()));
     PopulateSheetSizes(*this);
@@ -282,7 +280,7 @@ void frmProperties::tabMain_Click()
     ReportErrorsPrefixed(QStringLiteral("tabMain_Click"), [&] {
         HideAllFrames();
         DisableTabStops();
-        const QString caption = tabMain_->SelectedItem().Caption();
+        const QString caption = pages_.dialog.tabMain.SelectedItem().Caption();
         const auto is = [&](std::int32_t id) { return caption == LoadResString(id); };
         if (is(res::InformationTabCaption)) {
             const Ref<ICTObject>& represented = Shared().RepresentedObject;
@@ -460,7 +458,7 @@ void frmProperties::EnableFormatFields() noexcept
 void frmProperties::SwitchFormatFields(bool enabled) noexcept
 {
     const std::int32_t background = enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace;
-    IgnoreErrors([&] { Ctl<ColourTool>(QStringLiteral("hvrColor")).SetToolEnabled(enabled); });
+    IgnoreErrors([&] { pages_.format.hvrColor.SetToolEnabled(enabled); });
     for (const QString& name :
          {QStringLiteral("cboFormatWidth"), QStringLiteral("icboFormatType")}) {
         IgnoreErrors([&] { Controls().Item(name).SetEnabled(enabled); });

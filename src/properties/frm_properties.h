@@ -21,6 +21,7 @@
 // - Controls are placed by the layout tables, one file per page (layout_*.cpp).
 
 #include "commands/command_form_base.h"
+#include "properties/properties_pages.h"
 #include "properties/properties_state.h"
 #include <CT380DUDeveviduze/host/com_error.h>
 
@@ -41,6 +42,8 @@ public:
     frmProperties();
 
     PropertiesState& State() noexcept { return state_; }
+    // The dialog's controls, page by page.
+    const PropertiesPages& Pages() const noexcept { return pages_; }
 
     // The control of that name (and array index), as the type it is.
     template <class T> T& Ctl(const QString& name, std::int16_t index = -1) const;
@@ -92,7 +95,7 @@ private:
     void cmdCancel_Click();
 
     PropertiesState state_;
-    TabStrip* tabMain_ = nullptr;
+    PropertiesPages pages_;
     bool ended_ = false;
     std::map<QString, std::vector<FieldHook>> fieldHooks_;
 };

@@ -3,6 +3,10 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/command_button.h"
+#include "kit/picture_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -27,6 +31,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> ButtonsLayout()
 {
     return kRows;
+}
+
+ButtonsPage ButtonsPage::Build(Form& form)
+{
+    return BuildPage<ButtonsPage, kRows>(form);
 }
 
 } // namespace ct380

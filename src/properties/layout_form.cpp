@@ -3,6 +3,12 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/image_list.h"
+#include "kit/picture_box.h"
+#include "kit/tab_strip.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -24,6 +30,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> FormLayout()
 {
     return kRows;
+}
+
+DialogPage DialogPage::Build(Form& form)
+{
+    return BuildPage<DialogPage, kRows>(form);
 }
 
 } // namespace ct380

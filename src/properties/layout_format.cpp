@@ -3,6 +3,13 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/colour_tool.h"
+#include "kit/combo_box.h"
+#include "kit/image_combo.h"
+#include "kit/label.h"
+#include "kit/picture_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -27,6 +34,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> FormatLayout()
 {
     return kRows;
+}
+
+FormatPage FormatPage::Build(Form& form)
+{
+    return BuildPage<FormatPage, kRows>(form);
 }
 
 } // namespace ct380

@@ -3,19 +3,29 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/combo_box.h"
+#include "kit/label.h"
+#include "kit/picture_box.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
 using K = ControlKind;
 using namespace layout_flag;
 
-constexpr LayoutRow kRows[] = {
+constexpr LayoutRow kAnnotationRows[] = {
     // The page of a drawing primitive: its kind, category and one geometry frame.
     {K::PictureBox, "picInfoAnnotation", "", {10000, 480, 4275, 3075}, "", -1, Hidden | Disabled},
     {K::Label, "lblType", "lblType", {120, 120, 4035, 255}, "picInfoAnnotation"},
     {K::Label, "lblCategory", "Ca&tegory:", {120, 465, 1500, 255}, "picInfoAnnotation"},
     {K::ComboBox, "cboCategory", "", {1680, 420, 2430, 315}, "picInfoAnnotation"},
-    // Shown inside the page at Left 0, Top 780 for its kind.
+};
+
+// The geometry pages: one for each kind of primitive, shown inside picInfoAnnotation at Left 0,
+// Top 780 for its kind.
+constexpr LayoutRow kPointRows[] = {
     {K::PictureBox,
      "picPoint",
      "",
@@ -26,6 +36,9 @@ constexpr LayoutRow kRows[] = {
     {K::Label, "lblPointPosition", "&Position:", {120, 105, 1500, 255}, "picPoint"},
     {K::TextBox, "txtPointX", "txtPointX", {1680, 60, 1155, 315}, "picPoint"},
     {K::TextBox, "txtPointY", "txtPointY", {2955, 60, 1155, 315}, "picPoint"},
+};
+
+constexpr LayoutRow kLineRows[] = {
     {K::PictureBox,
      "picLine",
      "",
@@ -43,6 +56,9 @@ constexpr LayoutRow kRows[] = {
     {K::TextBox, "txtLineAngle", "txtLineAngle", {1680, 870, 1155, 315}, "picLine"},
     {K::Label, "lblLineLength", "Length:", {120, 1320, 1500, 255}, "picLine"},
     {K::TextBox, "txtLineLength", "txtLineLength", {1680, 1275, 1155, 315}, "picLine"},
+};
+
+constexpr LayoutRow kCircleRows[] = {
     {K::PictureBox,
      "picCircle",
      "",
@@ -55,6 +71,9 @@ constexpr LayoutRow kRows[] = {
     {K::TextBox, "txtCircleCY", "txtCircleCY", {2955, 60, 1155, 315}, "picCircle"},
     {K::Label, "lblCircleR", "&Radius:", {120, 510, 1500, 255}, "picCircle"},
     {K::TextBox, "txtCircleR", "txtCircleR", {1680, 465, 1155, 315}, "picCircle"},
+};
+
+constexpr LayoutRow kArcRows[] = {
     {K::PictureBox, "picArc", "", {0, 780, 4275, 2295}, "picInfoAnnotation", -1, Hidden | Disabled},
     {K::Label, "lblArcSP", "Start Point:", {120, 105, 1500, 255}, "picArc"},
     {K::TextBox, "txtArcSPX", "txtArcSPX", {1680, 60, 1155, 315}, "picArc"},
@@ -69,6 +88,9 @@ constexpr LayoutRow kRows[] = {
     {K::TextBox, "txtArcStartAngle", "txtArcStartAngle", {1680, 1275, 1155, 315}, "picArc"},
     {K::Label, "lblArcSweepAngle", "Sweep Angle:", {120, 1725, 1500, 255}, "picArc"},
     {K::TextBox, "txtArcSweepAngle", "txtArcSweepAngle", {1680, 1680, 1155, 315}, "picArc"},
+};
+
+constexpr LayoutRow kEllipseRows[] = {
     {K::PictureBox,
      "picEllipse",
      "",
@@ -85,6 +107,9 @@ constexpr LayoutRow kRows[] = {
     {K::TextBox, "txtEllipseSAxis", "txtEllipseSAxis", {1680, 870, 1155, 315}, "picEllipse"},
     {K::Label, "lblEllipseRA", "Rotation Angle:", {120, 1320, 1500, 255}, "picEllipse"},
     {K::TextBox, "txtEllipseRA", "txtEllipseRA", {1680, 1275, 1155, 315}, "picEllipse"},
+};
+
+constexpr LayoutRow kEllipticalArcRows[] = {
     {K::PictureBox,
      "picEllipticalArc",
      "",
@@ -119,6 +144,9 @@ constexpr LayoutRow kRows[] = {
      "txtEArcSweepAngle",
      {1680, 2895, 1155, 315},
      "picEllipticalArc"},
+};
+
+constexpr LayoutRow kRectangleRows[] = {
     {K::PictureBox,
      "picRectangle",
      "",
@@ -141,7 +169,82 @@ constexpr LayoutRow kRows[] = {
 
 std::span<const LayoutRow> InfoAnnotationLayout()
 {
-    return kRows;
+    return kAnnotationRows;
+}
+
+std::span<const LayoutRow> InfoPointLayout()
+{
+    return kPointRows;
+}
+
+std::span<const LayoutRow> InfoLineLayout()
+{
+    return kLineRows;
+}
+
+std::span<const LayoutRow> InfoCircleLayout()
+{
+    return kCircleRows;
+}
+
+std::span<const LayoutRow> InfoArcLayout()
+{
+    return kArcRows;
+}
+
+std::span<const LayoutRow> InfoEllipseLayout()
+{
+    return kEllipseRows;
+}
+
+std::span<const LayoutRow> InfoEllipticalArcLayout()
+{
+    return kEllipticalArcRows;
+}
+
+std::span<const LayoutRow> InfoRectangleLayout()
+{
+    return kRectangleRows;
+}
+
+InfoAnnotationPage InfoAnnotationPage::Build(Form& form)
+{
+    return BuildPage<InfoAnnotationPage, kAnnotationRows>(form);
+}
+
+InfoPointPage InfoPointPage::Build(Form& form)
+{
+    return BuildPage<InfoPointPage, kPointRows>(form);
+}
+
+InfoLinePage InfoLinePage::Build(Form& form)
+{
+    return BuildPage<InfoLinePage, kLineRows>(form);
+}
+
+InfoCirclePage InfoCirclePage::Build(Form& form)
+{
+    return BuildPage<InfoCirclePage, kCircleRows>(form);
+}
+
+InfoArcPage InfoArcPage::Build(Form& form)
+{
+    return BuildPage<InfoArcPage, kArcRows>(form);
+}
+
+InfoEllipsePage InfoEllipsePage::Build(Form& form)
+{
+    return BuildPage<InfoEllipsePage, kEllipseRows>(form);
+}
+
+InfoEllipticalArcPage InfoEllipticalArcPage::Build(Form& form)
+{
+    return BuildPage<InfoEllipticalArcPage, kEllipticalArcRows>(form);
+}
+
+InfoRectanglePage InfoRectanglePage::Build(Form& form)
+{
+    return BuildPage<InfoRectanglePage, kRectangleRows>(form);
 }
 
 } // namespace ct380

@@ -3,6 +3,13 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/combo_box.h"
+#include "kit/frame.h"
+#include "kit/label.h"
+#include "kit/picture_box.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -95,6 +102,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> InfoCorvaneLayout()
 {
     return kRows;
+}
+
+InfoCorvanePage InfoCorvanePage::Build(Form& form)
+{
+    return BuildPage<InfoCorvanePage, kRows>(form);
 }
 
 } // namespace ct380

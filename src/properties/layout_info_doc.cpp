@@ -3,6 +3,12 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/command_button.h"
+#include "kit/label.h"
+#include "kit/picture_box.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -26,6 +32,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> InfoDocLayout()
 {
     return kRows;
+}
+
+InfoDocPage InfoDocPage::Build(Form& form)
+{
+    return BuildPage<InfoDocPage, kRows>(form);
 }
 
 } // namespace ct380

@@ -3,6 +3,13 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/combo_box.h"
+#include "kit/frame.h"
+#include "kit/label.h"
+#include "kit/picture_box.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -58,6 +65,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> InfoTextLayout()
 {
     return kRows;
+}
+
+InfoTextPage InfoTextPage::Build(Form& form)
+{
+    return BuildPage<InfoTextPage, kRows>(form);
 }
 
 } // namespace ct380

@@ -3,6 +3,13 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/combo_box.h"
+#include "kit/label.h"
+#include "kit/option_button.h"
+#include "kit/picture_box.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -37,6 +44,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> SheetSetupLayout()
 {
     return kRows;
+}
+
+SheetSetupPage SheetSetupPage::Build(Form& form)
+{
+    return BuildPage<SheetSetupPage, kRows>(form);
 }
 
 } // namespace ct380

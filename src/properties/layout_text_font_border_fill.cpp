@@ -3,6 +3,16 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/check_box.h"
+#include "kit/colour_tool.h"
+#include "kit/combo_box.h"
+#include "kit/frame.h"
+#include "kit/image_combo.h"
+#include "kit/label.h"
+#include "kit/picture_box.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -52,6 +62,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> TextFontBorderFillLayout()
 {
     return kRows;
+}
+
+TextFontBorderFillPage TextFontBorderFillPage::Build(Form& form)
+{
+    return BuildPage<TextFontBorderFillPage, kRows>(form);
 }
 
 } // namespace ct380

@@ -3,6 +3,13 @@
 
 #include "properties/layout_tables.h"
 
+#include "kit/check_box.h"
+#include "kit/command_button.h"
+#include "kit/label.h"
+#include "kit/picture_box.h"
+#include "kit/text_box.h"
+#include "properties/properties_pages.h"
+
 namespace ct380 {
 namespace {
 
@@ -34,6 +41,11 @@ constexpr LayoutRow kRows[] = {
 std::span<const LayoutRow> WindowSizeLayout()
 {
     return kRows;
+}
+
+WindowSizePage WindowSizePage::Build(Form& form)
+{
+    return BuildPage<WindowSizePage, kRows>(form);
 }
 
 } // namespace ct380
