@@ -133,7 +133,10 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
             edit->SetBold((style & kBoldBit) != 0);
             edit->SetItalic((style & kItalicBit) != 0);
         }
-        edit->SetFont(form.Ctl<ComboBox>(kFontName).Text());
+        const QString face = form.Ctl<ComboBox>(kFontName).Text();
+        // The list holds families with a TrueType face; the text is drawn with it.
+        UseTrueTypeFaces(face);
+        edit->SetFont(face);
     });
 }
 

@@ -9,7 +9,10 @@
 #include <CT380DUDeveviduze/host/com_error.h>
 #include <CT380DUDeveviduze/runtime/error_reporting.h>
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 
 #include <fontconfig/fontconfig.h>
 
@@ -28,11 +31,18 @@ namespace {
 // - Bitmap formats ("PCF", "BDF", "Windows FNT") have no outlines at all. No.
 constexpr const char* kTrueTypeFormat = "TrueType";
 
+struct Family {
+    // The files of the family's TrueType faces.
+    QStringList trueTypeFiles;
+    // Some face of the family has other outlines (or none).
+    bool otherFormats = false;
+};
+
 struct Catalogue {
     bool available = false;
     QStringList names;
-    // By case-folded family name: whether every font of the family is TrueType.
-    QHash<QString, bool> trueType;
+    // By case-folded family name.
+    QHash<QString, Family> families;
 };
 
 struct FcDeleter {
@@ -53,7 +63,8 @@ Catalogue ReadCatalogue()
 {
     Catalogue catalogue;
     const FcOwned<FcPattern> all(FcPatternCreate());
-    const FcOwned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr));
+    const FcOwned<FcObjectSet> objects(
+        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_FILE, nullptr));
     if (!all || !objects)
         return catalogue;
     // A null configuration is the current one, loaded on first use.
@@ -64,19 +75,23 @@ Catalogue ReadCatalogue()
     for (int i = 0; i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         const bool trueType = HasTrueTypeOutlines(font);
+        FcChar8* file = nullptr;
+        const QString path = FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch
+                                 ? QString::fromUtf8(reinterpret_cast<const char*>(file))
+                                 : QString();
         FcChar8* family = nullptr;
         // A font may belong to several families ("DejaVu Sans" and "DejaVu Sans Condensed");
         // each is a face name of its own.
         for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
             const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
             const QString folded = name.toCaseFolded();
-            const auto known = catalogue.trueType.find(folded);
-            if (known == catalogue.trueType.end()) {
-                catalogue.trueType.insert(folded, trueType);
+            if (!catalogue.families.contains(folded))
                 catalogue.names.push_back(name);
-            } else {
-                *known = *known && trueType;
-            }
+            Family& known = catalogue.families[folded];
+            if (trueType && !path.isEmpty())
+                known.trueTypeFiles.push_back(path);
+            else
+                known.otherFormats = true;
         }
     }
     catalogue.names.sort(Qt::CaseInsensitive);
@@ -108,9 +123,29 @@ bool IsTrueTypeFont(const QString& faceName) noexcept
             throw ComError(error_number::ApplicationDefined,
                            LoadResString(res::FontListUnavailable));
         }
-        trueType = catalogue.trueType.value(faceName.toCaseFolded(), false);
+        trueType = !catalogue.families.value(faceName.toCaseFolded()).trueTypeFiles.isEmpty();
     });
     return trueType;
+}
+
+void UseTrueTypeFaces(const QString& faceName) noexcept
+{
+    ReportErrorsPrefixed(QStringLiteral("UseTrueTypeFaces"), [&] {
+        // Application fonts need the GUI; without it nothing draws text either.
+        if (!qGuiApp)
+            return;
+        const QString folded = faceName.toCaseFolded();
+        const Family family = TheCatalogue().families.value(folded);
+        static QSet<QString> added;
+        if (!family.otherFormats || family.trueTypeFiles.isEmpty() || added.contains(folded))
+            return;
+        added.insert(folded);
+        // Qt draws a family with the face it was given last for each style: the system's fonts
+        // are loaded first, so the files added after them are the ones drawn.
+        QFontDatabase::families();
+        for (const QString& file : family.trueTypeFiles)
+            QFontDatabase::addApplicationFont(file);
+    });
 }
 
 } // namespace ct380

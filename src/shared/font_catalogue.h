@@ -13,9 +13,16 @@ namespace ct380 {
 // Empty when the system cannot give its font list.
 const QStringList& ScreenFontNames();
 
-// Whether faceName names a family whose fonts all have TrueType outlines. Any failure (a
-// name too long for the engine's face-name field, a font list the system cannot give) is
-// reported under ModulePrefix + "IsTrueTypeFont" and answers false.
+// Whether faceName names a family with a face that has TrueType outlines; its other faces may
+// have other outlines (an OpenType family with CFF outlines installed beside its TrueType
+// files). Any failure (a name too long for the engine's face-name field, a font list the
+// system cannot give) is reported under ModulePrefix + "IsTrueTypeFont" and answers false.
 bool IsTrueTypeFont(const QString& faceName) noexcept;
+
+// Makes the process's Qt text in the family use its TrueType faces where it also has faces of
+// other formats, which Qt might pick instead: the TrueType files are added once as application
+// fonts. Nothing changes for a family with TrueType faces only, or none, or without a
+// QGuiApplication. A failure is reported under ModulePrefix + "UseTrueTypeFaces".
+void UseTrueTypeFaces(const QString& faceName) noexcept;
 
 } // namespace ct380

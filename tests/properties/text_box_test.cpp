@@ -94,7 +94,7 @@ TEST_F(TextBoxTabsTest, TheFontListHoldsOnlyTheTrueTypeFamiliesSorted)
         EXPECT_EQ(Entries(form.Ctl<ComboBox>("cboTextFontName")),
                   QStringList({"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Condensed",
                                "DejaVu Sans Light", "DejaVu Sans Mono", "DejaVu Serif",
-                               "DejaVu Serif Condensed"}));
+                               "DejaVu Serif Condensed", "FreeMono", "FreeSans", "FreeSerif"}));
     });
 }
 

@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QRawFont>
+
 namespace ct380 {
 namespace {
 
-// The tests' font configuration holds DejaVu (TrueType), FreeFont (OpenType with CFF
-// outlines) and the URW base fonts (Type 1).
+// The tests' font configuration holds DejaVu (TrueType), FreeFont (both as OpenType with CFF
+// outlines and as TrueType) and the URW base fonts (Type 1).
 class FontCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override { Shared().ModulePrefix = QStringLiteral("Properties:"); }
@@ -46,7 +49,7 @@ TEST_F(FontCatalogueTest, TheScreenFontsAreEveryFamilyOnceSortedIgnoringCase)
                                               "Z003"}));
 }
 
-TEST_F(FontCatalogueTest, OnlyFamiliesWithTrueTypeOutlinesAreTrueType)
+TEST_F(FontCatalogueTest, FamiliesWithATrueTypeFaceAreTrueType)
 {
     QStringList trueType;
     for (const QString& name : ScreenFontNames()) {
@@ -54,9 +57,27 @@ TEST_F(FontCatalogueTest, OnlyFamiliesWithTrueTypeOutlinesAreTrueType)
             trueType.push_back(name);
     }
 
-    EXPECT_EQ(trueType, QStringList({"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Condensed",
-                                     "DejaVu Sans Light", "DejaVu Sans Mono", "DejaVu Serif",
-                                     "DejaVu Serif Condensed"}));
+    EXPECT_EQ(trueType,
+              QStringList({"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Sans Condensed",
+                           "DejaVu Sans Light", "DejaVu Sans Mono", "DejaVu Serif",
+                           "DejaVu Serif Condensed", "FreeMono", "FreeSans", "FreeSerif"}));
+    EXPECT_TRUE(recorder_.Reports().empty());
+}
+
+// FreeSans has both kinds of faces; Qt would draw it with whichever it registered last.
+TEST_F(FontCatalogueTest, AFamilyThatMixesFormatsIsDrawnWithItsTrueTypeFacesOnceUsed)
+{
+    UseTrueTypeFaces(QStringLiteral("freesans"));
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        QFont font(QStringLiteral("FreeSans"));
+        font.setPixelSize(20);
+        font.setBold(bold);
+        const QRawFont drawn = QRawFont::fromFont(font);
+        EXPECT_EQ(drawn.familyName(), QStringLiteral("FreeSans"));
+        EXPECT_FALSE(drawn.fontTable("glyf").isEmpty());
+        EXPECT_TRUE(drawn.fontTable("CFF ").isEmpty());
+    }
     EXPECT_TRUE(recorder_.Reports().empty());
 }
 
@@ -67,7 +88,7 @@ TEST_F(FontCatalogueTest, NamesAreMatchedIgnoringCaseAndUnknownOnesAreNotTrueTyp
         bool trueType;
     };
     const Case cases[] = {
-        {"dejavu sans mono", true}, {"DEJAVU SERIF", true},  {"FreeSerif", false},
+        {"dejavu sans mono", true}, {"DEJAVU SERIF", true},  {"freeserif", true},
         {"URW Gothic", false},      {"No Such Font", false}, {"", false},
     };
     for (const Case& c : cases) {
