@@ -41,13 +41,12 @@ SimHostUIServices& SimHost::UIServices()
     return dbServer_->SimUIServices();
 }
 
-bool SimHost::StartCommand(const QString& progId)
+bool SimHost::StartCommand(const QString& progId, const QString& stepText)
 {
     const std::shared_ptr<SimDrawing> drawing = engine_->ActiveDrawingPtr();
-    drawing->BeginCommandStep(progId);
-    const bool started = commands_->Start(progId);
-    drawing->EndCommandStep();
-    return started;
+    const CommandStep step(*drawing,
+                           stepText.isEmpty() ? progId.section(QLatin1Char('.'), -1) : stepText);
+    return commands_->Start(progId);
 }
 
 SimDiagram& SimHost::LinkActiveDrawing(DiagramDetails details)

@@ -43,8 +43,10 @@ public:
     CommandFramework& Commands() { return *commands_; }
     RecordingErrorReporter& Reporter() { return *reporter_; }
 
-    // Starts a command by its ProgID, as the user choosing it does.
-    bool StartCommand(const QString& progId);
+    // Starts a command by its ProgID, as the user choosing it does. What it changes is one undo
+    // step of the active drawing, described by `stepText` (a menu's "Undo Properties") or by the
+    // ProgID's class name when that is empty.
+    bool StartCommand(const QString& progId, const QString& stepText = {});
 
     // The host's record of the engine's active drawing, linked to the database or not. A
     // drawing given a record a second time gets a fresh one.

@@ -71,20 +71,12 @@ void DeleteObjects(SimDrawing& drawing, const Objects& objects)
     }
 }
 
-// Edit commands change the drawing through the object model's rules: not on a read-only
-// drawing, and one undo step each.
-void BeginEdit(SimDrawing& drawing, const QString& label)
-{
-    drawing.BeginWrite();
-    drawing.UndoStack().Push(drawing, label);
-}
-
 void Clone(SimDrawing& drawing)
 {
     const auto selected = SelectedObjects(drawing);
     if (selected.empty())
         return;
-    BeginEdit(drawing, QStringLiteral("Clone"));
+    drawing.BeginWrite();
     const auto clones = DecodeObjects(drawing, EncodeObjects(selected), ObjectIds::Renumber);
     for (const auto& clone : clones)
         clone->Translate({CloneOffset, -CloneOffset});
@@ -97,7 +89,7 @@ void Paste(SimDrawing& drawing)
     const auto pasted = object_clipboard::Paste(drawing, centre.x, centre.y);
     if (pasted.empty())
         return;
-    BeginEdit(drawing, QStringLiteral("Paste"));
+    drawing.BeginWrite();
     PlaceInFront(drawing, pasted);
 }
 
@@ -145,7 +137,8 @@ bool RunEngineCommand(SimOstraApplication& engine, std::int32_t number)
         return true;
     case engine_command::Delete:
         if (const auto selected = SelectedObjects(drawing); !selected.empty()) {
-            BeginEdit(drawing, QStringLiteral("Delete"));
+            const CommandStep step(drawing, QStringLiteral("Delete"));
+            drawing.BeginWrite();
             DeleteObjects(drawing, selected);
         }
         return true;
@@ -154,22 +147,24 @@ bool RunEngineCommand(SimOstraApplication& engine, std::int32_t number)
         return true;
     case engine_command::Cut:
         if (const auto selected = SelectedObjects(drawing); !selected.empty()) {
-            BeginEdit(drawing, QStringLiteral("Cut"));
+            const CommandStep step(drawing, QStringLiteral("Cut"));
+            drawing.BeginWrite();
             object_clipboard::Copy(selected);
             DeleteObjects(drawing, selected);
         }
         return true;
-    case engine_command::Paste:
+    case engine_command::Paste: {
+        const CommandStep step(drawing, QStringLiteral("Paste"));
         Paste(drawing);
         return true;
-    case engine_command::Clone:
+    }
+    case engine_command::Clone: {
+        const CommandStep step(drawing, QStringLiteral("Clone"));
         Clone(drawing);
         return true;
+    }
     case engine_command::Undo:
-        if (drawing.UndoStack().CanUndo()) {
-            drawing.BeginWrite();
-            drawing.UndoStack().Undo(drawing);
-        }
+        drawing.Undo();
         return true;
     case engine_command::ZoomIn:
         Zoom(drawing.Window(), ZoomStep);

@@ -3,7 +3,9 @@
 
 #include "sim/engine/object_list.h"
 
+#include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_drawing_object.h"
+#include "sim/engine/sim_sheet.h"
 
 #include <algorithm>
 
@@ -15,9 +17,22 @@ ObjectList::ObjectList(SimDrawingObject* owner, ObjectListObserver* observer, co
 
 ObjectList::~ObjectList()
 {
-    // The observer may be the list's own holder, half destroyed by now: it is not told.
-    observer_ = nullptr;
-    Clear();
+    // The holder may be half destroyed by now: neither the observer nor the drawing is told.
+    for (const auto& object : items_)
+        Detach(*object);
+}
+
+std::shared_ptr<SimDrawing> ObjectList::Drawing() const
+{
+    if (owner_)
+        return owner_->OwningDrawing();
+    return sheet_ ? sheet_->OwningDrawing() : nullptr;
+}
+
+template <class Report> void ObjectList::ReportToUndo(Report report)
+{
+    if (const auto drawing = Drawing(); drawing && drawing->UndoStack().IsRecording())
+        report(drawing->UndoStack());
 }
 
 void ObjectList::Append(std::shared_ptr<SimDrawingObject> object)
@@ -34,6 +49,7 @@ void ObjectList::Insert(std::size_t index, std::shared_ptr<SimDrawingObject> obj
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
     Place(placed, index);
     Renumber(index + 1, items_.size());
+    ReportToUndo([&](SimUndoStack& undo) { undo.Inserted(*this, placed); });
     if (observer_)
         observer_->ObjectInserted(placed);
 }
@@ -42,6 +58,7 @@ void ObjectList::Remove(SimDrawingObject& object)
 {
     if (object.list_ != this)
         return;
+    ReportToUndo([&](SimUndoStack& undo) { undo.WillRemove(*this, object); });
     const std::size_t index = object.index_;
     // Keeps the object alive until the observer has seen it go.
     const auto keep = items_[index];
@@ -54,6 +71,11 @@ void ObjectList::Remove(SimDrawingObject& object)
 
 void ObjectList::Clear()
 {
+    // As if taken out one by one from the back, so undo puts them back from the front.
+    ReportToUndo([&](SimUndoStack& undo) {
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+            undo.WillRemove(*this, **it);
+    });
     auto items = std::move(items_);
     items_.clear();
     for (const auto& object : items) {
@@ -126,6 +148,7 @@ void ObjectList::Move(std::size_t from, std::size_t to)
                     first + static_cast<std::ptrdiff_t>(from),
                     first + static_cast<std::ptrdiff_t>(from) + 1);
     Renumber(std::min(from, to), std::max(from, to) + 1);
+    ReportToUndo([&](SimUndoStack& undo) { undo.Moved(*this, *items_[to], from); });
 }
 
 } // namespace ct380::sim

@@ -9,8 +9,10 @@
 
 namespace ct380::sim {
 
+class SimDrawing;
 class SimDrawingObject;
 class SimSheet;
+class SimUndoStack;
 
 // Told when objects enter or leave a list (a sheet keeps its smart frames this way).
 class ObjectListObserver {
@@ -25,7 +27,8 @@ protected:
 // The ordered objects of a sheet or of a composite object, back to front. Each object knows its
 // list and its index in it, so finding an object is O(1); reading by index is O(1); appending
 // is amortised O(1). Inserting, removing and reordering shift the objects behind the place and
-// renumber them: O(n) in the length of the list.
+// renumber them: O(n) in the length of the list. Every change is told to the drawing's undo stack
+// while it records a step.
 class ObjectList {
 public:
     // `owner` is the composite object holding the list; a sheet's list has no owner but its
@@ -58,6 +61,9 @@ public:
     void MoveToBack(SimDrawingObject& object);
 
 private:
+    std::shared_ptr<SimDrawing> Drawing() const;
+    // Tells the drawing's undo stack of a change while it records one.
+    template <class Report> void ReportToUndo(Report report);
     void Place(SimDrawingObject& object, std::size_t index);
     void Renumber(std::size_t from, std::size_t to);
     void Detach(SimDrawingObject& object);

@@ -93,7 +93,7 @@ void SimAttribute::SetValue(const QVariant& value)
 {
     FaultInjector::Touch("Attribute.Value");
     QVariant converted = Converted(value, type_);
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     value_ = std::move(converted);
 }
 

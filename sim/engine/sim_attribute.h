@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/attribute_set.h>
 
 #include <memory>
@@ -27,13 +28,13 @@ public:
     const QVariant& StoredValue() const noexcept { return value_; }
     // Sets the value without counting a call; raises as SetValue does.
     void AssignValue(const QVariant& value);
-    void SetDrawing(std::weak_ptr<SimDrawing> drawing) { drawing_ = std::move(drawing); }
+    void SetTarget(WriteTarget target) { target_ = std::move(target); }
 
 private:
     QString name_;
     std::int32_t type_;
     QVariant value_;
-    std::weak_ptr<SimDrawing> drawing_;
+    WriteTarget target_;
 };
 
 } // namespace ct380::sim

@@ -37,8 +37,8 @@ Ref<Attribute> SimAttributeSet::Add(const QString& name, std::int32_t type)
     if (Find(name))
         RaiseKeyExists(name);
     auto attribute = std::make_shared<SimAttribute>(name, type);
-    BeginWriteOn(drawing_);
-    attribute->SetDrawing(drawing_);
+    BeginWriteOn(target_);
+    attribute->SetTarget(target_);
     attributes_.push_back(attribute);
     return Ref<Attribute>(attribute);
 }
@@ -57,7 +57,7 @@ std::shared_ptr<SimAttribute> SimAttributeSet::AddAttribute(const QString& name,
     if (Find(name))
         RaiseKeyExists(name);
     auto attribute = std::make_shared<SimAttribute>(name, type);
-    attribute->SetDrawing(drawing_);
+    attribute->SetTarget(target_);
     attributes_.push_back(attribute);
     return attribute;
 }
@@ -71,11 +71,11 @@ std::shared_ptr<SimAttribute> SimAttributeSet::Find(const QString& name) const
     return nullptr;
 }
 
-void SimAttributeSet::SetDrawing(std::weak_ptr<SimDrawing> drawing)
+void SimAttributeSet::SetTarget(WriteTarget target)
 {
-    drawing_ = std::move(drawing);
+    target_ = std::move(target);
     for (const auto& attribute : attributes_)
-        attribute->SetDrawing(drawing_);
+        attribute->SetTarget(target_);
 }
 
 } // namespace ct380::sim

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sim/engine/sim_attribute.h"
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/attribute_set.h>
 
 #include <memory>
@@ -32,12 +33,12 @@ public:
     std::shared_ptr<SimAttribute> AddAttribute(const QString& name, std::int32_t type);
     // Nullptr when the set has no attribute of that name.
     std::shared_ptr<SimAttribute> Find(const QString& name) const;
-    void SetDrawing(std::weak_ptr<SimDrawing> drawing);
+    void SetTarget(WriteTarget target);
 
 private:
     QString name_;
     std::vector<std::shared_ptr<SimAttribute>> attributes_;
-    std::weak_ptr<SimDrawing> drawing_;
+    WriteTarget target_;
 };
 
 } // namespace ct380::sim

@@ -71,7 +71,7 @@ Ref<AttributeSet> SimAttributeSets::Add(const QString& name)
     FaultInjector::Touch("AttributeSets.Add");
     if (Find(name))
         RaiseKeyExists(name);
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     return Ref<AttributeSet>(AddSet(name));
 }
 
@@ -90,7 +90,7 @@ void SimAttributeSets::Remove(const QString& name)
     const auto set = Find(name);
     if (!set)
         RaiseNameNotFound(name);
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     sets_.erase(std::find(sets_.begin(), sets_.end(), set));
 }
 
@@ -99,7 +99,7 @@ std::shared_ptr<SimAttributeSet> SimAttributeSets::AddSet(const QString& name)
     if (Find(name))
         RaiseKeyExists(name);
     auto set = std::make_shared<SimAttributeSet>(name);
-    set->SetDrawing(drawing_);
+    set->SetTarget(target_);
     sets_.push_back(set);
     return set;
 }
@@ -113,11 +113,11 @@ std::shared_ptr<SimAttributeSet> SimAttributeSets::Find(const QString& name) con
     return nullptr;
 }
 
-void SimAttributeSets::SetDrawing(std::weak_ptr<SimDrawing> drawing)
+void SimAttributeSets::SetTarget(WriteTarget target)
 {
-    drawing_ = std::move(drawing);
+    target_ = std::move(target);
     for (const auto& set : sets_)
-        set->SetDrawing(drawing_);
+        set->SetTarget(target_);
 }
 
 void SimAttributeSets::Write(nlohmann::json& sets) const
@@ -151,7 +151,7 @@ void SimAttributeSets::Read(const nlohmann::json& sets)
         read.push_back(std::move(set));
     }
     sets_ = std::move(read);
-    SetDrawing(drawing_);
+    SetTarget(target_);
 }
 
 } // namespace ct380::sim

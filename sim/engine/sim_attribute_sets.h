@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sim/engine/sim_attribute_set.h"
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/attribute_set.h>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,7 +29,7 @@ public:
     // Adds without counting a call; raises as Add does.
     std::shared_ptr<SimAttributeSet> AddSet(const QString& name);
     std::shared_ptr<SimAttributeSet> Find(const QString& name) const;
-    void SetDrawing(std::weak_ptr<SimDrawing> drawing);
+    void SetTarget(WriteTarget target);
 
     // [{"name": ..., "attributes": [{"name": ..., "type": 8, "value": ...}]}]
     void Write(nlohmann::json& sets) const;
@@ -37,7 +38,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<SimAttributeSet>> sets_;
-    std::weak_ptr<SimDrawing> drawing_;
+    WriteTarget target_;
 };
 
 } // namespace ct380::sim

@@ -82,7 +82,7 @@ QString Utf8Text(const std::string& text)
 SimDrawing::SimDrawing(Key)
     : selection_(std::make_shared<SimSelectSet>()),
       distanceUnit_(FindDistanceUnit(distance_unit::Millimetre)),
-      window_(std::make_shared<SimWindow>(ObjectTypeDrawingWindow)), windows_{window_}
+      window_(std::make_shared<SimWindow>(ObjectTypeDrawingWindow)), windows_{window_}, undo_(*this)
 {}
 
 std::shared_ptr<SimDrawing> SimDrawing::New()
@@ -268,7 +268,7 @@ std::shared_ptr<SimLinearStyle> SimDrawing::AddLinearStyle(const QString& name, 
         RaiseKeyExists(name);
     auto style = std::make_shared<SimLinearStyle>(name, color, width, FindDashPattern(patternName),
                                                   modifiable);
-    style->SetDrawing(weak_from_this());
+    style->SetTarget({weak_from_this(), nullptr});
     styles_.push_back(style);
     return style;
 }
@@ -303,7 +303,7 @@ std::shared_ptr<SimLinearStyle> SimDrawing::NewObjectStyle(const QString& name) 
     if (!source)
         source = FindLinearStyle(QString::fromLatin1(DefaultStyleName));
     auto style = std::make_shared<SimLinearStyle>(*source);
-    style->SetDrawing(std::const_pointer_cast<SimDrawing>(shared_from_this()));
+    style->SetTarget({std::const_pointer_cast<SimDrawing>(shared_from_this()), nullptr});
     return style;
 }
 
@@ -311,12 +311,38 @@ void SimDrawing::BeginWrite()
 {
     if (readOnly_)
         RaisePermissionDenied();
-    if (!commandStep_.isEmpty())
-        undo_.Push(*this, std::exchange(commandStep_, QString()));
     ++revision_;
     FaultInjector::NoteWrite();
     if (listener_)
         listener_();
+}
+
+void SimDrawing::BeginWrite(const SimDrawingObject& object)
+{
+    BeginWrite();
+    undo_.WillChange(object);
+}
+
+void SimDrawing::BeginWrite(SimSheetSetup& setup)
+{
+    BeginWrite();
+    undo_.WillChange(setup);
+}
+
+bool SimDrawing::Undo()
+{
+    if (!undo_.CanUndo())
+        return false;
+    BeginWrite();
+    return undo_.Undo();
+}
+
+bool SimDrawing::Redo()
+{
+    if (!undo_.CanRedo())
+        return false;
+    BeginWrite();
+    return undo_.Redo();
 }
 
 void SimDrawing::ObjectDeleted(SimDrawingObject& object)
@@ -345,10 +371,15 @@ void SimDrawing::AddStandardStylesAndPatterns()
     }
 }
 
-void BeginWriteOn(const std::weak_ptr<SimDrawing>& drawing)
+void BeginWriteOn(const WriteTarget& target)
 {
-    if (const auto d = drawing.lock())
-        d->BeginWrite();
+    const auto drawing = target.drawing.lock();
+    if (!drawing)
+        return;
+    if (target.object)
+        drawing->BeginWrite(*target.object);
+    else
+        drawing->BeginWrite();
 }
 
 } // namespace ct380::sim

@@ -11,6 +11,7 @@
 #include "sim/engine/sim_sheet.h"
 #include "sim/engine/sim_window.h"
 #include "sim/engine/undo_stack.h"
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/drawing.h>
 
 #include <cstdint>
@@ -137,10 +138,17 @@ public:
     void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
     // Refuses a change to a read-only drawing (error 70); counts the change otherwise.
     void BeginWrite();
-    // What a command of the library changes through the object model undoes as one step, taken
-    // at its first change: a command that changes nothing leaves no step.
-    void BeginCommandStep(QString label) { commandStep_ = std::move(label); }
-    void EndCommandStep() noexcept { commandStep_.clear(); }
+    // BeginWrite for a change of the object, which an open undo step records first.
+    void BeginWrite(const SimDrawingObject& object);
+    void BeginWrite(SimSheetSetup& setup);
+    // What a command (of the library or the engine) changes undoes as one step: a command that
+    // changes nothing leaves none. Steps nest; the outermost names the step.
+    void BeginCommandStep(QString label) { undo_.Open(std::move(label)); }
+    void EndCommandStep() { undo_.Close(); }
+    // Undo and Redo as changes of the drawing (refused when it is read-only); false when there
+    // is no step to play.
+    bool Undo();
+    bool Redo();
     // The object has left its sheet or group: it is no longer selected or marked.
     void ObjectDeleted(SimDrawingObject& object);
 
@@ -185,12 +193,22 @@ private:
     std::uint64_t revision_ = 0;
     std::function<void()> listener_;
     SimUndoStack undo_;
-    QString commandStep_;
     SimOstraApplication* application_ = nullptr;
 };
 
-// BeginWrite on the drawing a part of an object belongs to; a part of no drawing takes any
-// change.
-void BeginWriteOn(const std::weak_ptr<SimDrawing>& drawing);
+// Opens a command step on the drawing for the scope's life.
+class CommandStep {
+public:
+    CommandStep(SimDrawing& drawing, QString label) : drawing_(drawing)
+    {
+        drawing_.BeginCommandStep(std::move(label));
+    }
+    ~CommandStep() { drawing_.EndCommandStep(); }
+    CommandStep(const CommandStep&) = delete;
+    CommandStep& operator=(const CommandStep&) = delete;
+
+private:
+    SimDrawing& drawing_;
+};
 
 } // namespace ct380::sim

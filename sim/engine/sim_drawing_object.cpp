@@ -55,7 +55,7 @@ SimAttributeSets& SimDrawingObject::Attributes() const
 {
     if (!attributes_) {
         attributes_ = std::make_shared<SimAttributeSets>();
-        attributes_->SetDrawing(drawing_);
+        attributes_->SetTarget(PartsTarget());
     }
     return *attributes_;
 }
@@ -177,7 +177,7 @@ Ref<ct380::AttributeSets> SimDrawingObject::AttributeSets() const
 
 void SimDrawingObject::BeginWrite() const
 {
-    BeginWriteOn(drawing_);
+    BeginWriteOn(PartsTarget());
 }
 
 void SimDrawingObject::EnableMembers()
@@ -207,7 +207,7 @@ void SimDrawingObject::TranslateMembers(geometry::Point2 delta)
 void SimDrawingObject::OnRegistered()
 {
     if (attributes_)
-        attributes_->SetDrawing(drawing_);
+        attributes_->SetTarget(PartsTarget());
 }
 
 } // namespace ct380::sim

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sim/engine/geometry.h"
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/drawing_object.h>
 
 #include <nlohmann/json_fwd.hpp>
@@ -102,7 +103,8 @@ protected:
     void TranslateMembers(geometry::Point2 delta);
     // The drawing has taken the object in; kinds pass the drawing on to their parts.
     virtual void OnRegistered();
-    const std::weak_ptr<SimDrawing>& DrawingLink() const noexcept { return drawing_; }
+    // Where the object's parts report their changes: its drawing, for this object.
+    WriteTarget PartsTarget() const { return {drawing_, this}; }
 
 private:
     friend class ObjectList;

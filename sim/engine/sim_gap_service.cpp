@@ -24,7 +24,7 @@ void SimGapService::Heal()
     healed_ = 0;
     if (!path)
         return;
-    BeginWriteOn(drawing);
+    BeginWriteOn({drawing, connector.get()});
     healed_ = path->HealGaps(drawing ? drawing->HealTolerance() : SimDrawing::DefaultHealTolerance);
 }
 

@@ -84,7 +84,7 @@ QString SimLinearObject::InitialStyleName() const
 void SimLinearObject::OnRegistered()
 {
     SimDrawingObject::OnRegistered();
-    style_->SetDrawing(DrawingLink());
+    style_->SetTarget(PartsTarget());
     UseStyle(InitialStyleName());
 }
 

@@ -32,7 +32,7 @@ std::int32_t SimLinearStyle::Color() const
 void SimLinearStyle::SetColor(std::int32_t color)
 {
     FaultInjector::Touch("LinearStyle.Color");
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     color_ = color;
 }
 
@@ -47,7 +47,7 @@ void SimLinearStyle::SetWidth(double width)
     FaultInjector::Touch("LinearStyle.Width");
     if (!std::isfinite(width) || width < 0.0)
         RaiseInvalidValue(QStringLiteral("a line width cannot be negative"));
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     width_ = width;
 }
 
@@ -61,7 +61,7 @@ void SimLinearStyle::SetPattern(const Ref<DashPattern>& pattern)
 {
     FaultInjector::Touch("LinearStyle.Pattern");
     auto own = CastInterface<SimDashPattern>(pattern);
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     pattern_ = own.shared();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sim/engine/sim_dash_pattern.h"
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/linear_style.h>
 
 #include <memory>
@@ -41,7 +42,7 @@ public:
     void CopyFrom(const SimLinearStyle& other);
     void SetValues(std::int32_t color, double width, std::shared_ptr<SimDashPattern> pattern);
     void SetNameAndModifiable(QString name, bool modifiable);
-    void SetDrawing(std::weak_ptr<SimDrawing> drawing) { drawing_ = std::move(drawing); }
+    void SetTarget(WriteTarget target) { target_ = std::move(target); }
 
 private:
     QString name_;
@@ -49,7 +50,7 @@ private:
     double width_;
     std::shared_ptr<SimDashPattern> pattern_;
     bool modifiable_;
-    std::weak_ptr<SimDrawing> drawing_;
+    WriteTarget target_;
 };
 
 } // namespace ct380::sim

@@ -38,7 +38,8 @@ std::int32_t SimSheetSetup::SheetSize() const
 void SimSheetSetup::SetSheetSize(std::int32_t code)
 {
     FaultInjector::Touch("SheetSetup.SheetSize");
-    BeginWriteOn(drawing_);
+    if (const auto drawing = drawing_.lock())
+        drawing->BeginWrite(*this);
     AssignCode(code);
 }
 
@@ -52,7 +53,8 @@ void SimSheetSetup::SetSheetWidth(double width)
 {
     FaultInjector::Touch("SheetSetup.SheetWidth");
     RequireSize(width);
-    BeginWriteOn(drawing_);
+    if (const auto drawing = drawing_.lock())
+        drawing->BeginWrite(*this);
     width_ = width;
     code_ = CustomSheetSize;
 }
@@ -67,7 +69,8 @@ void SimSheetSetup::SetSheetHeight(double height)
 {
     FaultInjector::Touch("SheetSetup.SheetHeight");
     RequireSize(height);
-    BeginWriteOn(drawing_);
+    if (const auto drawing = drawing_.lock())
+        drawing->BeginWrite(*this);
     height_ = height;
     code_ = CustomSheetSize;
 }

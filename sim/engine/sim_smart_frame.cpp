@@ -234,7 +234,7 @@ void SimSmartFrame::ApplyLink(const QString& path, QSize size)
 void SimSmartFrame::OnRegistered()
 {
     SimDrawingObject::OnRegistered();
-    format_->SetDrawing(DrawingLink());
+    format_->SetTarget(PartsTarget());
 }
 
 } // namespace ct380::sim

@@ -20,7 +20,7 @@ void SimSmartFrameFormat::SetStyle(std::int32_t style)
     FaultInjector::Touch("SmartFrameFormat.Style");
     if (style < smart_frame_style::Fit || style > smart_frame_style::NaturalSize)
         RaiseInvalidValue(QStringLiteral("smart frame style %1").arg(style));
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     style_ = style;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/smart_frame.h>
 
 #include <memory>
@@ -19,11 +20,11 @@ public:
 
     std::int32_t StyleCode() const noexcept { return style_; }
     void AssignStyle(std::int32_t style);
-    void SetDrawing(std::weak_ptr<SimDrawing> drawing) { drawing_ = std::move(drawing); }
+    void SetTarget(WriteTarget target) { target_ = std::move(target); }
 
 private:
     std::int32_t style_ = smart_frame_style::Fit;
-    std::weak_ptr<SimDrawing> drawing_;
+    WriteTarget target_;
 };
 
 } // namespace ct380::sim

@@ -604,7 +604,7 @@ Ref<TextEdit> SimTextBox::Edit() const
 void SimTextBox::OnRegistered()
 {
     SimDrawingObject::OnRegistered();
-    edit_->SetDrawing(DrawingLink());
+    edit_->SetTarget(PartsTarget());
 }
 
 } // namespace ct380::sim

@@ -31,7 +31,7 @@ QString SimTextEdit::Text() const
 void SimTextEdit::SetText(const QString& text)
 {
     FaultInjector::Touch("TextEdit.Text");
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     text_ = text;
 }
 
@@ -57,7 +57,7 @@ void SimTextEdit::SetParagraphAlignment(std::int16_t alignment)
 {
     FaultInjector::Touch("TextEdit.ParagraphAlignment");
     RequireAlignment(alignment);
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     alignment_ = alignment;
 }
 
@@ -70,7 +70,7 @@ std::int32_t SimTextEdit::Color() const
 void SimTextEdit::SetColor(std::int32_t color)
 {
     FaultInjector::Touch("TextEdit.Color");
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     color_ = color;
 }
 
@@ -84,7 +84,7 @@ void SimTextEdit::SetTextSize(double size)
 {
     FaultInjector::Touch("TextEdit.TextSize");
     value_checks::Positive(size, "a text size");
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     size_ = size;
 }
 
@@ -97,7 +97,7 @@ bool SimTextEdit::Underline() const
 void SimTextEdit::SetUnderline(bool underline)
 {
     FaultInjector::Touch("TextEdit.Underline");
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     underline_ = underline;
 }
 
@@ -110,7 +110,7 @@ bool SimTextEdit::Bold() const
 void SimTextEdit::SetBold(bool bold)
 {
     FaultInjector::Touch("TextEdit.Bold");
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     bold_ = bold;
 }
 
@@ -123,7 +123,7 @@ bool SimTextEdit::Italic() const
 void SimTextEdit::SetItalic(bool italic)
 {
     FaultInjector::Touch("TextEdit.Italic");
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     italic_ = italic;
 }
 
@@ -138,7 +138,7 @@ void SimTextEdit::SetFont(const QString& font)
     FaultInjector::Touch("TextEdit.Font");
     if (font.trimmed().isEmpty())
         RaiseInvalidValue(QStringLiteral("a font needs a name"));
-    BeginWriteOn(drawing_);
+    BeginWriteOn(target_);
     font_ = font;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "sim/engine/write_target.h"
 #include <CT380DUDeveviduze/host/text_edit.h>
 
 #include <nlohmann/json_fwd.hpp>
@@ -55,7 +56,7 @@ public:
 
     void Write(nlohmann::json& state) const;
     void Read(const nlohmann::json& state);
-    void SetDrawing(std::weak_ptr<SimDrawing> drawing) { drawing_ = std::move(drawing); }
+    void SetTarget(WriteTarget target) { target_ = std::move(target); }
 
 private:
     QString text_;
@@ -69,7 +70,7 @@ private:
     bool bold_ = false;
     bool italic_ = false;
     QString font_ = QString::fromLatin1(DefaultFont);
-    std::weak_ptr<SimDrawing> drawing_;
+    WriteTarget target_;
 };
 
 } // namespace ct380::sim

@@ -3,6 +3,7 @@
 
 #include "sim/host/sim_diagram.h"
 
+#include "sim/engine/sim_drawing.h"
 #include "sim/host/sim_category.h"
 #include "sim/host/sim_document_proxy.h"
 #include "sim/host/sim_host_errors.h"
@@ -16,6 +17,22 @@ namespace ct380::sim {
 namespace {
 
 const QChar FilteredSeparator = QLatin1Char(';');
+
+// A write-back of a represented object, undone and redone with the engine's step of the command
+// that made it, so that undo puts the whole diagram back.
+class WriteBack final : public UndoableChange {
+public:
+    WriteBack(std::shared_ptr<SimProxy> proxy, QString before, QString after)
+        : proxy_(std::move(proxy)), before_(std::move(before)), after_(std::move(after))
+    {}
+    void Undo() override { proxy_->Restore(before_); }
+    void Redo() override { proxy_->Restore(after_); }
+
+private:
+    std::shared_ptr<SimProxy> proxy_;
+    QString before_;
+    QString after_;
+};
 
 } // namespace
 
@@ -195,8 +212,13 @@ void SimDiagram::UpdateRepresentedObject(const std::shared_ptr<SimProxy>& proxy)
     if (!proxy || !proxy->BelongsTo(this))
         RaiseHostError(host_error::WrongDiagram,
                        QStringLiteral("The object is not represented on this diagram."));
+    QString before = proxy->CommittedCategory();
     history_.Record(proxy);
     proxy->Commit();
+    const auto drawing = std::dynamic_pointer_cast<SimDrawing>(drawing_.shared());
+    if (drawing && before != proxy->CommittedCategory())
+        drawing->UndoStack().Record(
+            std::make_unique<WriteBack>(proxy, std::move(before), proxy->CommittedCategory()));
 }
 
 void SimDiagram::EndUpdate()

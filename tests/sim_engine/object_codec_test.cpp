@@ -152,23 +152,28 @@ TEST_F(ObjectCodecTest, AMalformedListNamesTheBadMemberAndLoadsNothingOfIt)
     }
 }
 
-TEST_F(ObjectCodecTest, UndoRestoresTheSameObjectsInPlace)
+TEST_F(ObjectCodecTest, UndoRestoresTheSameObjectsInPlaceAndRedoMakesTheChangeAgain)
 {
     BuildEveryKind(drawing());
     const auto before = EncodeObjects(TopLevel(drawing()));
     auto line = std::static_pointer_cast<SimLine>(drawing().ActiveSimSheet().Objects().At(1));
     auto group = drawing().ActiveSimSheet().Objects().At(9);
-    drawing().UndoStack().Push(drawing(), QStringLiteral("Edit"));
+    drawing().BeginCommandStep(QStringLiteral("Edit"));
     line->SetEndPoint(9, 9);
     line->LinearStyle()->SetColor(0x123456);
     group->Members()->At(0)->Delete();
     line->BringToFront();
-    EXPECT_NE(EncodeObjects(TopLevel(drawing())), before);
-    EXPECT_EQ(drawing().UndoStack().NextLabel(), QStringLiteral("Edit"));
-    ASSERT_TRUE(drawing().UndoStack().Undo(drawing()));
+    drawing().EndCommandStep();
+    const auto after = EncodeObjects(TopLevel(drawing()));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(drawing().UndoStack().UndoText(), QStringLiteral("Edit"));
+    ASSERT_TRUE(drawing().Undo());
     EXPECT_EQ(EncodeObjects(TopLevel(drawing())), before);
     EXPECT_EQ(drawing().ActiveSimSheet().Objects().At(1), line);
     EXPECT_EQ(line->End(), (Point2{3, 4}));
+    ASSERT_TRUE(drawing().Redo());
+    EXPECT_EQ(EncodeObjects(TopLevel(drawing())), after);
+    EXPECT_EQ(drawing().ActiveSimSheet().Objects().Items().back(), line);
 }
 
 } // namespace
