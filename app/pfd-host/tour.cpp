@@ -120,9 +120,9 @@ int PictureHostDialog(TourRecorder& recorder, QDialog& dialog)
 
 } // namespace
 
-int RunTour(const QString& folder, const QString& file)
+int RunTour(const QString& folder, const QString& file, const TourOptions& options)
 {
-    TourRecorder recorder(folder);
+    TourRecorder recorder(folder, options.inspect);
     auto ui = std::make_shared<TourUiServices>(recorder);
     SetUiServices(ui);
     int result = 1;

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace ct380::pfd {
 
 // The tour: the window, offscreen, opens the diagram (the example when no file is given),
@@ -12,6 +16,10 @@ namespace ct380::pfd {
 // representative selection of the diagram and pictures each dialog and popup they show. The
 // pictures and index.md, which lists them with the selection and the command, go into
 // `folder`. Needs the QApplication; gives the exit code: 0 once the index is written.
-int RunTour(const QString& folder, const QString& file);
+// `inspect` sees each dialog and popup just before it is pictured.
+struct TourOptions {
+    std::function<void(QWidget& window, const QString& what)> inspect;
+};
+int RunTour(const QString& folder, const QString& file, const TourOptions& options = {});
 
 } // namespace ct380::pfd

@@ -36,7 +36,8 @@ QString TableCell(QString text)
 
 } // namespace
 
-TourRecorder::TourRecorder(QString folder) : folder_(std::move(folder))
+TourRecorder::TourRecorder(QString folder, Inspector inspector)
+    : folder_(std::move(folder)), inspector_(std::move(inspector))
 {
     QDir().mkpath(folder_);
 }
@@ -54,6 +55,8 @@ void TourRecorder::EndStep()
 
 QString TourRecorder::Picture(QWidget& widget, const QString& what)
 {
+    if (inspector_)
+        inspector_(widget, what);
     return Picture(widget.grab().toImage(), what);
 }
 

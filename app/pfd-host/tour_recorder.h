@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -18,7 +19,10 @@ namespace ct380::pfd {
 // pictures and an index (index.md) into one folder.
 class TourRecorder {
 public:
-    explicit TourRecorder(QString folder);
+    // Sees each window just before it is pictured, with the name the index gives it.
+    using Inspector = std::function<void(QWidget& window, const QString& what)>;
+
+    explicit TourRecorder(QString folder, Inspector inspector = {});
 
     const QString& Folder() const noexcept { return folder_; }
     void BeginStep(const QString& selection, const QString& command);
@@ -49,6 +53,7 @@ private:
     QString NextFileName(const QString& what);
 
     QString folder_;
+    Inspector inspector_;
     std::vector<Shot> views_;
     std::vector<Step> steps_;
     bool inStep_ = false;

@@ -11,7 +11,8 @@
 namespace ct380 {
 
 ColumnHeader::ColumnHeader(QTreeWidget& tree, QString key, int position)
-    : tree_(tree), key_(std::move(key)), position_(position)
+    : tree_(tree), key_(std::move(key)), position_(position),
+      width_(PixelsToTwips(tree.columnWidth(position)))
 {}
 
 QString ColumnHeader::Text() const
@@ -26,13 +27,14 @@ void ColumnHeader::SetText(const QString& text)
 
 double ColumnHeader::Width() const
 {
-    return PixelsToTwips(tree_.columnWidth(position_));
+    return width_;
 }
 
 void ColumnHeader::SetWidth(double width)
 {
     if (width < 0)
         RaiseError(error_number::InvalidPropertyValue);
+    width_ = width;
     tree_.setColumnWidth(position_, TwipsToPixels(width));
 }
 

@@ -13,8 +13,9 @@ namespace ct380 {
 
 class ColumnHeaders;
 
-// One column of a list view in report view: its header text and width. Texts and widths live
-// in the list's widget, so the header always shows what this object says.
+// One column of a list view in report view: its header text and width. Texts live in the
+// list's widget; the width is kept in twips as given, and the form makes the section at least
+// as wide as its caption.
 class ColumnHeader final {
 public:
     ColumnHeader(const ColumnHeader&) = delete;
@@ -37,6 +38,7 @@ private:
     QTreeWidget& tree_;
     QString key_;
     int position_;
+    double width_;
 };
 
 } // namespace ct380

@@ -39,8 +39,9 @@ ColumnHeader& ColumnHeaders::Add(std::optional<std::int32_t> index, const QStrin
     for (const auto& header : headers_)
         shown.push_back({header->Text(), tree_.columnWidth(header->position_)});
     shown.insert(shown.begin() + position, {text, TwipsToPixels(width.value_or(DefaultWidth))});
-    headers_.insert(headers_.begin() + position,
-                    std::unique_ptr<ColumnHeader>(new ColumnHeader(tree_, key, position)));
+    auto added = std::unique_ptr<ColumnHeader>(new ColumnHeader(tree_, key, position));
+    added->width_ = width.value_or(DefaultWidth);
+    headers_.insert(headers_.begin() + position, std::move(added));
 
     tree_.setColumnCount(Count());
     for (int column = 0; column < Count(); ++column) {

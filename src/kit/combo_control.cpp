@@ -54,8 +54,10 @@ int ComboControl::ChosenEntry() const
 void ComboControl::SelectQuietly(int entry, const QString& text)
 {
     Box().setCurrentIndex(entry);
-    if (FreeText() && Box().currentText() != text)
+    if (FreeText() && Box().currentText() != text) {
         Box().setEditText(text);
+        RequestFit();
+    }
     SelectedQuietly();
 }
 
@@ -64,6 +66,7 @@ void ComboControl::InsertEntry(int position, const QIcon& picture, const QString
     const bool noneChosen = Box().currentIndex() < 0;
     const QString shown = Box().currentText();
     Box().insertItem(position, picture, text);
+    RequestFit();
     if (noneChosen)
         SelectQuietly(-1, shown);
 }

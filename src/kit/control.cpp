@@ -85,6 +85,8 @@ std::optional<std::int16_t> TypedCharacter(const QKeyEvent& event)
 Control::Control(const ControlSite& site, QWidget* widget, const ControlTraits& traits)
     : name_(site.name), form_(&site.form), index_(site.index), container_(site.container),
       widget_(widget), traits_(traits), filter_(std::make_unique<ControlEventFilter>(*this)),
+      design_(PixelsToTwips(widget->x()), PixelsToTwips(widget->y()),
+              PixelsToTwips(widget->width()), PixelsToTwips(widget->height())),
       font_(*widget), backColor_(traits.backColor), foreColor_(traits.foreColor),
       tabFocusPolicy_(widget->focusPolicy())
 {
@@ -141,6 +143,13 @@ bool Control::Visible() const
 void Control::SetVisible(bool visible)
 {
     widget_->setVisible(visible);
+    RequestFit();
+}
+
+void Control::RequestFit()
+{
+    if (form_)
+        form_->RequestFit();
 }
 
 void Control::ApplyColour(std::int32_t colour, bool background)
@@ -253,37 +262,15 @@ void Control::SetHelpContextID(std::int32_t helpContextId)
     helpContextId_ = helpContextId;
 }
 
-double Control::Left() const
-{
-    return PixelsToTwips(widget_->x());
-}
-
-double Control::Top() const
-{
-    return PixelsToTwips(widget_->y());
-}
-
-double Control::Width() const
-{
-    return PixelsToTwips(widget_->width());
-}
-
-double Control::Height() const
-{
-    return PixelsToTwips(widget_->height());
-}
-
 void Control::SetGeometryTwips(std::optional<double> left, std::optional<double> top,
                                std::optional<double> width, std::optional<double> height)
 {
     if ((width && *width < 0) || (height && *height < 0))
         RaiseError(error_number::InvalidPropertyValue);
-    const QRect now = widget_->geometry();
-    const auto pixels = [](std::optional<double> twips, int current) {
-        return twips ? TwipsToPixels(*twips) : current;
-    };
-    widget_->setGeometry(pixels(left, now.x()), pixels(top, now.y()), pixels(width, now.width()),
-                         pixels(height, now.height()));
+    design_ = {left.value_or(design_.left()), top.value_or(design_.top()),
+               width.value_or(design_.width()), height.value_or(design_.height())};
+    if (form_)
+        form_->PlaceAtDesign(*this);
 }
 
 void Control::SetLeft(double left)

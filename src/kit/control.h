@@ -8,6 +8,7 @@
 #include <CT380DUDeveviduze/kit/ole_colour.h>
 
 #include <QCursor>
+#include <QRectF>
 #include <QString>
 #include <Qt>
 
@@ -107,11 +108,12 @@ public:
     std::int32_t HelpContextID() const;
     void SetHelpContextID(std::int32_t helpContextId);
 
-    // Twips, relative to the container.
-    double Left() const;
-    double Top() const;
-    double Width() const;
-    double Height() const;
+    // Twips, relative to the container, as they were given: the pixels the control takes are
+    // the form's to choose (they follow the dialog font, and grow to fit the text).
+    double Left() const noexcept { return design_.left(); }
+    double Top() const noexcept { return design_.top(); }
+    double Width() const noexcept { return design_.width(); }
+    double Height() const noexcept { return design_.height(); }
     void SetLeft(double left);
     void SetTop(double top);
     void SetWidth(double width);
@@ -157,6 +159,9 @@ protected:
     virtual bool HasCaption() const { return false; }
     // Fields are named by the Label created just before them.
     virtual bool TakesNameFromLabel() const { return false; }
+    // For a change the widget does not announce itself (a line edit's text, a combo's entries):
+    // the form fits its controls to their texts again.
+    void RequestFit();
 
 private:
     friend class ControlEventFilter;
@@ -176,6 +181,7 @@ private:
     QWidget* widget_;
     ControlTraits traits_;
     std::unique_ptr<ControlEventFilter> filter_;
+    QRectF design_;
     ControlFont font_;
     QString tag_;
     QString accessibleName_;

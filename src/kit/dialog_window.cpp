@@ -32,18 +32,30 @@ void CentreOnOwner(QDialog& dialog)
     const QRect area = owner ? owner->frameGeometry() : screen->availableGeometry();
     QRect placed(QPoint(), dialog.size());
     placed.moveCenter(area.center());
-    // Never off the screen, whatever the owner's position.
-    const QRect available = screen->availableGeometry();
-    placed.moveLeft(
-        std::max(available.left(), std::min(placed.left(), available.right() - placed.width())));
-    placed.moveTop(
-        std::max(available.top(), std::min(placed.top(), available.bottom() - placed.height())));
     dialog.move(placed.topLeft());
+    // Never off the screen, whatever the owner's position.
+    KeepOnScreen(dialog);
     if (owner && owner->windowHandle()) {
         dialog.winId();
         if (QWindow* window = dialog.windowHandle())
             window->setTransientParent(owner->windowHandle());
     }
+}
+
+void KeepOnScreen(QDialog& dialog)
+{
+    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // A window's position is that of its frame.
+    const QRect frame = dialog.frameGeometry();
+    const int left =
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int top =
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        dialog.move(left, top);
 }
 
 } // namespace ct380

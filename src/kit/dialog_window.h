@@ -16,4 +16,8 @@ void MakeFixedDialog(QDialog& dialog);
 // active.
 void CentreOnOwner(QDialog& dialog);
 
+// Moves the dialog, title bar and frame included, inside the available area of its screen; a
+// dialog larger than that area keeps its top left corner on it.
+void KeepOnScreen(QDialog& dialog);
+
 } // namespace ct380

@@ -5,17 +5,24 @@
 
 #include "kit/command_button.h"
 #include "kit/context_help.h"
+#include "kit/dialog_window.h"
 #include "kit/event_boundary.h"
+#include "kit/fit_layout.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
 #include "kit/twips.h"
+#include "runtime/logging_categories.h"
+
 #include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFont>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ct380 {
 
@@ -32,7 +39,26 @@ public:
         orphans_ = std::move(controls);
     }
 
+    void setVisible(bool visible) override
+    {
+        if (visible && form_)
+            form_->FitPending();
+        QDialog::setVisible(visible);
+        if (visible)
+            KeepOnScreen(*this);
+    }
+
 protected:
+    // Posted by the form when its controls changed, and by Qt when a control's size hint did.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && form_) {
+            form_->fitDirty_ = true;
+            form_->FitPending();
+        }
+        return QDialog::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -71,8 +97,34 @@ private:
     std::vector<std::unique_ptr<Control>> orphans_;
 };
 
+// Qt tells a container that a control in it changed its size hint (a new caption, a new
+// font); the form fits its controls again.
+class FitWatcher final : public QObject {
+public:
+    explicit FitWatcher(Form& form) : form_(form) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            form_.RequestFit();
+        return false;
+    }
+
+private:
+    Form& form_;
+};
+
+// The dialog units of the font the form last fitted in.
+struct Form::Units {
+    QFont font;
+    DialogUnits units;
+};
+
 Form::Form(QString name)
-    : name_(std::move(name)), dialog_(new FormDialog(*this)), alive_(std::make_shared<int>(0))
+    : name_(std::move(name)), dialog_(new FormDialog(*this)),
+      fitWatcher_(std::make_unique<FitWatcher>(*this)),
+      designWidth_(PixelsToTwips(dialog_->width())),
+      designHeight_(PixelsToTwips(dialog_->height())), alive_(std::make_shared<int>(0))
 {
     dialog_->setObjectName(name_);
 }
@@ -118,6 +170,7 @@ ControlSite Form::PrepareSite(const QString& name, Control* container, std::int1
         if (container->form_ != this || !container->ChildArea())
             RaiseError(error_number::InvalidPropertyValue);
         parent = container->ChildArea();
+        parent->installEventFilter(fitWatcher_.get());
     }
     return {*this, name, index, container, parent};
 }
@@ -214,12 +267,12 @@ double Form::Top() const
 
 double Form::Width() const
 {
-    return PixelsToTwips(dialog_->width());
+    return designWidth_;
 }
 
 double Form::Height() const
 {
-    return PixelsToTwips(dialog_->height());
+    return designHeight_;
 }
 
 void Form::SetLeft(double left)
@@ -234,12 +287,12 @@ void Form::SetTop(double top)
 
 namespace {
 // A fixed-size dialog keeps its fixed size when code gives it another.
-void ResizeDialog(QDialog& dialog, int width, int height)
+void ResizeDialog(QDialog& dialog, QSize size)
 {
     if (dialog.minimumSize() == dialog.maximumSize())
-        dialog.setFixedSize(width, height);
+        dialog.setFixedSize(size);
     else
-        dialog.resize(width, height);
+        dialog.resize(size);
 }
 } // namespace
 
@@ -247,14 +300,75 @@ void Form::SetWidth(double width)
 {
     if (width < 0)
         RaiseError(error_number::InvalidPropertyValue);
-    ResizeDialog(*dialog_, TwipsToPixels(width), dialog_->height());
+    designWidth_ = width;
+    RequestFit();
 }
 
 void Form::SetHeight(double height)
 {
     if (height < 0)
         RaiseError(error_number::InvalidPropertyValue);
-    ResizeDialog(*dialog_, dialog_->width(), TwipsToPixels(height));
+    designHeight_ = height;
+    RequestFit();
+}
+
+void Form::PlaceAtDesign(Control& control)
+{
+    const QFont font = dialog_->font();
+    if (!units_ || units_->font != font)
+        units_ = std::make_unique<Units>(Units{font, DialogUnitsOf(font)});
+    const DialogUnits& units = units_->units;
+    const auto x = [&](double twips) {
+        return static_cast<int>(std::lround(twips * units.across));
+    };
+    const auto y = [&](double twips) { return static_cast<int>(std::lround(twips * units.down)); };
+    const int left = x(control.Left());
+    const int top = y(control.Top());
+    control.Widget().setGeometry(left, top, x(control.Left() + control.Width()) - left,
+                                 y(control.Top() + control.Height()) - top);
+    RequestFit();
+}
+
+// Until the window is shown nothing is fitted: showing it fits once what changed before.
+void Form::RequestFit()
+{
+    fitDirty_ = true;
+    if (fitPosted_ || !dialog_->isVisible())
+        return;
+    fitPosted_ = true;
+    QCoreApplication::postEvent(dialog_, new QEvent(QEvent::LayoutRequest));
+}
+
+void Form::FitPending() noexcept
+{
+    fitPosted_ = false;
+    if (!fitDirty_)
+        return;
+    try {
+        Fit();
+    } catch (const std::exception& error) {
+        qCWarning(lcKit) << "form" << name_ << "could not fit its controls:" << error.what();
+    } catch (...) {
+        qCWarning(lcKit) << "form" << name_ << "could not fit its controls";
+    }
+}
+
+// A window that was placed grows about its centre, where it was put (over its owner).
+void Form::Fit()
+{
+    fitDirty_ = false;
+    const QSize size = FitLayout(*this);
+    if (size == dialog_->size())
+        return;
+    const QPoint centre = dialog_->frameGeometry().center();
+    ResizeDialog(*dialog_, size);
+    if (dialog_->testAttribute(Qt::WA_Moved)) {
+        QRect frame = dialog_->frameGeometry();
+        frame.moveCenter(centre);
+        dialog_->move(frame.topLeft());
+    }
+    if (dialog_->isVisible() || dialog_->testAttribute(Qt::WA_Moved))
+        KeepOnScreen(*dialog_);
 }
 
 void Form::SetMousePointer(std::int16_t pointer)

@@ -61,7 +61,8 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
-    // Twips; Width and Height are those of the client area.
+    // Twips; Width and Height are those of the client area as they were given (the window
+    // grows past them to fit its controls' texts).
     double Left() const;
     double Top() const;
     double Width() const;
@@ -79,6 +80,10 @@ public:
 
     QDialog& Widget() const noexcept { return *dialog_; }
 
+    // Fits the controls to their texts now rather than when the window is next shown or when
+    // the events already posted have been handled.
+    void Fit();
+
     // Expires when the form is destroyed: code that runs handlers checks it before touching
     // the form again, since a handler may end the command that owns the form.
     std::weak_ptr<const void> AliveToken() const noexcept { return alive_; }
@@ -94,6 +99,7 @@ protected:
 private:
     friend class Control;
     friend class FormDialog;
+    friend class FitWatcher;
 
     ControlSite PrepareSite(const QString& name, Control* container, std::int16_t index);
     void Adopt(std::unique_ptr<Control> control);
@@ -105,9 +111,21 @@ private:
     void ChainLast();
     void PressButton(bool (CommandButton::*role)() const) noexcept;
     bool UnloadFor(std::int16_t unloadMode) noexcept;
+    // Puts the control where its twips say in the dialog font, until the next fit.
+    void PlaceAtDesign(Control& control);
+    void RequestFit();
+    void FitPending() noexcept;
+
+    struct Units;
 
     QString name_;
     QDialog* dialog_;
+    std::unique_ptr<QObject> fitWatcher_;
+    std::unique_ptr<Units> units_;
+    double designWidth_;
+    double designHeight_;
+    bool fitDirty_ = true;
+    bool fitPosted_ = false;
     ct380::Controls controls_;
     std::vector<Control*> tabOrder_;
     Control* focused_ = nullptr;

@@ -34,8 +34,10 @@ QString TextBox::Text() const
 
 void TextBox::SetText(const QString& text)
 {
-    if (text != Edit().text())
-        Edit().setText(text);
+    if (text == Edit().text())
+        return;
+    Edit().setText(text);
+    RequestFit();
 }
 
 std::int32_t TextBox::SelStart() const

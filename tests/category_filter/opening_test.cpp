@@ -154,7 +154,8 @@ TEST_F(Opening, EveryControlCarriesTheHelpContextOfTheLibrarysHelpFile)
 TEST_F(Opening, TheDialogIsCentredOnTheActiveWindowAndStaysWithIt)
 {
     QWidget owner;
-    owner.setGeometry(200, 150, 900, 700);
+    // On the screen (800 x 600 offscreen), so centring is not undone by keeping the dialog on it.
+    owner.setGeometry(40, 30, 720, 540);
     owner.show();
     owner.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));

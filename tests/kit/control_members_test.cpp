@@ -4,6 +4,7 @@
 #include "kit/check_box.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
+#include "kit/fit_layout.h"
 #include "kit/form.h"
 #include "kit/frame.h"
 #include "kit/label.h"
@@ -88,15 +89,20 @@ TEST_F(ControlMembersTest, PositionsAndSizesAreTwipsRelativeToTheContainer)
     check->Move(60, 300, 1200, 315);
     form_.SetWidth(4440);
 
-    const double dpi = ScreenLogicalDpi();
+    form_.Fit();
+
+    // The pixels follow the dialog font; the twips read back are those given.
+    const DialogUnits units = DialogUnitsOf(form_.Widget().font());
+    const auto x = [&](double twips) {
+        return static_cast<int>(std::lround(twips * units.across));
+    };
+    const auto y = [&](double twips) { return static_cast<int>(std::lround(twips * units.down)); };
     EXPECT_EQ(check->Widget().parentWidget(), &frame->Widget());
-    const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
-    EXPECT_EQ(check->Widget().geometry(), QRect(px(60), px(300), px(1200), px(315)));
-    EXPECT_EQ(form_.Widget().width(), TwipsToPixels(4440, dpi));
-    if (dpi == 96) {
-        EXPECT_DOUBLE_EQ(check->Left(), 60);
-        EXPECT_DOUBLE_EQ(check->Height(), 315);
-    }
+    EXPECT_EQ(check->Widget().geometry(), QRect(x(60), y(300), x(1260) - x(60), y(615) - y(300)));
+    EXPECT_EQ(form_.Widget().width(), x(4440));
+    EXPECT_DOUBLE_EQ(check->Left(), 60);
+    EXPECT_DOUBLE_EQ(check->Height(), 315);
+    EXPECT_DOUBLE_EQ(form_.Width(), 4440);
     EXPECT_EQ(check->Container(), frame);
 }
 
