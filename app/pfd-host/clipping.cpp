@@ -15,11 +15,6 @@ sim::geometry::Box Grown(const sim::geometry::Box& box, double margin)
     return {box.x1 - margin, box.y1 - margin, box.x2 + margin, box.y2 + margin, box.empty};
 }
 
-bool Meet(const sim::geometry::Box& a, const sim::geometry::Box& b)
-{
-    return !a.empty && !b.empty && a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
-}
-
 std::optional<Span> SpanInside(Point2 a, Point2 b, const sim::geometry::Box& box)
 {
     if (box.empty)

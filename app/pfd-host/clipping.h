@@ -21,7 +21,11 @@ inline constexpr sim::geometry::Box Everywhere{
 // The box grown by `margin` on every side.
 sim::geometry::Box Grown(const sim::geometry::Box& box, double margin);
 // Whether the boxes share a point (never when one is empty).
-bool Meet(const sim::geometry::Box& a, const sim::geometry::Box& b);
+// Inline: a query of the sheet's index asks it once per object.
+inline bool Meet(const sim::geometry::Box& a, const sim::geometry::Box& b)
+{
+    return !a.empty && !b.empty && a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
 
 // The share of a segment from `from` to `to` (0 its start, 1 its end) that lies in a box.
 struct Span {

@@ -42,6 +42,8 @@ constexpr double LargestScale = 2.0e6;
 constexpr double ClickSlopPixels = 3.0;
 
 constexpr QSize SmallestCanvas(200, 150);
+// An object drawn within this many pixels each way shows as a dot: its shape cannot be seen.
+constexpr double DotPixels = 3.0;
 
 const QColor RubberBandColour(0x1e, 0x6f, 0xd9);
 constexpr int RubberBandFillAlpha = 40;
@@ -112,6 +114,7 @@ void DiagramCanvas::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         const ViewTransform view(ShownView(), size());
         SheetPainter sheet(painter, view, QRectF(event->rect()), host_, pictures_, index_);
+        sheet.SetDotSize(DotPixels);
         sheet.PaintSheet();
         sheet.PaintSelection();
         if (drag_ == Drag::Select || drag_ == Drag::ZoomArea) {

@@ -7,7 +7,9 @@
 #include "sim/engine/sim_attribute_sets.h"
 #include "sim/engine/sim_smart_frame.h"
 #include "sim/engine/sim_symbol.h"
+#include "sim/host/sim_category.h"
 #include "sim/host/sim_database.h"
+#include "sim/host/sim_diagram.h"
 #include "sim/host/sim_proxy.h"
 
 namespace ct380::pfd {
@@ -17,11 +19,18 @@ constexpr char WatermarkAttributeSet[] = "_Watermark";
 
 } // namespace
 
-SceneFacts::SceneFacts(const sim::SimDatabase& database) : database_(database) {}
+SceneFacts::SceneFacts(const sim::SimDatabase& database) : database_(database)
+{
+    for (const auto& diagram : database.Diagrams())
+        for (const auto& category : diagram->CategoryList())
+            hidesSome_ = hidesSome_ || !category->IsVisible();
+}
 
 bool SceneFacts::IsShown(const sim::SimDrawingObject& object) const
 {
-    return database_.IsShown(object);
+    // Finding an object's category costs more than drawing a small object; while every
+    // category shows, none is looked for.
+    return !hidesSome_ || database_.IsShown(object);
 }
 
 std::optional<std::int32_t> SceneFacts::KindOf(const sim::SimDrawingObject& object) const

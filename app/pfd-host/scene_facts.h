@@ -21,13 +21,16 @@ namespace ct380::pfd {
 
 // What the canvas knows about an object beyond its geometry: whether the host shows it, what
 // it represents, its tag, and the box it is drawn in. Reads the host's data directly, as a
-// real editor's own drawing code would, not through the object model.
+// real editor's own drawing code would, not through the object model. Made for one use (a
+// paint, a hit test): what categories are hidden is read when it is made.
 class SceneFacts {
 public:
     explicit SceneFacts(const sim::SimDatabase& database);
 
     // False while the category of the object's item is hidden.
     bool IsShown(const sim::SimDrawingObject& object) const;
+    // Whether IsShown is false for any object: some category was hidden.
+    bool HidesSome() const noexcept { return hidesSome_; }
     // The kind of the object's item; nothing when it represents none.
     std::optional<std::int32_t> KindOf(const sim::SimDrawingObject& object) const;
     // The tag of the object's item; empty when it has none.
@@ -43,6 +46,8 @@ public:
 
 private:
     const sim::SimDatabase& database_;
+    // Whether any category of any diagram was hidden when the facts were made.
+    bool hidesSome_ = false;
 };
 
 } // namespace ct380::pfd

@@ -78,12 +78,22 @@ void SheetIndex::Pack(const sim::SimSheet& sheet, const SceneFacts& facts)
             order_.push_back(static_cast<std::uint32_t>(objects_.size() - 1));
     }
     TileOrder(order_, [this](std::uint32_t place) -> const Box& { return boxes_[place]; });
+    leafBoxes_.clear();
+    leafBoxes_.reserve(order_.size());
+    leafVisible_.clear();
+    leafVisible_.reserve(order_.size());
+    for (const std::uint32_t place : order_) {
+        leafBoxes_.push_back(boxes_[place]);
+        leafVisible_.push_back(objects_[place]->IsVisible());
+    }
     std::vector<Node> level;
     for (std::size_t first = 0; first < order_.size(); first += NodeSize) {
         Node leaf{
             {}, std::uint32_t(first), std::uint32_t(std::min(NodeSize, order_.size() - first))};
-        for (std::uint32_t i = leaf.first; i < leaf.first + leaf.count; ++i)
-            leaf.box.Add(boxes_[order_[i]]);
+        for (std::uint32_t i = leaf.first; i < leaf.first + leaf.count; ++i) {
+            leaf.box.Add(leafBoxes_[i]);
+            leaf.allVisible = leaf.allVisible && leafVisible_[i];
+        }
         level.push_back(leaf);
     }
     while (!level.empty()) {
@@ -96,14 +106,23 @@ void SheetIndex::Pack(const sim::SimSheet& sheet, const SceneFacts& facts)
         for (std::size_t first = 0; first < below.size(); first += NodeSize) {
             Node node{
                 {}, std::uint32_t(first), std::uint32_t(std::min(NodeSize, below.size() - first))};
-            for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
+            for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
                 node.box.Add(below[i].box);
+                node.allVisible = node.allVisible && below[i].allVisible;
+            }
             level.push_back(node);
         }
     }
 }
 
 std::vector<sim::SimDrawingObject*> SheetIndex::ObjectsMeeting(const Box& area) const
+{
+    return ObjectsMeeting(area, 0.0, false, {});
+}
+
+std::vector<sim::SimDrawingObject*> SheetIndex::ObjectsMeeting(const Box& area, double dotSize,
+                                                               bool wholeNodes,
+                                                               const DotVisitor& dot) const
 {
     std::vector<std::uint32_t> places;
     if (levels_.empty())
@@ -116,10 +135,23 @@ std::vector<sim::SimDrawingObject*> SheetIndex::ObjectsMeeting(const Box& area) 
         const Node& node = levels_[depth][index];
         if (!Meet(node.box, area))
             continue;
+        if (wholeNodes && node.allVisible && node.box.x2 - node.box.x1 < dotSize &&
+            node.box.y2 - node.box.y1 < dotSize) {
+            dot(WholeNode, node.box);
+            continue;
+        }
         for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
-            if (depth > 0)
+            if (depth > 0) {
                 pending.emplace_back(depth - 1, i);
-            else if (Meet(boxes_[order_[i]], area))
+                continue;
+            }
+            const Box& box = leafBoxes_[i];
+            if (!Meet(box, area))
+                continue;
+            if (box.x2 - box.x1 < dotSize && box.y2 - box.y1 < dotSize) {
+                if (leafVisible_[i])
+                    dot(i, box);
+            } else
                 places.push_back(order_[i]);
         }
     }

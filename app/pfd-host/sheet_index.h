@@ -6,6 +6,7 @@
 #include "sim/engine/geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,21 @@ public:
     void Update(const sim::SimDrawing& drawing, const SceneFacts& facts);
     // The sheet's objects whose drawn box meets the area, back to front.
     std::vector<sim::SimDrawingObject*> ObjectsMeeting(const sim::geometry::Box& area) const;
+    // The same, but an object whose box is narrower and lower than `dotSize` is handed to
+    // `dot` with its box instead, in no particular order: drawn, it would be a dot anyway. Only
+    // objects that were visible when packed are handed over: reading each object's own flag
+    // would cost a cache miss per object, more than the dot. `dot` is given the object's entry
+    // (see EntryObject); with `wholeNodes`, a node of the tree that small whose objects were
+    // all visible is handed over whole, as WholeNode.
+    static constexpr std::uint32_t WholeNode = UINT32_MAX;
+    using DotVisitor = std::function<void(std::uint32_t entry, const sim::geometry::Box&)>;
+    std::vector<sim::SimDrawingObject*> ObjectsMeeting(const sim::geometry::Box& area,
+                                                       double dotSize, bool wholeNodes,
+                                                       const DotVisitor& dot) const;
+    sim::SimDrawingObject& EntryObject(std::uint32_t entry) const
+    {
+        return *objects_[order_[entry]];
+    }
     // The drawn box of an object on the sheet as packed; empty for any other object.
     sim::geometry::Box BoxOf(const sim::SimDrawingObject& object) const;
 
@@ -46,6 +62,8 @@ private:
         // Children: nodes of the level below, or (in a leaf) entries of order_.
         std::uint32_t first = 0;
         std::uint32_t count = 0;
+        // Whether every object under the node was visible when packed.
+        bool allVisible = true;
     };
 
     void Pack(const sim::SimSheet& sheet, const SceneFacts& facts);
@@ -58,6 +76,10 @@ private:
     std::vector<sim::geometry::Box> boxes_;
     // Places of the objects with a finite box, in leaf order; the others are never in view.
     std::vector<std::uint32_t> order_;
+    // Their boxes and visibility in the same order, so a query over many objects reads them
+    // one after another.
+    std::vector<sim::geometry::Box> leafBoxes_;
+    std::vector<bool> leafVisible_;
     // Every level of the tree, leaves first; the last level is the root alone.
     std::vector<std::vector<Node>> levels_;
 };

@@ -44,6 +44,7 @@ const QColor ShapeFillColour(Qt::white);
 const QColor TextShadowColour(0xb0, 0xb0, 0xb0);
 const QColor PlaceholderColour(0xc8, 0xc8, 0xc8);
 const QColor SelectionColour(0x1e, 0x6f, 0xd9);
+const QColor DotColour(0x40, 0x40, 0x40);
 constexpr int SelectionFillAlpha = 28;
 constexpr double PaperShadowPixels = 4.0;
 constexpr double SelectionMarginPixels = 4.0;
@@ -92,6 +93,54 @@ bool IsHoldCloudKind(const std::optional<std::int32_t>& kind)
     return kind == object_kind::HoldCloud;
 }
 
+// The dots of the small objects of one paint, set pixel by pixel in a picture of the exposed
+// rectangle and drawn in one go: a million objects cost a million pixel writes, not a million
+// painter calls.
+class DotLayer {
+public:
+    explicit DotLayer(const QRectF& exposed) : area_(exposed.toAlignedRect()) {}
+
+    // False for a pixel marked already or off the area.
+    bool IsFree(QPointF at)
+    {
+        const QRgb* pixel = Pixel(at);
+        return pixel && *pixel == 0;
+    }
+    void Mark(QPointF at)
+    {
+        if (QRgb* pixel = Pixel(at))
+            *pixel = DotColour.rgba();
+    }
+
+    void PaintOn(QPainter& painter) const
+    {
+        if (!image_.isNull())
+            painter.drawImage(area_.topLeft(), image_);
+    }
+
+private:
+    // The picture is made with the first dot: most paints have none.
+    QRgb* Pixel(QPointF at)
+    {
+        const int x = int(std::floor(at.x())) - area_.left();
+        const int y = int(std::floor(at.y())) - area_.top();
+        if (x < 0 || y < 0 || x >= area_.width() || y >= area_.height())
+            return nullptr;
+        if (image_.isNull()) {
+            image_ = QImage(area_.size(), QImage::Format_ARGB32_Premultiplied);
+            image_.fill(Qt::transparent);
+            bits_ = image_.bits();
+        }
+        return reinterpret_cast<QRgb*>(bits_ + y * image_.bytesPerLine()) + x;
+    }
+
+    QRect area_;
+    QImage image_;
+    // The picture's pixels, found once: asking the picture would check every time whether it
+    // is shared.
+    uchar* bits_ = nullptr;
+};
+
 } // namespace
 
 SheetPainter::SheetPainter(QPainter& painter, const ViewTransform& view, QRectF exposed,
@@ -112,7 +161,21 @@ void SheetPainter::PaintSheet()
     PaintPaper(sheet.Setup());
     PaintWatermarks(sheet);
     index_.Update(drawing_, facts_);
-    for (auto* object : index_.ObjectsMeeting(VisibleArea())) {
+    DotLayer dots(exposed_);
+    // While no category is hidden, every object that was visible shows: the index may hand
+    // over a whole run of small objects as one dot.
+    const auto objects = index_.ObjectsMeeting(
+        VisibleArea(), view_.ToMetres(dotPixels_), !facts_.HidesSome(),
+        [&](std::uint32_t entry, const sim::geometry::Box& box) {
+            // Looked at in this order, the host's data is read only for a pixel still free.
+            const QPointF at =
+                view_.ToScreen(Point2{(box.x1 + box.x2) / 2.0, (box.y1 + box.y2) / 2.0});
+            if (dots.IsFree(at) && (entry == SheetIndex::WholeNode || !facts_.HidesSome() ||
+                                    facts_.IsShown(index_.EntryObject(entry))))
+                dots.Mark(at);
+        });
+    dots.PaintOn(painter_);
+    for (auto* object : objects) {
         if (!SceneFacts::IsWatermark(*object))
             PaintObject(*object, {}, nullptr);
     }

@@ -37,13 +37,19 @@ class SheetIndex;
 // paper, the watermark behind everything while it is visible, then every object the host
 // shows, back to front, with its own line format. Objects of hidden categories are left out.
 // Only what meets the exposed rectangle is drawn: the index finds those objects, and strokes
-// are cut to the rectangle, so the work follows what is seen, not the size of the sheet.
+// are cut to the rectangle, so the work follows what is seen, not the size of the sheet. On
+// screen, an object of a few pixels is drawn as one dot, so a view of a whole large sheet
+// costs about what the canvas's pixels do.
 // Reading the drawing for the picture is the canvas's own business, so it makes no counted
 // calls into the sim.
 class SheetPainter {
 public:
     SheetPainter(QPainter& painter, const ViewTransform& view, QRectF exposed, sim::SimHost& host,
                  PictureCache& pictures, SheetIndex& index);
+
+    // Draws objects smaller than this many pixels each way as one dot (none by default:
+    // exports draw everything as it is).
+    void SetDotSize(double pixels) noexcept { dotPixels_ = pixels; }
 
     void PaintSheet();
     // A highlight with corner handles around each selected object.
@@ -87,6 +93,7 @@ private:
     PictureCache& pictures_;
     SceneFacts facts_;
     SheetIndex& index_;
+    double dotPixels_ = 0.0;
 };
 
 // The canvas rectangle the highlight of an object drawn in `box` covers, handles included.

@@ -17,12 +17,6 @@ ViewTransform::ViewTransform(const sim::ViewState& view, QSizeF canvas)
       middle_(canvas.width() / 2.0, canvas.height() / 2.0)
 {}
 
-QPointF ViewTransform::ToScreen(sim::geometry::Point2 world) const
-{
-    return {middle_.x() + (world.x - centre_.x) * pixelsPerMetre_,
-            middle_.y() - (world.y - centre_.y) * pixelsPerMetre_};
-}
-
 sim::geometry::Point2 ViewTransform::ToWorld(QPointF screen) const
 {
     return {centre_.x + (screen.x() - middle_.x()) / pixelsPerMetre_,

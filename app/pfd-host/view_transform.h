@@ -18,7 +18,12 @@ class ViewTransform {
 public:
     ViewTransform(const sim::ViewState& view, QSizeF canvas);
 
-    QPointF ToScreen(sim::geometry::Point2 world) const;
+    // Inline: a paint of a large sheet maps a point per object.
+    QPointF ToScreen(sim::geometry::Point2 world) const
+    {
+        return {middle_.x() + (world.x - centre_.x) * pixelsPerMetre_,
+                middle_.y() - (world.y - centre_.y) * pixelsPerMetre_};
+    }
     sim::geometry::Point2 ToWorld(QPointF screen) const;
     // The screen rectangle of a world box (y flipped, so top is the box's y2).
     QRectF ToScreen(const sim::geometry::Box& box) const;

@@ -8,10 +8,16 @@
 
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/object_list.h"
+#include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_line.h"
 #include "sim/engine/sim_rectangle.h"
+#include "sim/host/sim_category.h"
+#include "sim/host/sim_diagram.h"
 #include "sim/host/sim_proxy.h"
+#include <CT380DUDeveviduze/host/object_types.h>
+
+#include "pfd-host/view_transform.h"
 
 #include <QPainter>
 
@@ -104,6 +110,31 @@ TEST_F(CanvasCullingTest, EditsUndoAndNewObjectsShowOnTheNextPaint)
     const QImage added = Draw();
     EXPECT_GT(DifferingPixels(before, added), 0);
     EXPECT_EQ(DifferingPixels(added, DrawnAfresh()), 0);
+}
+
+// An object of less than a few pixels each way shows as one dark dot at its middle, and like
+// any object not at all while its category is hidden.
+TEST_F(CanvasCullingTest, ObjectsOfAFewPixelsShowAsDotsThatAHiddenCategoryLeavesOut)
+{
+    const QImage before = Draw();
+    const QString category = QStringLiteral("Specks");
+    host().AddCategory(category);
+    // Along the top of the canvas, a pixel across.
+    const pfd::ViewTransform view(drawing().Window().View(), canvas().size());
+    for (int i = 0; i < 10; ++i) {
+        const Point2 at = view.ToWorld(QPointF(100.5 + 20 * i, 8.5));
+        const auto speck = drawing().Add<sim::SimCircle>(at, view.ToMetres(0.5));
+        host().AddProxy(Ref<DrawingObject>(speck),
+                        {.kind = object_kind::AnnotationItem, .category = category});
+    }
+    const QImage dotted = Draw();
+    for (int i = 0; i < 10; ++i) {
+        const QPoint at(100 + 20 * i, 8);
+        EXPECT_EQ(QColor(dotted.pixel(at)), QColor(0x40, 0x40, 0x40)) << at.x();
+    }
+    EXPECT_EQ(DifferingPixels(dotted, DrawnAfresh()), 0);
+    host().ActiveDiagram().FindCategory(category)->Show(false);
+    EXPECT_EQ(DifferingPixels(Draw(), before), 0);
 }
 
 TEST_F(CanvasCullingTest, TheSelectionIsHighlightedWhereItsObjectIsNow)

@@ -67,11 +67,13 @@ TEST_P(CanvasDrawingTest, LeavesOutEveryItemOfAHiddenCategory)
         std::vector<bool> flags;
         for (auto* item : items) {
             flags.push_back(item->IsVisible());
-            item->SetVisibleFlag(false);
+            // Through the object model, as an edit would: the canvas's index packs what it
+            // sees of an object, its visibility too, when the drawing counts a change.
+            item->SetVisible(false);
         }
         const QImage withoutItems = Draw();
         for (std::size_t i = 0; i < items.size(); ++i)
-            items[i]->SetVisibleFlag(flags[i]);
+            items[i]->SetVisible(flags[i]);
         category->Show(wasVisible);
 
         EXPECT_EQ(DifferingPixels(hidden, withoutItems), 0);
@@ -95,7 +97,7 @@ TEST_P(CanvasDrawingTest, TheDataServicesFilterHidesWhatItNames)
     const QImage filtered = Draw();
     for (const auto& proxy : diagram().Proxies()) {
         if (auto* object = dynamic_cast<sim::SimDrawingObject*>(proxy->SimGraphic().get()))
-            object->SetVisibleFlag(false);
+            object->SetVisible(false);
     }
     diagram().StoreFilteredCategories({});
     EXPECT_EQ(DifferingPixels(filtered, Draw()), 0);
