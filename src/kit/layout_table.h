@@ -155,8 +155,7 @@ Page BuildPage(Form& form, std::index_sequence<I...>)
 // a string.
 template <class Page, const auto& Rows> Page BuildPage(Form& form)
 {
-    return layout_detail::BuildPage<Page, Rows>(
-        form, std::make_index_sequence<std::size(Rows)>{});
+    return layout_detail::BuildPage<Page, Rows>(form, std::make_index_sequence<std::size(Rows)>{});
 }
 
 } // namespace ct380

@@ -15,9 +15,6 @@
 namespace ct380 {
 namespace {
 
-const QString kCaseButton = QStringLiteral("cmdDocSetCase");
-const QString kCaseLabel = QStringLiteral("lblDocumentCase");
-
 std::int32_t CaseIdOf(const QString& tag)
 {
     bool isNumber = false;
@@ -30,14 +27,14 @@ std::int32_t CaseIdOf(const QString& tag)
 void cmdDocSetCase_Click(frmProperties& form)
 {
     TraceProcedure(QStringLiteral("cmdDocSetCase_Click"));
-    auto& button = form.Ctl<CommandButton>(kCaseButton);
+    auto& button = form.Pages().infoDoc.cmdDocSetCase;
     const bool ran = ReportErrors(QStringLiteral("cmdDocSetCase_click"), [&] {
         button.SetEnabled(false);
         const Ref<DataService> dataService = Shared().DBServer->DataService();
         const QString id =
             SelectACase(dataService, QString(), static_cast<std::int32_t>(form.Widget().winId()));
         button.SetEnabled(true);
-        auto& label = form.Ctl<Label>(kCaseLabel);
+        auto& label = form.Pages().infoDoc.lblDocumentCase;
         if (id.isEmpty() || id == label.Tag())
             return;
         label.SetCaption(GetCaseName(id, dataService));
@@ -57,14 +54,14 @@ void ApplyDocumentCase(frmProperties& form)
     const Ref<DocumentProxy> document =
         CastInterface<DocumentProxy>(Shared().DBServer->ProxyService()->ProxyFor(drawing));
     const std::int32_t current = document->CaseId();
-    const std::int32_t chosen = CaseIdOf(form.Ctl<Label>(kCaseLabel).Tag());
+    const std::int32_t chosen = CaseIdOf(form.Pages().infoDoc.lblDocumentCase.Tag());
     if (chosen != current)
         document->SetCaseId(chosen);
 }
 
 void ConnectDocumentInfoHandlers(frmProperties& form)
 {
-    form.Ctl<CommandButton>(kCaseButton).Click.Connect([&form] { cmdDocSetCase_Click(form); });
+    form.Pages().infoDoc.cmdDocSetCase.Click.Connect([&form] { cmdDocSetCase_Click(form); });
 }
 
 } // namespace ct380

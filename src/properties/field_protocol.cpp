@@ -25,7 +25,6 @@ namespace ct380 {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kHiddenBox = QStringLiteral("txtHidden");
 
 void ShowInvalidUnitMessage()
 {
@@ -222,7 +221,7 @@ void ResolveLastTextbox(frmProperties& form, TextBox& box) noexcept
 void CheckWidthCombo(frmProperties& form, ComboBox& combo) noexcept
 {
     ReportErrorsPrefixed(combo.LostFocus.HandlerName(), [&] {
-        auto& hidden = form.Ctl<TextBox>(kHiddenBox);
+        auto& hidden = form.Pages().dialog.txtHidden;
         hidden.SetText({});
         hidden.SetText(combo.Text());
         FormatUnits(form, hidden, true);

@@ -3,6 +3,7 @@
 
 #include "properties/frm_properties.h"
 
+#include "kit/check_box.h"
 #include "kit/colour_tool.h"
 #include "kit/combo_box.h"
 #include "kit/command_button.h"
@@ -11,6 +12,7 @@
 #include "kit/image_list.h"
 #include "kit/label.h"
 #include "kit/line_type_picture.h"
+#include "kit/option_button.h"
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
@@ -35,7 +37,7 @@
 #include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/runtime/error_reporting.h>
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace ct380 {
 namespace {
@@ -51,23 +53,44 @@ constexpr double kImperialLineWidths[] = {0.000254, 0.000381, 0.000508, 0.000711
                                           0.001016, 0.00127,  0.001524, 0.001651,  0.001778,
                                           0.002032, 0.002286, 0.00254,  0.00508,   0.00635};
 
-const QString kButtons = QStringLiteral("picButtons");
-const QString kCancel = QStringLiteral("cmdCancel");
-const QString kHelp = QStringLiteral("cmdHelp");
-const QString kOK = QStringLiteral("cmdOK");
+// The tab strip's positions of the document's tabs; an object's Format tab is at 2.
+constexpr std::int32_t kInfoTabIndex = 1;
+constexpr std::int32_t kSheetTabIndex = 2;
+constexpr std::int32_t kWindowTabIndex = 3;
 
-struct TabEntry {
-    std::int32_t index;
-    const char* key;
-    std::int32_t caption;
-};
-constexpr TabEntry kInfoTab{1, "Info", res::InformationTabCaption};
-constexpr TabEntry kSheetTab{2, "Sheet", res::SheetSizeTabCaption};
-constexpr TabEntry kWindowTab{3, "Window", res::WindowSizeTabCaption};
-
-void AddTab(TabStrip& strip, const TabEntry& tab)
+std::vector<PropertiesTab> TabTable(const PropertiesPages& p)
 {
-    strip.Tabs().Add(tab.index, QString::fromLatin1(tab.key), LoadResString(tab.caption));
+    using K = PropertiesTabKey;
+    const auto& sheet = p.sheetSetup;
+    const auto& font = p.textFontBorderFill;
+    return {
+        {K::Info, "Info", res::InformationTabCaption, &p.infoDoc.picInfoDoc, {}},
+        {K::Sheet,
+         "Sheet",
+         res::SheetSizeTabCaption,
+         &sheet.picSheetSetup,
+         {&sheet.optSheetSizeMode0, &sheet.cboSheetSize, &sheet.optSheetSizeMode1,
+          &sheet.txtSheetWidth, &sheet.txtSheetHeight}},
+        {K::Window,
+         "Window",
+         res::WindowSizeTabCaption,
+         &p.windowSize.picWindowSize,
+         {&p.windowSize.chkMaximize, &p.windowSize.cmdWindowSize}},
+        {K::Format,
+         "Format",
+         res::FormatTabCaption,
+         &p.format.picFormat,
+         {&p.format.cboStyle, &p.format.hvrColor, &p.format.cboFormatWidth,
+          &p.format.icboFormatType}},
+        {K::Border,
+         "Border",
+         res::FontBorderFillTabCaption,
+         &font.picTextFontBorderFill,
+         {&font.cboTextFontName, &font.txtTextFontSize, &font.cboTextFontStyle,
+          &font.chkTextFontUnderline, &font.hvrTextFontColor, &font.chkTextShowBorder,
+          &font.icboTextBorderStyle, &font.hvrTextBorderColor, &font.cboBorderWidth,
+          &font.chkTextBorderShadow, &font.txtTextShadowOffset, &font.hvrTextFillColor}},
+    };
 }
 
 Ref<DocumentProxy> DocumentProxyOf(const Ref<EngineObject>& drawing)
@@ -105,21 +128,11 @@ Ref<ICTObject> FirstMemberProxy(const Ref<DrawingObject>& object, const Ref<Prox
     return {};
 }
 
-// "name(index)" names an element of a control array.
-Control& ControlByOrderName(const Form& form, const QString& entry)
-{
-    static const QRegularExpression element(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
-    const auto match = element.match(entry);
-    if (match.hasMatch())
-        return form.Controls().Item(match.captured(1),
-                                    static_cast<std::int16_t>(match.captured(2).toInt()));
-    return form.Controls().Item(entry);
-}
-
 } // namespace
 
 frmProperties::frmProperties()
-    : CommandFormBase(QStringLiteral("frmProperties")), pages_(PropertiesPages::Build(*this))
+    : CommandFormBase(QStringLiteral("frmProperties")), pages_(PropertiesPages::Build(*this)),
+      tabs_(TabTable(pages_))
 {
     Form_Initialize();
     auto& lineTypes = pages_.dialog.imlLinearStyles;
@@ -182,9 +195,10 @@ void frmProperties::hvCommand1_Initialize()
         HideAllFrames();
         SetHeight(kFormHeight);
         SetWidth(kFormWidth);
-        pages_.dialog.tabMain.Move(kTabStrip.left, kTabStrip.top, kTabStrip.width, kTabStrip.height);
+        pages_.dialog.tabMain.Move(kTabStrip.left, kTabStrip.top, kTabStrip.width,
+                                   kTabStrip.height);
         pages_.dialog.tabMain.Tabs().Clear();
-        AddTab(pages_.dialog.tabMain, kInfoTab);
+        AddTab(kInfoTabIndex, PropertiesTabKey::Info);
 
         const bool setUp = shared.DocumentMode ? StartDocumentMode() : StartObjectMode();
         if (!setUp) {
@@ -221,8 +235,8 @@ void frmProperties::hvCommand1_Initialize()
 bool frmProperties::StartDocumentMode()
 {
     auto& shared = Shared();
-    AddTab(pages_.dialog.tabMain, kSheetTab);
-    AddTab(pages_.dialog.tabMain, kWindowTab);
+    AddTab(kSheetTabIndex, PropertiesTabKey::Sheet);
+    AddTab(kWindowTabIndex, PropertiesTabKey::Window);
     state_.EditObject = ActiveDrawing();
     const Ref<DocumentProxy> document = DocumentProxyOf(state_.EditObject);
     shared.RepresentedObject = document;
@@ -237,7 +251,7 @@ bool frmProperties::StartDocumentMode()
     documentCase.SetCaption(GetCaseName(documentCase.Tag(), shared.DBServer->DataService()));
     PopulateSheetSizes(*this);
     DisplayWindowSize(*this);
-    ShowFrame(QStringLiteral("picInfoDoc"));
+    ShowFrame(pages_.infoDoc.picInfoDoc);
     return true;
 }
 
@@ -274,52 +288,51 @@ bool frmProperties::StartObjectMode()
     return true;
 }
 
+void frmProperties::AddTab(std::int32_t index, PropertiesTabKey key)
+{
+    for (const PropertiesTab& tab : tabs_) {
+        if (tab.key == key)
+            pages_.dialog.tabMain.Tabs().Add(index, QString::fromLatin1(tab.keyText),
+                                             LoadResString(tab.captionId));
+    }
+}
+
 void frmProperties::tabMain_Click()
 {
     TraceProcedure(QStringLiteral("tabMain_Click"));
     ReportErrorsPrefixed(QStringLiteral("tabMain_Click"), [&] {
         HideAllFrames();
         DisableTabStops();
-        const QString caption = pages_.dialog.tabMain.SelectedItem().Caption();
-        const auto is = [&](std::int32_t id) { return caption == LoadResString(id); };
-        if (is(res::InformationTabCaption)) {
-            const Ref<ICTObject>& represented = Shared().RepresentedObject;
-            if (!represented || represented->Kind() != object_kind::Document) {
-                DisplayProperInfoFrame(*this);
-            } else {
-                ShowFrame(QStringLiteral("picInfoDoc"));
-                SetFocusOrder({});
-            }
-        } else if (is(res::SheetSizeTabCaption)) {
-            ShowFrame(QStringLiteral("picSheetSetup"));
-            SetFocusOrder({"optSheetSizeMode(0)", "cboSheetSize", "optSheetSizeMode(1)",
-                           "txtSheetWidth", "txtSheetHeight"});
-        } else if (is(res::WindowSizeTabCaption)) {
-            ShowFrame(QStringLiteral("picWindowSize"));
-            SetFocusOrder({"chkMaximize", "cmdWindowSize"});
-        } else if (is(res::FormatTabCaption)) {
-            ShowFrame(QStringLiteral("picFormat"));
-            SetFocusOrder({"cboStyle", "hvrColor", "cboFormatWidth", "icboFormatType"});
-        } else if (is(res::FontBorderFillTabCaption)) {
-            ShowFrame(QStringLiteral("picTextFontBorderFill"));
-            SetFocusOrder({"cboTextFontName", "txtTextFontSize", "cboTextFontStyle",
-                           "chkTextFontUnderline", "hvrTextFontColor", "chkTextShowBorder",
-                           "icboTextBorderStyle", "hvrTextBorderColor", "cboBorderWidth",
-                           "chkTextBorderShadow", "txtTextShadowOffset", "hvrTextFillColor"});
+        // By the key: the caption is translated.
+        const QString& key = pages_.dialog.tabMain.SelectedItem().Key();
+        const auto tab = std::find_if(tabs_.begin(), tabs_.end(), [&](const PropertiesTab& t) {
+            return key == QLatin1String(t.keyText);
+        });
+        if (tab == tabs_.end())
+            return;
+        const Ref<ICTObject>& represented = Shared().RepresentedObject;
+        if (tab->key == PropertiesTabKey::Info &&
+            (!represented || represented->Kind() != object_kind::Document)) {
+            DisplayProperInfoFrame(*this);
+            return;
         }
+        ShowFrame(*tab->frame);
+        SetFocusOrder(tab->focusOrder);
     });
 }
 
-void frmProperties::SetFocusOrder(const QStringList& names, const QStringList& withoutTabStop)
+void frmProperties::SetFocusOrder(const std::vector<Control*>& order,
+                                  const std::vector<Control*>& withoutTabStop)
 {
-    QStringList order = names;
-    order << kOK << kCancel << kHelp;
+    std::vector<Control*> all = order;
+    all.insert(all.end(),
+               {&pages_.buttons.cmdOK, &pages_.buttons.cmdCancel, &pages_.buttons.cmdHelp});
     std::int16_t tabIndex = 0;
-    for (const QString& entry : order) {
-        Control& control = ControlByOrderName(*this, entry);
-        control.SetTabIndex(tabIndex++);
-        if (!withoutTabStop.contains(entry))
-            control.SetTabStop(true);
+    for (Control* control : all) {
+        control->SetTabIndex(tabIndex++);
+        if (std::find(withoutTabStop.begin(), withoutTabStop.end(), control) ==
+            withoutTabStop.end())
+            control->SetTabStop(true);
     }
 }
 
@@ -396,7 +409,7 @@ void frmProperties::HideAllFrames() noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("HideAllFrames"), [&] {
         for (Control& control : Controls()) {
-            if (!dynamic_cast<PictureBox*>(&control) || control.Name() == kButtons)
+            if (!dynamic_cast<PictureBox*>(&control) || &control == &pages_.buttons.picButtons)
                 continue;
             control.SetVisible(false);
             control.SetEnabled(false);
@@ -406,18 +419,13 @@ void frmProperties::HideAllFrames() noexcept
     });
 }
 
-void frmProperties::ShowFrame(const QString& frameName) noexcept
+void frmProperties::ShowFrame(PictureBox& frame) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("ShowFrame"), [&] {
-        for (Control& control : Controls()) {
-            if (!dynamic_cast<PictureBox*>(&control) || control.Name() != frameName)
-                continue;
-            control.SetLeft(kFrameLeft);
-            control.SetTop(kFrameTop);
-            control.SetVisible(true);
-            control.SetEnabled(true);
-            return;
-        }
+        frame.SetLeft(kFrameLeft);
+        frame.SetTop(kFrameTop);
+        frame.SetVisible(true);
+        frame.SetEnabled(true);
     });
 }
 
@@ -436,8 +444,9 @@ void frmProperties::DisableAllFields() noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("DisableAllFields"), [&] {
         for (Control& control : Controls()) {
-            const QString& name = control.Name();
-            if (name == kCancel || name == kHelp || name == kButtons)
+            const ButtonsPage& buttons = pages_.buttons;
+            if (&control == &buttons.cmdCancel || &control == &buttons.cmdHelp ||
+                &control == &buttons.picButtons)
                 continue;
             IgnoreErrors([&] { control.SetEnabled(false); });
             IgnoreErrors([&] { control.SetBackColor(ole_colour::ButtonFace); });
@@ -459,25 +468,16 @@ void frmProperties::SwitchFormatFields(bool enabled) noexcept
 {
     const std::int32_t background = enabled ? ole_colour::WindowBackground : ole_colour::ButtonFace;
     IgnoreErrors([&] { pages_.format.hvrColor.SetToolEnabled(enabled); });
-    for (const QString& name :
-         {QStringLiteral("cboFormatWidth"), QStringLiteral("icboFormatType")}) {
-        IgnoreErrors([&] { Controls().Item(name).SetEnabled(enabled); });
-        IgnoreErrors([&] { Controls().Item(name).SetBackColor(background); });
+    for (Control* control : std::initializer_list<Control*>{&pages_.format.cboFormatWidth,
+                                                            &pages_.format.icboFormatType}) {
+        IgnoreErrors([&] { control->SetEnabled(enabled); });
+        IgnoreErrors([&] { control->SetBackColor(background); });
     }
 }
 
 void frmProperties::ClearChangedFlags() noexcept
 {
-    for (bool PropertiesState::*flag :
-         {&PropertiesState::InfoChanged, &PropertiesState::CategoryChanged,
-          &PropertiesState::SheetSizeChanged, &PropertiesState::FormatChanged,
-          &PropertiesState::ParagraphChanged, &PropertiesState::StartPointChanged,
-          &PropertiesState::CenterPointChanged, &PropertiesState::EndPointChanged,
-          &PropertiesState::AngleChanged, &PropertiesState::LengthChanged,
-          &PropertiesState::RadiusChanged, &PropertiesState::StartAngleChanged,
-          &PropertiesState::SweepAngleChanged, &PropertiesState::PrimaryAxisChanged,
-          &PropertiesState::SecondaryAxisChanged})
-        state_.*flag = false;
+    static_cast<ChangedFlags&>(state_) = {};
 }
 
 void frmProperties::MarkFormatChanged(std::int32_t /*value*/) noexcept

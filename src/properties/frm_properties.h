@@ -7,18 +7,19 @@
 //
 // For the code of an area (geometry, line format, text box, represented object, sheet and
 // window size, document):
-// - Reach a control by its name, with its type: form.Ctl<TextBox>("txtLineSPX"), and an
-//   element of a control array with its index: form.Ctl<OptionButton>("optSheetSizeMode", 1).
-//   A name the form does not have is error 730, another type error 13.
+// - Reach a control through its page: form.Pages().line.txtLineSPX (properties_pages.h). The
+//   pages are built from the layout tables, one file per page (layout_*.cpp), and the compiler
+//   checks every name.
 // - The dialog's state (EditObject, the changed flags, the width tables, the set-up list
 //   positions) is form.State(); properties_state.h lists it.
 // - Every field's focus and change handlers come from the field table (field_table.cpp):
 //   remember, validate, restore and set the marks. What a field does beyond that, an area adds
 //   with form.AddFieldHook(name, hook) from its Connect... entry point, which the form's
 //   constructor calls; a hook runs on every change of the field, before its marks are set.
+// - The tabs are one table (PropertiesTabs()): a tab is added by its key, and a click shows
+//   the page of the selected tab's key, whatever its caption reads.
 // - The form-wide routines (ShowFrame, HideAllFrames, SetFocusOrder, EndCommand, ...) are the
 //   public members below; the field routines (FormatUnits, ...) are in field_protocol.h.
-// - Controls are placed by the layout tables, one file per page (layout_*.cpp).
 
 #include "commands/command_form_base.h"
 #include "properties/properties_pages.h"
@@ -35,7 +36,22 @@
 
 namespace ct380 {
 
+class Control;
+class PictureBox;
 class TabStrip;
+
+// The dialog's tabs, by the key the tab strip holds for each.
+enum class PropertiesTabKey { Info, Sheet, Window, Format, Border };
+
+// One tab: its key, its caption, the page it shows and the focus order of that page. The
+// Information tab's page depends on what is edited; the one here is the document's.
+struct PropertiesTab {
+    PropertiesTabKey key;
+    const char* keyText;
+    std::int32_t captionId;
+    PictureBox* frame;
+    std::vector<Control*> focusOrder;
+};
 
 class frmProperties final : public CommandFormBase {
 public:
@@ -45,7 +61,12 @@ public:
     // The dialog's controls, page by page.
     const PropertiesPages& Pages() const noexcept { return pages_; }
 
-    // The control of that name (and array index), as the type it is.
+    const std::vector<PropertiesTab>& PropertiesTabs() const noexcept { return tabs_; }
+    // The tab of that key added at that position of the tab strip (1 is the first).
+    void AddTab(std::int32_t index, PropertiesTabKey key);
+
+    // The control of that name (and array index), as the type it is: for tests and scripts,
+    // which reach the dialog from outside; the dialog's own code names its pages' members.
     template <class T> T& Ctl(const QString& name, std::int16_t index = -1) const;
 
     using FieldHook = std::function<void()>;
@@ -55,8 +76,8 @@ public:
 
     // Every picture box but picButtons hidden, disabled and moved out of sight.
     void HideAllFrames() noexcept;
-    // The first picture box of that name (exact case) shown in the page place.
-    void ShowFrame(const QString& frameName) noexcept;
+    // That page shown in the page place.
+    void ShowFrame(PictureBox& frame) noexcept;
     void DisableTabStops() noexcept;
     // Everything but Cancel (and the never shown Help) disabled, on button face.
     void DisableAllFields() noexcept;
@@ -65,10 +86,10 @@ public:
     void ClearChangedFlags() noexcept;
     // The value is not looked at: any call marks the line format changed.
     void MarkFormatChanged(std::int32_t value) noexcept;
-    // TabIndex 0, 1, 2 ... and TabStop True in the order given, then OK, Cancel and Help.
-    // An array element is written "name(index)"; the names in withoutTabStop take only their
-    // TabIndex.
-    void SetFocusOrder(const QStringList& names, const QStringList& withoutTabStop = {});
+    // TabIndex 0, 1, 2 ... and TabStop True in the order given, then OK, Cancel and Help; the
+    // controls in withoutTabStop take only their TabIndex.
+    void SetFocusOrder(const std::vector<Control*>& order,
+                       const std::vector<Control*>& withoutTabStop = {});
     void ApplyChanges() noexcept;
     // Hides the dialog, releases the host references and finishes the command.
     void EndCommand() noexcept;
@@ -96,6 +117,7 @@ private:
 
     PropertiesState state_;
     PropertiesPages pages_;
+    std::vector<PropertiesTab> tabs_;
     bool ended_ = false;
     std::map<QString, std::vector<FieldHook>> fieldHooks_;
 };

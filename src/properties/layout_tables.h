@@ -33,22 +33,14 @@ std::span<const LayoutRow> ButtonsLayout();
 // Every table above, the tab strip first so the pages lie over it: the order in which
 // PropertiesPages::Build builds the pages.
 inline constexpr std::span<const LayoutRow> (*PropertiesLayout[])() = {
-    FormLayout,
-    InfoAnnotationLayout,
-    InfoPointLayout,
-    InfoLineLayout,
-    InfoCircleLayout,
-    InfoArcLayout,
-    InfoEllipseLayout,
-    InfoEllipticalArcLayout,
-    InfoRectangleLayout,
-    InfoTextLayout,
-    InfoCorvaneLayout,
-    InfoDocLayout,
-    FormatLayout,
-    TextFontBorderFillLayout,
-    SheetSetupLayout,
-    WindowSizeLayout,
+    FormLayout,          InfoAnnotationLayout,
+    InfoPointLayout,     InfoLineLayout,
+    InfoCircleLayout,    InfoArcLayout,
+    InfoEllipseLayout,   InfoEllipticalArcLayout,
+    InfoRectangleLayout, InfoTextLayout,
+    InfoCorvaneLayout,   InfoDocLayout,
+    FormatLayout,        TextFontBorderFillLayout,
+    SheetSetupLayout,    WindowSizeLayout,
     ButtonsLayout,
 };
 

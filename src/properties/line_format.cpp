@@ -27,9 +27,6 @@ namespace ct380 {
 namespace {
 
 const QString kStyle = QStringLiteral("cboStyle");
-const QString kColour = QStringLiteral("hvrColor");
-const QString kWidth = QStringLiteral("cboFormatWidth");
-const QString kLineType = QStringLiteral("icboFormatType");
 
 // Engine names the tab treats specially: a symbol drawn with its members' own format, and a
 // line without a pattern.
@@ -190,13 +187,13 @@ void AddLineTypeItems(ImageCombo& combo)
 void SetupFormatControls(frmProperties& form) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("SetupFormatControls"), [&] {
-        auto& styles = form.Ctl<ComboBox>(kStyle);
+        auto& styles = form.Pages().format.cboStyle;
         const Ref<Drawing> drawing = ActiveDrawing();
         const Ref<LinearStyles> named = drawing->LinearStyles();
         for (const Ref<LinearStyle>& style : *named)
             styles.AddItem(style->Name());
 
-        auto& widths = form.Ctl<ComboBox>(kWidth);
+        auto& widths = form.Pages().format.cboFormatWidth;
         widths.Clear();
         const PropertiesState& state = form.State();
         const auto addWidths = [&](const auto& table) {
@@ -208,7 +205,7 @@ void SetupFormatControls(frmProperties& form) noexcept
         else
             addWidths(state.ImperialLineWidths);
 
-        auto& lineTypes = form.Ctl<ImageCombo>(kLineType);
+        auto& lineTypes = form.Pages().format.icboFormatType;
         lineTypes.ComboItems().Clear();
         AddLineTypeItems(lineTypes);
         lineTypes.ComboItems().Add(lineTypes.ComboItems().Count() + 1, DefaultLineTypeKey,
@@ -317,7 +314,7 @@ void SetGraphicFormatSettings(frmProperties& form, const Ref<EngineObject>& obje
 
     section = QStringLiteral(":Style Name");
     if (!step([&] {
-            auto& styles = form.Ctl<ComboBox>(kStyle);
+            auto& styles = form.Pages().format.cboStyle;
             for (std::int16_t i = 0; i < styles.ListCount(); ++i) {
                 if (styles.List(i) == values.styleName) {
                     styles.SetListIndex(i);
@@ -329,26 +326,26 @@ void SetGraphicFormatSettings(frmProperties& form, const Ref<EngineObject>& obje
         return;
 
     section = QStringLiteral(":Color");
-    if (!step([&] { form.Ctl<ColourTool>(kColour).SetSelectedIndex(ColourIndex(values.colour)); }))
+    if (!step([&] { form.Pages().format.hvrColor.SetSelectedIndex(ColourIndex(values.colour)); }))
         return;
 
     section = QStringLiteral(":Width");
     if (!step([&] {
             state.InitialWidthIndex =
-                SelectWidthEntry(form, form.Ctl<ComboBox>(kWidth), style->Width());
+                SelectWidthEntry(form, form.Pages().format.cboFormatWidth, style->Width());
         }))
         return;
 
     section = QStringLiteral(":Pattern");
     if (!step([&] {
             state.InitialLineTypeIndex = static_cast<std::int16_t>(
-                SelectLineTypeEntry(form.Ctl<ImageCombo>(kLineType), PatternName(style)));
+                SelectLineTypeEntry(form.Pages().format.icboFormatType, PatternName(style)));
         }))
         return;
     step([&] {
         // Without a style there is nothing the fields could change.
         if (!style || values.styleName == kAsDrawn ||
-            state.InitialLineTypeIndex == form.Ctl<ImageCombo>(kLineType).ComboItems().Count())
+            state.InitialLineTypeIndex == form.Pages().format.icboFormatType.ComboItems().Count())
             form.DisableFormatFields();
         else if (style->Modifiable())
             form.EnableFormatFields();
@@ -361,15 +358,15 @@ void SetFormatCtrlsFromLinearStyle(frmProperties& form, const Ref<LinearStyle>& 
 {
     const QString procedure = QStringLiteral("SetFormatCtrlsFromLinearStyle");
     FormStep(procedure,
-             [&] { form.Ctl<ColourTool>(kColour).SetSelectedIndex(ColourIndex(style->Color())); });
+             [&] { form.Pages().format.hvrColor.SetSelectedIndex(ColourIndex(style->Color())); });
     FormStep(procedure,
-             [&] { SelectWidthEntry(form, form.Ctl<ComboBox>(kWidth), style->Width()); });
+             [&] { SelectWidthEntry(form, form.Pages().format.cboFormatWidth, style->Width()); });
     std::int32_t lineType = 0;
     FormStep(procedure, [&] {
-        lineType = SelectLineTypeEntry(form.Ctl<ImageCombo>(kLineType), PatternName(style));
+        lineType = SelectLineTypeEntry(form.Pages().format.icboFormatType, PatternName(style));
     });
     FormStep(procedure, [&] {
-        const bool isDefault = lineType == form.Ctl<ImageCombo>(kLineType).ComboItems().Count();
+        const bool isDefault = lineType == form.Pages().format.icboFormatType.ComboItems().Count();
         if (style->Name() == kAsDrawn || isDefault)
             form.DisableFormatFields();
         else
@@ -381,7 +378,7 @@ void RefreshFormatFromStyle(frmProperties& form) noexcept
 {
     const QString procedure = QStringLiteral("RefreshFormatFromStyle");
     QString name;
-    FormStep(procedure, [&] { name = form.Ctl<ComboBox>(kStyle).Text(); });
+    FormStep(procedure, [&] { name = form.Pages().format.cboStyle.Text(); });
     Ref<LinearStyle> style;
     FormStep(procedure, [&] { style = FindStyle(name); });
     if (style)
@@ -392,13 +389,13 @@ void ApplyFormatSettings(frmProperties& form) noexcept
 {
     ReportErrors(QStringLiteral("ApplyFormatSettings"), [&] {
         TabValues values;
-        values.styleName = form.Ctl<ComboBox>(kStyle).Text();
-        values.colour = form.Ctl<ColourTool>(kColour).SelectedColor();
+        values.styleName = form.Pages().format.cboStyle.Text();
+        values.colour = form.Pages().format.hvrColor.SelectedColor();
         if (values.colour == -1)
             values.colour = kNoColour;
-        values.width =
-            ActiveDrawing()->ParseUnitValue(UnitKindDistance, form.Ctl<ComboBox>(kWidth).Text());
-        const ComboItem* lineType = form.Ctl<ImageCombo>(kLineType).SelectedItem();
+        values.width = ActiveDrawing()->ParseUnitValue(UnitKindDistance,
+                                                       form.Pages().format.cboFormatWidth.Text());
+        const ComboItem* lineType = form.Pages().format.icboFormatType.SelectedItem();
         values.lineTypeKey = lineType ? lineType->Key() : QString();
 
         const auto object = CastInterface<DrawingObject>(form.State().EditObject);

@@ -55,24 +55,21 @@ constexpr double kTextBoxTabHeight = 5235;
 constexpr double kTextBoxTabWidth = 6915;
 
 // Borders as wide as an entry of the width list, within what a double keeps of a parsed text.
-const QString kBorderTabKey = QStringLiteral("Border");
 constexpr std::int32_t kFormatTabIndex = 2;
-
-const QString kInfoAnnotation = QStringLiteral("picInfoAnnotation");
 
 Ref<DrawingObject> EditedPrimitive(const frmProperties& form)
 {
     return QueryInterface<DrawingObject>(const_cast<frmProperties&>(form).State().EditObject);
 }
 
-QString TypeCaption(std::int32_t type)
+QString TypeCaption(const PropertiesPages& pages, std::int32_t type)
 {
     const QString annotation = LoadResString(res::AnnotationTypeCaption) + QLatin1Char(' ');
     if (type == ObjectTypeArrow)
         return annotation + QStringLiteral("(Arrow)");
     if (type == ObjectTypeSymbol)
         return annotation + QStringLiteral("(Symbol)");
-    if (const PrimitiveKind* kind = PrimitiveKindOf(type))
+    if (const auto kind = PrimitiveKindOf(pages, type))
         return annotation + LoadResString(kind->captionId);
     return annotation + LoadResString(res::TextBoxTypeCaption);
 }
@@ -82,20 +79,20 @@ QString Formatted(std::int32_t unitKind, double value)
     return Shared().OstraApplication->ActiveDrawing()->FormatUnit(unitKind, value);
 }
 
-QStringList GeometryFocusOrder(const PrimitiveKind& kind)
+std::vector<Control*> GeometryFocusOrder(const frmProperties& form, const PrimitiveKind& kind)
 {
-    QStringList order{QStringLiteral("cboCategory")};
+    std::vector<Control*> order{&form.Pages().infoAnnotation.cboCategory};
     for (const GeometryValue& value : kind.values) {
-        order << QString::fromLatin1(value.xField);
+        order.push_back(value.xField);
         if (value.yField)
-            order << QString::fromLatin1(value.yField);
+            order.push_back(value.yField);
     }
     return order;
 }
 
 void ShowGeometryFrame(frmProperties& form, const PrimitiveKind& kind)
 {
-    auto& frame = form.Ctl<PictureBox>(QString::fromLatin1(kind.frame));
+    PictureBox& frame = *kind.frame;
     frame.SetLeft(kGeometryFrameLeft);
     frame.SetTop(kGeometryFrameTop);
     frame.SetVisible(true);
@@ -108,21 +105,19 @@ void FillGeometry(frmProperties& form, const DrawingObject& object, const Primit
         double x = 0;
         double y = 0;
         value.read(object, x, y);
-        form.Ctl<TextBox>(QString::fromLatin1(value.xField)).SetText(Formatted(value.unitKind, x));
+        value.xField->SetText(Formatted(value.unitKind, x));
         if (value.yField)
-            form.Ctl<TextBox>(QString::fromLatin1(value.yField))
-                .SetText(Formatted(value.unitKind, y));
+            value.yField->SetText(Formatted(value.unitKind, y));
     }
 }
 
 // Lock values 0, 2 and 1 stand at list positions 0, 1 and 2; the size field is typed into
 // only when the lock is not Auto.
-void ShowLock(frmProperties& form, std::int32_t lock, const QString& list, const QString& size)
+void ShowLock(std::int32_t lock, ComboBox& combo, TextBox& size)
 {
-    auto& combo = form.Ctl<ComboBox>(list);
     if (lock == text_box_value::LockAuto) {
         combo.SetListIndex(0);
-        SetFieldEnabled(form.Ctl<TextBox>(size), false);
+        SetFieldEnabled(size, false);
     } else if (lock == text_box_value::LockAtLeast) {
         combo.SetListIndex(1);
     } else if (lock == text_box_value::LockExactly) {
@@ -157,80 +152,68 @@ std::int16_t FontStyleIndex(bool bold, bool italic)
 
 void SetupTextBox(frmProperties& form, DrawingObject& box)
 {
-    auto& tabs = form.Ctl<TabStrip>(QStringLiteral("tabMain"));
+    const InfoTextPage& text = form.Pages().infoText;
+    const TextFontBorderFillPage& font = form.Pages().textFontBorderFill;
+    auto& tabs = form.Pages().dialog.tabMain;
     tabs.Tabs().Remove(kFormatTabIndex);
-    tabs.Tabs().Add(kFormatTabIndex, kBorderTabKey, LoadResString(res::FontBorderFillTabCaption));
+    form.AddTab(kFormatTabIndex, PropertiesTabKey::Border);
     tabs.SetHeight(kTextBoxTabHeight);
     tabs.SetWidth(kTextBoxTabWidth);
 
-    form.Ctl<Label>(QStringLiteral("lblInfoTextType")).SetCaption(TypeCaption(box.Type()));
+    text.lblInfoTextType.SetCaption(TypeCaption(form.Pages(), box.Type()));
     PopulateTextBoxCombos(form);
-    PopulateCategories(form, form.Ctl<ComboBox>(QStringLiteral("cboTextCategory")),
+    PopulateCategories(form, text.cboTextCategory,
                        GetAnnotationCategory(form, form.State().EditObject));
 
     double x = 0, y = 0, z = 0;
     box.GetOrigin(x, y, z);
-    form.Ctl<TextBox>(QStringLiteral("txtTextOriginX")).SetText(Formatted(UnitKindDistance, x));
-    form.Ctl<TextBox>(QStringLiteral("txtTextOriginY")).SetText(Formatted(UnitKindDistance, y));
-    form.Ctl<TextBox>(QStringLiteral("txtTextAngle"))
-        .SetText(Formatted(UnitKindAngle, box.RotationAngle()));
-    form.Ctl<TextBox>(QStringLiteral("txtTextW")).SetText(Formatted(UnitKindDistance, box.Width()));
-    ShowLock(form, box.WidthLock(), QStringLiteral("cboWidthLock"), QStringLiteral("txtTextW"));
-    form.Ctl<TextBox>(QStringLiteral("txtTextH"))
-        .SetText(Formatted(UnitKindDistance, box.Height()));
-    ShowLock(form, box.HeightLock(), QStringLiteral("cboHeightLock"), QStringLiteral("txtTextH"));
+    text.txtTextOriginX.SetText(Formatted(UnitKindDistance, x));
+    text.txtTextOriginY.SetText(Formatted(UnitKindDistance, y));
+    text.txtTextAngle.SetText(Formatted(UnitKindAngle, box.RotationAngle()));
+    text.txtTextW.SetText(Formatted(UnitKindDistance, box.Width()));
+    ShowLock(box.WidthLock(), text.cboWidthLock, text.txtTextW);
+    text.txtTextH.SetText(Formatted(UnitKindDistance, box.Height()));
+    ShowLock(box.HeightLock(), text.cboHeightLock, text.txtTextH);
 
-    form.Ctl<ComboBox>(QStringLiteral("cboTextOrient")).SetListIndex(box.FlowOrientation());
+    text.cboTextOrient.SetListIndex(box.FlowOrientation());
     const std::int32_t units = box.Units();
     if (units == text_box_value::UnitsPaper)
-        form.Ctl<ComboBox>(QStringLiteral("cboTextUnits")).SetListIndex(0);
+        text.cboTextUnits.SetListIndex(0);
     else if (units == text_box_value::UnitsWorld)
-        form.Ctl<ComboBox>(QStringLiteral("cboTextUnits")).SetListIndex(1);
-    form.Ctl<ComboBox>(QStringLiteral("cboTextFlow")).SetListIndex(box.FlowDirection());
+        text.cboTextUnits.SetListIndex(1);
+    text.cboTextFlow.SetListIndex(box.FlowDirection());
 
-    form.Ctl<TextBox>(QStringLiteral("txtMarginTop"))
-        .SetText(Formatted(UnitKindDistance, box.TopMargin()));
-    form.Ctl<TextBox>(QStringLiteral("txtMarginBottom"))
-        .SetText(Formatted(UnitKindDistance, box.BottomMargin()));
-    form.Ctl<TextBox>(QStringLiteral("txtMarginLeft"))
-        .SetText(Formatted(UnitKindDistance, box.LeftMargin()));
-    form.Ctl<TextBox>(QStringLiteral("txtMarginRight"))
-        .SetText(Formatted(UnitKindDistance, box.RightMargin()));
+    text.txtMarginTop.SetText(Formatted(UnitKindDistance, box.TopMargin()));
+    text.txtMarginBottom.SetText(Formatted(UnitKindDistance, box.BottomMargin()));
+    text.txtMarginLeft.SetText(Formatted(UnitKindDistance, box.LeftMargin()));
+    text.txtMarginRight.SetText(Formatted(UnitKindDistance, box.RightMargin()));
 
-    form.Ctl<ComboBox>(QStringLiteral("cboTextJustH")).SetListIndex(box.HorizontalJustification());
-    form.Ctl<ComboBox>(QStringLiteral("cboTextJustV")).SetListIndex(box.VerticalJustification());
-    form.Ctl<ComboBox>(QStringLiteral("cboTextAlignH"))
-        .SetListIndex(box.Edit()->ParagraphAlignment());
-    form.Ctl<ComboBox>(QStringLiteral("cboTextAlignV")).SetListIndex(box.TextBoxAlignment());
+    text.cboTextJustH.SetListIndex(box.HorizontalJustification());
+    text.cboTextJustV.SetListIndex(box.VerticalJustification());
+    text.cboTextAlignH.SetListIndex(box.Edit()->ParagraphAlignment());
+    text.cboTextAlignV.SetListIndex(box.TextBoxAlignment());
 
-    SelectBorderStyle(form.Ctl<ImageCombo>(QStringLiteral("icboTextBorderStyle")),
-                      box.BorderLineStyle());
-    auto& borderColour = form.Ctl<ColourTool>(QStringLiteral("hvrTextBorderColor"));
+    SelectBorderStyle(font.icboTextBorderStyle, box.BorderLineStyle());
+    auto& borderColour = font.hvrTextBorderColor;
     borderColour.SetSelectedIndex(ColourIndex(box.BorderLineColor()));
-    SelectWidthEntry(form, form.Ctl<ComboBox>(QStringLiteral("cboBorderWidth")),
-                     box.BorderLineWidth());
+    SelectWidthEntry(form, font.cboBorderWidth, box.BorderLineWidth());
 
-    form.Ctl<CheckBox>(QStringLiteral("chkTextShowBorder")).SetValue(box.Border() ? 1 : 0);
+    font.chkTextShowBorder.SetValue(box.Border() ? 1 : 0);
     FollowBorderCheck(form);
 
-    form.Ctl<CheckBox>(QStringLiteral("chkTextBorderShadow")).SetValue(box.Shadow() ? 1 : 0);
-    form.Ctl<TextBox>(QStringLiteral("txtTextShadowOffset"))
-        .SetText(Formatted(UnitKindDistance, box.ShadowOffset()));
+    font.chkTextBorderShadow.SetValue(box.Shadow() ? 1 : 0);
+    font.txtTextShadowOffset.SetText(Formatted(UnitKindDistance, box.ShadowOffset()));
     FollowShadowCheck(form);
 
-    form.Ctl<ColourTool>(QStringLiteral("hvrTextFillColor"))
-        .SetSelectedIndex(ColourIndex(box.Fill() ? box.FillColor() : NoColour));
+    font.hvrTextFillColor.SetSelectedIndex(ColourIndex(box.Fill() ? box.FillColor() : NoColour));
 
     const Ref<TextEdit> edit = box.Edit();
     edit->SetSelect(0, 1, text_select_unit::WholeText);
-    form.Ctl<TextBox>(QStringLiteral("txtTextFontSize"))
-        .SetText(Formatted(UnitKindDistance, edit->TextSize()));
-    form.Ctl<CheckBox>(QStringLiteral("chkTextFontUnderline")).SetValue(edit->Underline() ? 1 : 0);
-    form.Ctl<ComboBox>(QStringLiteral("cboTextFontStyle"))
-        .SetListIndex(FontStyleIndex(edit->Bold(), edit->Italic()));
-    form.Ctl<ComboBox>(QStringLiteral("cboTextFontName")).SetText(edit->Font());
-    form.Ctl<ColourTool>(QStringLiteral("hvrTextFontColor"))
-        .SetSelectedIndex(ColourIndex(box.Edit()->Color()));
+    font.txtTextFontSize.SetText(Formatted(UnitKindDistance, edit->TextSize()));
+    font.chkTextFontUnderline.SetValue(edit->Underline() ? 1 : 0);
+    font.cboTextFontStyle.SetListIndex(FontStyleIndex(edit->Bold(), edit->Italic()));
+    font.cboTextFontName.SetText(edit->Font());
+    font.hvrTextFontColor.SetSelectedIndex(ColourIndex(box.Edit()->Color()));
 }
 
 } // namespace
@@ -239,30 +222,34 @@ void DisplayProperOstraInfoFrame(frmProperties& form) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("DisplayProperOstraInfoFrame"), [&] {
         const std::int32_t type = EditedPrimitive(form)->Type();
+        const PropertiesPages& pages = form.Pages();
         if (type == ObjectTypeArrow || type == ObjectTypeSymbol) {
-            form.ShowFrame(kInfoAnnotation);
-            form.SetFocusOrder({QStringLiteral("cboCategory")});
-        } else if (const PrimitiveKind* kind = PrimitiveKindOf(type)) {
-            form.ShowFrame(kInfoAnnotation);
+            form.ShowFrame(pages.infoAnnotation.picInfoAnnotation);
+            form.SetFocusOrder({&pages.infoAnnotation.cboCategory});
+        } else if (const auto kind = PrimitiveKindOf(pages, type)) {
+            form.ShowFrame(pages.infoAnnotation.picInfoAnnotation);
             ShowGeometryFrame(form, *kind);
             if (type == ObjectTypeEllipticalArc) {
                 form.SetHeight(kEllipticalArcFormHeight);
-                form.Ctl<TabStrip>(QStringLiteral("tabMain")).SetHeight(kEllipticalArcTabHeight);
-                form.Ctl<PictureBox>(kInfoAnnotation).SetHeight(kEllipticalArcPageHeight);
+                form.Pages().dialog.tabMain.SetHeight(kEllipticalArcTabHeight);
+                form.Pages().infoAnnotation.picInfoAnnotation.SetHeight(kEllipticalArcPageHeight);
             }
-            form.SetFocusOrder(GeometryFocusOrder(*kind));
+            form.SetFocusOrder(GeometryFocusOrder(form, *kind));
         } else if (type == ObjectTypeTextBox) {
             form.SetHeight(kTextBoxFormHeight);
             form.SetWidth(kTextBoxFormWidth);
-            form.Ctl<CommandButton>(QStringLiteral("cmdOK")).SetLeft(kTextBoxOkLeft);
-            form.Ctl<CommandButton>(QStringLiteral("cmdCancel")).SetLeft(kTextBoxCancelLeft);
-            form.Ctl<CommandButton>(QStringLiteral("cmdHelp")).SetLeft(kTextBoxHelpLeft);
-            form.ShowFrame(QStringLiteral("picInfoText"));
-            form.SetFocusOrder(
-                {"cboTextCategory", "txtTextOriginX", "txtTextOriginY", "cboWidthLock", "txtTextW",
-                 "cboHeightLock", "txtTextH", "txtTextAngle", "cboTextOrient", "cboTextUnits",
-                 "cboTextFlow", "cboTextJustH", "cboTextJustV", "cboTextAlignH", "cboTextAlignV",
-                 "txtMarginTop", "txtMarginBottom", "txtMarginLeft", "txtMarginRight"});
+            form.Pages().buttons.cmdOK.SetLeft(kTextBoxOkLeft);
+            form.Pages().buttons.cmdCancel.SetLeft(kTextBoxCancelLeft);
+            form.Pages().buttons.cmdHelp.SetLeft(kTextBoxHelpLeft);
+            const InfoTextPage& text = pages.infoText;
+            form.ShowFrame(text.picInfoText);
+            form.SetFocusOrder({&text.cboTextCategory, &text.txtTextOriginX, &text.txtTextOriginY,
+                                &text.cboWidthLock, &text.txtTextW, &text.cboHeightLock,
+                                &text.txtTextH, &text.txtTextAngle, &text.cboTextOrient,
+                                &text.cboTextUnits, &text.cboTextFlow, &text.cboTextJustH,
+                                &text.cboTextJustV, &text.cboTextAlignH, &text.cboTextAlignV,
+                                &text.txtMarginTop, &text.txtMarginBottom, &text.txtMarginLeft,
+                                &text.txtMarginRight});
         }
     });
 }
@@ -276,11 +263,11 @@ void SetupOstraObjectDialog(frmProperties& form) noexcept
             SetupTextBox(form, *object);
             return;
         }
-        const PrimitiveKind* kind = PrimitiveKindOf(type);
+        const auto kind = PrimitiveKindOf(form.Pages(), type);
         if (!kind && type != ObjectTypeArrow && type != ObjectTypeSymbol)
             return;
-        form.Ctl<Label>(QStringLiteral("lblType")).SetCaption(TypeCaption(type));
-        PopulateCategories(form, form.Ctl<ComboBox>(QStringLiteral("cboCategory")),
+        form.Pages().infoAnnotation.lblType.SetCaption(TypeCaption(form.Pages(), type));
+        PopulateCategories(form, form.Pages().infoAnnotation.cboCategory,
                            GetAnnotationCategory(form, form.State().EditObject));
         if (kind)
             FillGeometry(form, *object, *kind);

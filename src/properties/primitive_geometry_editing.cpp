@@ -20,42 +20,29 @@ namespace {
 
 class FieldReader {
 public:
-    explicit FieldReader(frmProperties& form)
-        : form_(form), drawing_(Shared().OstraApplication->ActiveDrawing())
-    {}
+    FieldReader() : drawing_(Shared().OstraApplication->ActiveDrawing()) {}
 
-    double Value(const QString& field, std::int32_t unitKind) const
+    double Value(const TextBox& field, std::int32_t unitKind) const
     {
-        return drawing_->ParseUnitValue(unitKind, form_.Ctl<TextBox>(field).Text());
+        return drawing_->ParseUnitValue(unitKind, field.Text());
     }
-    double Distance(const char* field) const
-    {
-        return Value(QString::fromLatin1(field), UnitKindDistance);
-    }
-    double Angle(const char* field) const
-    {
-        return Value(QString::fromLatin1(field), UnitKindAngle);
-    }
-    std::int16_t Position(const char* list) const
-    {
-        return form_.Ctl<ComboBox>(QString::fromLatin1(list)).ListIndex();
-    }
+    double Distance(const TextBox& field) const { return Value(field, UnitKindDistance); }
+    double Angle(const TextBox& field) const { return Value(field, UnitKindAngle); }
+    static std::int16_t Position(const ComboBox& list) { return list.ListIndex(); }
 
 private:
-    frmProperties& form_;
     Ref<Drawing> drawing_;
 };
 
 void WriteGeometry(frmProperties& form, DrawingObject& object, const PrimitiveKind& kind)
 {
-    const FieldReader fields(form);
+    const FieldReader fields;
     PropertiesState& state = form.State();
     for (const GeometryValue& value : kind.values) {
         if (value.mark && !(state.*value.mark))
             continue;
-        const double x = fields.Value(QString::fromLatin1(value.xField), value.unitKind);
-        const double y =
-            value.yField ? fields.Value(QString::fromLatin1(value.yField), value.unitKind) : 0;
+        const double x = fields.Value(*value.xField, value.unitKind);
+        const double y = value.yField ? fields.Value(*value.yField, value.unitKind) : 0;
         value.write(object, x, y);
         if (value.mark)
             state.*value.mark = false;
@@ -75,43 +62,43 @@ void WriteLock(DrawingObject& box, std::int16_t position,
 
 void WriteTextBox(frmProperties& form, DrawingObject& box)
 {
-    const FieldReader fields(form);
-    SetAnnotationCategory(form, form.State().EditObject,
-                          form.Ctl<ComboBox>(QStringLiteral("cboTextCategory")).Text());
-    box.SetOrigin(fields.Distance("txtTextOriginX"), fields.Distance("txtTextOriginY"), 0);
-    box.SetRotationAngle(fields.Angle("txtTextAngle"));
+    const FieldReader fields;
+    const InfoTextPage& text = form.Pages().infoText;
+    SetAnnotationCategory(form, form.State().EditObject, text.cboTextCategory.Text());
+    box.SetOrigin(fields.Distance(text.txtTextOriginX), fields.Distance(text.txtTextOriginY), 0);
+    box.SetRotationAngle(fields.Angle(text.txtTextAngle));
 
     // The size is written under a fixed lock, so the engine takes it as given; the chosen lock
     // follows.
-    const double width = fields.Distance("txtTextW");
+    const double width = fields.Distance(text.txtTextW);
     box.SetWidthLock(text_box_value::LockExactly);
     box.SetWidth(width);
-    WriteLock(box, fields.Position("cboWidthLock"), &DrawingObject::SetWidthLock);
-    const double height = fields.Distance("txtTextH");
+    WriteLock(box, fields.Position(text.cboWidthLock), &DrawingObject::SetWidthLock);
+    const double height = fields.Distance(text.txtTextH);
     box.SetHeightLock(text_box_value::LockExactly);
     box.SetHeight(height);
-    WriteLock(box, fields.Position("cboHeightLock"), &DrawingObject::SetHeightLock);
+    WriteLock(box, fields.Position(text.cboHeightLock), &DrawingObject::SetHeightLock);
 
-    box.SetFlowOrientation(fields.Position("cboTextOrient"));
-    box.SetFlowDirection(fields.Position("cboTextFlow"));
-    const std::int16_t units = fields.Position("cboTextUnits");
+    box.SetFlowOrientation(fields.Position(text.cboTextOrient));
+    box.SetFlowDirection(fields.Position(text.cboTextFlow));
+    const std::int16_t units = fields.Position(text.cboTextUnits);
     if (units == 0)
         box.SetUnits(text_box_value::UnitsPaper);
     else if (units == 1)
         box.SetUnits(text_box_value::UnitsWorld);
 
-    box.SetTopMargin(fields.Distance("txtMarginTop"));
-    box.SetBottomMargin(fields.Distance("txtMarginBottom"));
-    box.SetLeftMargin(fields.Distance("txtMarginLeft"));
-    box.SetRightMargin(fields.Distance("txtMarginRight"));
+    box.SetTopMargin(fields.Distance(text.txtMarginTop));
+    box.SetBottomMargin(fields.Distance(text.txtMarginBottom));
+    box.SetLeftMargin(fields.Distance(text.txtMarginLeft));
+    box.SetRightMargin(fields.Distance(text.txtMarginRight));
 
-    box.SetHorizontalJustification(fields.Position("cboTextJustH"));
-    box.SetVerticalJustification(fields.Position("cboTextJustV"));
-    box.SetTextBoxAlignment(fields.Position("cboTextAlignV"));
+    box.SetHorizontalJustification(fields.Position(text.cboTextJustH));
+    box.SetVerticalJustification(fields.Position(text.cboTextJustV));
+    box.SetTextBoxAlignment(fields.Position(text.cboTextAlignV));
 
     const Ref<TextEdit> edit = box.Edit();
     edit->SetSelect(0, 1, text_select_unit::WholeText);
-    edit->SetParagraphAlignment(fields.Position("cboTextAlignH"));
+    edit->SetParagraphAlignment(fields.Position(text.cboTextAlignH));
 }
 
 } // namespace
@@ -127,13 +114,12 @@ void ApplyOstraInfoSettings(frmProperties& form) noexcept
             WriteTextBox(form, *object);
             return;
         }
-        const PrimitiveKind* kind = PrimitiveKindOf(type);
+        const auto kind = PrimitiveKindOf(form.Pages(), type);
         // An arrow shows the category of the proxy it is labelled through, and writes an edited
         // one back there.
         if (!kind && type != ObjectTypeSymbol && type != ObjectTypeArrow)
             return;
-        SetAnnotationCategory(form, edited,
-                              form.Ctl<ComboBox>(QStringLiteral("cboCategory")).Text());
+        SetAnnotationCategory(form, edited, form.Pages().infoAnnotation.cboCategory.Text());
         if (kind)
             WriteGeometry(form, *object, *kind);
     });

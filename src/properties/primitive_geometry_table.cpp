@@ -3,11 +3,12 @@
 
 #include "properties/primitive_geometry_table.h"
 
+#include "properties/properties_pages.h"
 #include "resources/string_ids.h"
 #include <CT380DUDeveviduze/host/drawing_object.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 
-#include <algorithm>
+#include <utility>
 
 namespace ct380 {
 namespace {
@@ -61,89 +62,96 @@ template <void (DrawingObject::*Set)(double)> void WriteNumber(DrawingObject& o,
     (o.*Set)(x);
 }
 
-const std::vector<PrimitiveKind>& Kinds()
+std::vector<PrimitiveKind> Kinds(const PropertiesPages& p)
 {
-    static const std::vector<PrimitiveKind> kinds{
+    return {
         {ObjectTypePoint,
          res::PointTypeCaption,
-         "picPoint",
-         {{"txtPointX", "txtPointY", D, &ReadPoint, &WritePoint, nullptr}}},
+         &p.point.picPoint,
+         {{&p.point.txtPointX, &p.point.txtPointY, D, &ReadPoint, &WritePoint, nullptr}}},
         {ObjectTypeLine,
          res::LineTypeCaption,
-         "picLine",
-         {{"txtLineSPX", "txtLineSPY", D, &ReadStart, &WriteStart, &State::StartPointChanged},
-          {"txtLineEPX", "txtLineEPY", D, &ReadEnd, &WriteEnd, &State::EndPointChanged},
-          {"txtLineAngle", nullptr, A, &ReadNumber<&DrawingObject::Angle>,
+         &p.line.picLine,
+         {{&p.line.txtLineSPX, &p.line.txtLineSPY, D, &ReadStart, &WriteStart,
+           &State::StartPointChanged},
+          {&p.line.txtLineEPX, &p.line.txtLineEPY, D, &ReadEnd, &WriteEnd, &State::EndPointChanged},
+          {&p.line.txtLineAngle, nullptr, A, &ReadNumber<&DrawingObject::Angle>,
            &WriteNumber<&DrawingObject::SetAngle>, &State::AngleChanged},
-          {"txtLineLength", nullptr, D, &ReadNumber<&DrawingObject::Length>,
+          {&p.line.txtLineLength, nullptr, D, &ReadNumber<&DrawingObject::Length>,
            &WriteNumber<&DrawingObject::SetLength>, &State::LengthChanged}}},
         {ObjectTypeCircle,
          res::CircleTypeCaption,
-         "picCircle",
-         {{"txtCircleCX", "txtCircleCY", D, &ReadCenter, &WriteCenter, &State::CenterPointChanged},
-          {"txtCircleR", nullptr, D, &ReadNumber<&DrawingObject::Radius>,
+         &p.circle.picCircle,
+         {{&p.circle.txtCircleCX, &p.circle.txtCircleCY, D, &ReadCenter, &WriteCenter,
+           &State::CenterPointChanged},
+          {&p.circle.txtCircleR, nullptr, D, &ReadNumber<&DrawingObject::Radius>,
            &WriteNumber<&DrawingObject::SetRadius>, &State::RadiusChanged}}},
         {ObjectTypeArc,
          res::ArcTypeCaption,
-         "picArc",
-         {{"txtArcSPX", "txtArcSPY", D, &ReadStart, &WriteStart, &State::StartPointChanged},
-          {"txtArcCPX", "txtArcCPY", D, &ReadCenter, &WriteCenter, &State::CenterPointChanged},
-          {"txtArcEPX", "txtArcEPY", D, &ReadEnd, &WriteEnd, &State::EndPointChanged},
-          {"txtArcStartAngle", nullptr, A, &ReadNumber<&DrawingObject::StartAngle>,
+         &p.arc.picArc,
+         {{&p.arc.txtArcSPX, &p.arc.txtArcSPY, D, &ReadStart, &WriteStart,
+           &State::StartPointChanged},
+          {&p.arc.txtArcCPX, &p.arc.txtArcCPY, D, &ReadCenter, &WriteCenter,
+           &State::CenterPointChanged},
+          {&p.arc.txtArcEPX, &p.arc.txtArcEPY, D, &ReadEnd, &WriteEnd, &State::EndPointChanged},
+          {&p.arc.txtArcStartAngle, nullptr, A, &ReadNumber<&DrawingObject::StartAngle>,
            &WriteNumber<&DrawingObject::SetStartAngle>, &State::StartAngleChanged},
-          {"txtArcSweepAngle", nullptr, A, &ReadNumber<&DrawingObject::SweepAngle>,
+          {&p.arc.txtArcSweepAngle, nullptr, A, &ReadNumber<&DrawingObject::SweepAngle>,
            &WriteNumber<&DrawingObject::SetSweepAngle>, &State::SweepAngleChanged}}},
         {ObjectTypeEllipse,
          res::EllipseTypeCaption,
-         "picEllipse",
-         {{"txtEllipseCX", "txtEllipseCY", D, &ReadCenter, &WriteCenter,
+         &p.ellipse.picEllipse,
+         {{&p.ellipse.txtEllipseCX, &p.ellipse.txtEllipseCY, D, &ReadCenter, &WriteCenter,
            &State::CenterPointChanged},
-          {"txtEllipsePAxis", nullptr, D, &ReadNumber<&DrawingObject::MajorRadius>,
+          {&p.ellipse.txtEllipsePAxis, nullptr, D, &ReadNumber<&DrawingObject::MajorRadius>,
            &WriteNumber<&DrawingObject::SetMajorRadius>, &State::PrimaryAxisChanged},
-          {"txtEllipseSAxis", nullptr, D, &ReadNumber<&DrawingObject::MinorRadius>,
+          {&p.ellipse.txtEllipseSAxis, nullptr, D, &ReadNumber<&DrawingObject::MinorRadius>,
            &WriteNumber<&DrawingObject::SetMinorRadius>, &State::SecondaryAxisChanged},
-          {"txtEllipseRA", nullptr, A, &ReadNumber<&DrawingObject::RotationAngle>,
+          {&p.ellipse.txtEllipseRA, nullptr, A, &ReadNumber<&DrawingObject::RotationAngle>,
            &WriteNumber<&DrawingObject::SetRotationAngle>, &State::AngleChanged}}},
         {ObjectTypeEllipticalArc,
          res::EllipticalArcTypeCaption,
-         "picEllipticalArc",
-         {{"txtEArcSPX", "txtEArcSPY", D, &ReadStart, &WriteStart, &State::StartPointChanged},
-          {"txtEArcCPX", "txtEArcCPY", D, &ReadCenter, &WriteCenter, &State::CenterPointChanged},
-          {"txtEArcEPX", "txtEArcEPY", D, &ReadEnd, &WriteEnd, &State::EndPointChanged},
-          {"txtEArcPAxis", nullptr, D, &ReadNumber<&DrawingObject::MajorRadius>,
+         &p.ellipticalArc.picEllipticalArc,
+         {{&p.ellipticalArc.txtEArcSPX, &p.ellipticalArc.txtEArcSPY, D, &ReadStart, &WriteStart,
+           &State::StartPointChanged},
+          {&p.ellipticalArc.txtEArcCPX, &p.ellipticalArc.txtEArcCPY, D, &ReadCenter, &WriteCenter,
+           &State::CenterPointChanged},
+          {&p.ellipticalArc.txtEArcEPX, &p.ellipticalArc.txtEArcEPY, D, &ReadEnd, &WriteEnd,
+           &State::EndPointChanged},
+          {&p.ellipticalArc.txtEArcPAxis, nullptr, D, &ReadNumber<&DrawingObject::MajorRadius>,
            &WriteNumber<&DrawingObject::SetMajorRadius>, &State::PrimaryAxisChanged},
-          {"txtEArcSAxis", nullptr, D, &ReadNumber<&DrawingObject::MinorRadius>,
+          {&p.ellipticalArc.txtEArcSAxis, nullptr, D, &ReadNumber<&DrawingObject::MinorRadius>,
            &WriteNumber<&DrawingObject::SetMinorRadius>, &State::SecondaryAxisChanged},
-          {"txtEArcRA", nullptr, A, &ReadNumber<&DrawingObject::RotationAngle>,
+          {&p.ellipticalArc.txtEArcRA, nullptr, A, &ReadNumber<&DrawingObject::RotationAngle>,
            &WriteNumber<&DrawingObject::SetRotationAngle>, &State::AngleChanged},
-          {"txtEArcStartAngle", nullptr, A, &ReadNumber<&DrawingObject::StartAngle>,
+          {&p.ellipticalArc.txtEArcStartAngle, nullptr, A, &ReadNumber<&DrawingObject::StartAngle>,
            &WriteNumber<&DrawingObject::SetStartAngle>, &State::StartAngleChanged},
-          {"txtEArcSweepAngle", nullptr, A, &ReadNumber<&DrawingObject::SweepAngle>,
+          {&p.ellipticalArc.txtEArcSweepAngle, nullptr, A, &ReadNumber<&DrawingObject::SweepAngle>,
            &WriteNumber<&DrawingObject::SetSweepAngle>, &State::SweepAngleChanged}}},
         {ObjectTypeRectangle,
          res::RectangleTypeCaption,
-         "picRectangle",
-         {{"txtRectCX", "txtRectCY", D, &ReadCenter, &WriteCenter, &State::CenterPointChanged},
+         &p.rectangle.picRectangle,
+         {{&p.rectangle.txtRectCX, &p.rectangle.txtRectCY, D, &ReadCenter, &WriteCenter,
+           &State::CenterPointChanged},
           // Height and width are written whatever was edited.
-          {"txtRectH", nullptr, D, &ReadNumber<&DrawingObject::Height>,
+          {&p.rectangle.txtRectH, nullptr, D, &ReadNumber<&DrawingObject::Height>,
            &WriteNumber<&DrawingObject::SetHeight>, nullptr},
-          {"txtRectW", nullptr, D, &ReadNumber<&DrawingObject::Width>,
+          {&p.rectangle.txtRectW, nullptr, D, &ReadNumber<&DrawingObject::Width>,
            &WriteNumber<&DrawingObject::SetWidth>, nullptr},
-          {"txtRectAngle", nullptr, A, &ReadNumber<&DrawingObject::Angle>,
+          {&p.rectangle.txtRectAngle, nullptr, A, &ReadNumber<&DrawingObject::Angle>,
            &WriteNumber<&DrawingObject::SetAngle>, &State::AngleChanged}}},
     };
-    return kinds;
 }
 
 } // namespace
 
-const PrimitiveKind* PrimitiveKindOf(std::int32_t type)
+std::optional<PrimitiveKind> PrimitiveKindOf(const PropertiesPages& pages, std::int32_t type)
 {
-    const auto& kinds = Kinds();
-    const auto found = std::find_if(kinds.begin(), kinds.end(), [type](const PrimitiveKind& kind) {
-        return kind.type == type;
-    });
-    return found == kinds.end() ? nullptr : &*found;
+    for (PrimitiveKind& kind : Kinds(pages)) {
+        if (kind.type == type)
+            return std::move(kind);
+    }
+    return std::nullopt;
 }
 
 } // namespace ct380

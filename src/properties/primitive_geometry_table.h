@@ -6,18 +6,22 @@
 #include "properties/properties_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ct380 {
 
 class DrawingObject;
+class PictureBox;
+class TextBox;
+struct PropertiesPages;
 
 // One geometry value of a drawing primitive as the Information tab shows and writes it: a point
 // in two fields (x, y) or a number in one.
 struct GeometryValue {
-    const char* xField;
+    TextBox* xField;
     // Null for a value held in one field.
-    const char* yField;
+    TextBox* yField;
     std::int32_t unitKind;
     void (*read)(const DrawingObject& object, double& x, double& y);
     void (*write)(DrawingObject& object, double x, double y);
@@ -30,11 +34,12 @@ struct GeometryValue {
 struct PrimitiveKind {
     std::int32_t type;
     std::int32_t captionId;
-    const char* frame;
+    PictureBox* frame;
     std::vector<GeometryValue> values;
 };
 
-// The kind of that Type code, or null for the codes without a geometry page.
-const PrimitiveKind* PrimitiveKindOf(std::int32_t type);
+// The kind of that Type code with the controls of its page, or none for the codes without a
+// geometry page.
+std::optional<PrimitiveKind> PrimitiveKindOf(const PropertiesPages& pages, std::int32_t type);
 
 } // namespace ct380

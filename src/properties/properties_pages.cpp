@@ -9,22 +9,14 @@ PropertiesPages PropertiesPages::Build(Form& form)
 {
     // A braced list builds its members in order: each container before what it holds.
     return PropertiesPages{
-        DialogPage::Build(form),
-        InfoAnnotationPage::Build(form),
-        InfoPointPage::Build(form),
-        InfoLinePage::Build(form),
-        InfoCirclePage::Build(form),
-        InfoArcPage::Build(form),
-        InfoEllipsePage::Build(form),
-        InfoEllipticalArcPage::Build(form),
-        InfoRectanglePage::Build(form),
-        InfoTextPage::Build(form),
-        InfoCorvanePage::Build(form),
-        InfoDocPage::Build(form),
-        FormatPage::Build(form),
-        TextFontBorderFillPage::Build(form),
-        SheetSetupPage::Build(form),
-        WindowSizePage::Build(form),
+        DialogPage::Build(form),        InfoAnnotationPage::Build(form),
+        InfoPointPage::Build(form),     InfoLinePage::Build(form),
+        InfoCirclePage::Build(form),    InfoArcPage::Build(form),
+        InfoEllipsePage::Build(form),   InfoEllipticalArcPage::Build(form),
+        InfoRectanglePage::Build(form), InfoTextPage::Build(form),
+        InfoCorvanePage::Build(form),   InfoDocPage::Build(form),
+        FormatPage::Build(form),        TextFontBorderFillPage::Build(form),
+        SheetSetupPage::Build(form),    WindowSizePage::Build(form),
         ButtonsPage::Build(form),
     };
 }

@@ -16,21 +16,14 @@ namespace ct380 {
 class ComboBox;
 class TextBox;
 
-// What one properties dialog holds while it runs, under the names its procedures use.
-struct PropertiesState {
-    // The selected drawing object, or in document mode the active drawing.
-    Ref<EngineObject> EditObject;
-    // The field whose focus-loss check is still due.
-    TextBox* LastTextBox = nullptr;
-    ComboBox* LastComboBox = nullptr;
-
-    // Which areas OK has to write back.
+// Which areas OK has to write back, and which geometry values of a drawing primitive were
+// edited: one value, so a flag added here is cleared with the others (= {}).
+struct ChangedFlags {
     bool InfoChanged = false;
     bool SheetSizeChanged = false;
     bool FormatChanged = false;
     bool ParagraphChanged = false;
     bool CategoryChanged = false;
-    // Which geometry values of a drawing primitive were edited.
     bool StartPointChanged = false;
     bool CenterPointChanged = false;
     bool EndPointChanged = false;
@@ -41,6 +34,16 @@ struct PropertiesState {
     bool SweepAngleChanged = false;
     bool PrimaryAxisChanged = false;
     bool SecondaryAxisChanged = false;
+};
+
+// What one properties dialog holds while it runs, under the names its procedures use; the
+// change flags under their own names (state.FormatChanged).
+struct PropertiesState : ChangedFlags {
+    // The selected drawing object, or in document mode the active drawing.
+    Ref<EngineObject> EditObject;
+    // The field whose focus-loss check is still due.
+    TextBox* LastTextBox = nullptr;
+    ComboBox* LastComboBox = nullptr;
 
     // The represented object was found on a member of the selected object.
     bool FoundThroughMember = false;

@@ -36,9 +36,6 @@
 namespace ct380 {
 namespace {
 
-const QString kPanel = QStringLiteral("picInfoCorvane");
-const QString kLink = QStringLiteral("lblInfoCorvaneOtherDiagrams");
-
 constexpr std::int32_t kDistance = 1;
 constexpr std::int32_t kAngle = 2;
 // Where the represented-object frame stands for the kinds that show it, and where it waits
@@ -50,22 +47,23 @@ constexpr std::int32_t kFormatTabIndex = 2;
 // The live link is pure blue.
 constexpr std::int32_t kLinkColour = 0xFF0000;
 
-const QStringList kHoldLabels{
-    QStringLiteral("lblInfoCorvaneCreationDateCaption"),
-    QStringLiteral("lblInfoCorvaneCreationDate"),
-    QStringLiteral("lblInfoCorvaneCreatedByCaption"),
-    QStringLiteral("lblInfoCorvaneCreatedBy"),
-    QStringLiteral("lblInfoCorvaneReasonCaption"),
-    QStringLiteral("lblInfoCorvaneReason"),
-};
-const QStringList kSheetConnectorLabels{
-    QStringLiteral("lblInfoCorvaneOtherDiagramsCaption"),
-    QStringLiteral("lblInfoCorvaneOtherDiagrams"),
-    QStringLiteral("lblInfoCorvaneOtherConnectionCaption"),
-    QStringLiteral("lblInfoCorvaneOtherConnection"),
-};
-const QStringList kTypeLabels{QStringLiteral("lblInfoCorvaneTypeCaption"),
-                              QStringLiteral("lblInfoCorvaneType")};
+using Controls = std::vector<Control*>;
+
+Controls HoldLabels(const InfoCorvanePage& p)
+{
+    return {&p.lblInfoCorvaneCreationDateCaption, &p.lblInfoCorvaneCreationDate,
+            &p.lblInfoCorvaneCreatedByCaption,    &p.lblInfoCorvaneCreatedBy,
+            &p.lblInfoCorvaneReasonCaption,       &p.lblInfoCorvaneReason};
+}
+Controls SheetConnectorLabels(const InfoCorvanePage& p)
+{
+    return {&p.lblInfoCorvaneOtherDiagramsCaption, &p.lblInfoCorvaneOtherDiagrams,
+            &p.lblInfoCorvaneOtherConnectionCaption, &p.lblInfoCorvaneOtherConnection};
+}
+Controls TypeLabels(const InfoCorvanePage& p)
+{
+    return {&p.lblInfoCorvaneTypeCaption, &p.lblInfoCorvaneType};
+}
 
 Ref<Drawing> ActiveDrawing()
 {
@@ -77,23 +75,22 @@ Ref<DrawingObject> EditedObject(frmProperties& form)
     return CastInterface<DrawingObject>(form.State().EditObject);
 }
 
-void SetShown(frmProperties& form, const QStringList& names, bool shown)
+void SetShown(const Controls& controls, bool shown)
 {
-    for (const QString& name : names)
-        form.Controls().Item(name).SetVisible(shown);
+    for (Control* control : controls)
+        control->SetVisible(shown);
 }
 
 // Hidden and disabled, so that neither the eye nor the Tab key finds it.
-void HideField(frmProperties& form, const QString& name)
+void HideField(Control& field)
 {
-    Control& field = form.Controls().Item(name);
     field.SetVisible(false);
     field.SetEnabled(false);
 }
 
 void PlaceRepresentedObjectFrame(frmProperties& form, double left, bool shown)
 {
-    auto& frame = form.Ctl<Frame>(QStringLiteral("fraCorvane"));
+    auto& frame = form.Pages().infoCorvane.fraCorvane;
     frame.SetTop(kFrameTop);
     frame.SetLeft(left);
     frame.SetVisible(shown);
@@ -102,34 +99,36 @@ void PlaceRepresentedObjectFrame(frmProperties& form, double left, bool shown)
 
 void ShowRepresentedObjectPanel(frmProperties& form, std::int32_t kind)
 {
-    form.ShowFrame(kPanel);
+    const InfoCorvanePage& p = form.Pages().infoCorvane;
+    form.ShowFrame(p.picInfoCorvane);
     PlaceRepresentedObjectFrame(form, kFrameLeft, true);
-    SetShown(form, kTypeLabels + kHoldLabels + kSheetConnectorLabels, false);
-    const QString name = QStringLiteral("txtRepObjName");
+    SetShown(TypeLabels(p), false);
+    SetShown(HoldLabels(p), false);
+    SetShown(SheetConnectorLabels(p), false);
     switch (kind) {
     case object_kind::EquipmentItem:
-        form.SetFocusOrder({name, "cboCorvaneCategory", "txtCorvaneX", "txtCorvaneY",
-                            "txtCorvaneAngle", "txtCorvaneScaleFactor"},
-                           {name});
+        form.SetFocusOrder({&p.txtRepObjName, &p.cboCorvaneCategory, &p.txtCorvaneX, &p.txtCorvaneY,
+                            &p.txtCorvaneAngle, &p.txtCorvaneScaleFactor},
+                           {&p.txtRepObjName});
         break;
     case object_kind::Connector:
-        for (const char* field :
-             {"txtCorvaneX", "txtCorvaneY", "txtCorvaneAngle", "txtCorvaneScaleFactor"})
-            HideField(form, QString::fromLatin1(field));
-        SetShown(form,
-                 {"lblCorvaneX", "lblCorvaneY", "lblCorvanePosition", "lblCorvaneAngle",
-                  "lblCorvaneScaleFactor"},
+        for (Control* field :
+             Controls{&p.txtCorvaneX, &p.txtCorvaneY, &p.txtCorvaneAngle, &p.txtCorvaneScaleFactor})
+            HideField(*field);
+        SetShown({&p.lblCorvaneX, &p.lblCorvaneY, &p.lblCorvanePosition, &p.lblCorvaneAngle,
+                  &p.lblCorvaneScaleFactor},
                  false);
-        form.SetFocusOrder({name, "cboCorvaneCategory"}, {name});
+        form.SetFocusOrder({&p.txtRepObjName, &p.cboCorvaneCategory}, {&p.txtRepObjName});
         break;
     case object_kind::Label:
-        form.Ctl<Frame>(QStringLiteral("fraCorvane")).SetCaption(QStringLiteral("Reported Object"));
-        HideField(form, name);
-        form.Controls().Item(QStringLiteral("lblRepObjName")).SetVisible(true);
-        HideField(form, QStringLiteral("txtCorvaneAngle"));
-        HideField(form, QStringLiteral("txtCorvaneScaleFactor"));
-        SetShown(form, {"lblCorvaneAngle", "lblCorvaneScaleFactor"}, false);
-        form.SetFocusOrder({"cboCorvaneCategory", "txtCorvaneX", "txtCorvaneY", "txtCorvaneAngle"});
+        p.fraCorvane.SetCaption(QStringLiteral("Reported Object"));
+        HideField(p.txtRepObjName);
+        p.lblRepObjName.SetVisible(true);
+        HideField(p.txtCorvaneAngle);
+        HideField(p.txtCorvaneScaleFactor);
+        SetShown({&p.lblCorvaneAngle, &p.lblCorvaneScaleFactor}, false);
+        form.SetFocusOrder(
+            {&p.cboCorvaneCategory, &p.txtCorvaneX, &p.txtCorvaneY, &p.txtCorvaneAngle});
         break;
     default:
         break;
@@ -138,19 +137,15 @@ void ShowRepresentedObjectPanel(frmProperties& form, std::int32_t kind)
 
 void ShowQueryPanel(frmProperties& form, std::int32_t kind)
 {
-    form.ShowFrame(kPanel);
+    const InfoCorvanePage& p = form.Pages().infoCorvane;
+    form.ShowFrame(p.picInfoCorvane);
     PlaceRepresentedObjectFrame(form, kHiddenFrameLeft, false);
-    SetShown(form, kTypeLabels, true);
+    SetShown(TypeLabels(p), true);
     const bool hold = kind == object_kind::HoldCloud;
-    SetShown(form, kHoldLabels, hold);
-    SetShown(form, kSheetConnectorLabels, !hold);
-    form.SetFocusOrder({"cboCorvaneCategory", "txtCorvaneX", "txtCorvaneY", "txtCorvaneAngle",
-                        "txtCorvaneScaleFactor"});
-}
-
-void SetCaptionOf(frmProperties& form, const QString& label, const QString& caption)
-{
-    form.Ctl<Label>(label).SetCaption(caption);
+    SetShown(HoldLabels(p), hold);
+    SetShown(SheetConnectorLabels(p), !hold);
+    form.SetFocusOrder({&p.cboCorvaneCategory, &p.txtCorvaneX, &p.txtCorvaneY, &p.txtCorvaneAngle,
+                        &p.txtCorvaneScaleFactor});
 }
 
 void ShowPosition(frmProperties& form, const Ref<DrawingObject>& object)
@@ -159,28 +154,26 @@ void ShowPosition(frmProperties& form, const Ref<DrawingObject>& object)
     double y = 0;
     object->GetOrigin(x, y);
     const Ref<Drawing> drawing = ActiveDrawing();
-    form.Ctl<TextBox>(QStringLiteral("txtCorvaneX")).SetText(drawing->FormatUnit(kDistance, x));
-    form.Ctl<TextBox>(QStringLiteral("txtCorvaneY")).SetText(drawing->FormatUnit(kDistance, y));
-    form.Ctl<TextBox>(QStringLiteral("txtCorvaneAngle"))
-        .SetText(drawing->FormatUnit(kAngle, object->Angle()));
+    form.Pages().infoCorvane.txtCorvaneX.SetText(drawing->FormatUnit(kDistance, x));
+    form.Pages().infoCorvane.txtCorvaneY.SetText(drawing->FormatUnit(kDistance, y));
+    form.Pages().infoCorvane.txtCorvaneAngle.SetText(drawing->FormatUnit(kAngle, object->Angle()));
 }
 
 void ShowScale(frmProperties& form, double scale)
 {
     QLocale locale = Ui().UserLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    form.Ctl<TextBox>(QStringLiteral("txtCorvaneScaleFactor"))
-        .SetText(locale.toString(scale, 'f', 2));
+    form.Pages().infoCorvane.txtCorvaneScaleFactor.SetText(locale.toString(scale, 'f', 2));
 }
 
 void ShowCategory(frmProperties& form, const QString& selected)
 {
-    PopulateCategories(form, form.Ctl<ComboBox>(QStringLiteral("cboCorvaneCategory")), selected);
+    PopulateCategories(form, form.Pages().infoCorvane.cboCorvaneCategory, selected);
 }
 
 void ShowLink(frmProperties& form, bool live)
 {
-    auto& link = form.Ctl<Label>(kLink);
+    auto& link = form.Pages().infoCorvane.lblInfoCorvaneOtherDiagrams;
     link.Font().SetUnderline(live);
     link.SetForeColor(live ? kLinkColour : ole_colour::ButtonText);
     if (live) {
@@ -189,7 +182,7 @@ void ShowLink(frmProperties& form, bool live)
     }
     link.SetMousePointer(live ? mouse_pointer::Custom : mouse_pointer::Default);
     link.SetEnabled(live);
-    form.Controls().Item(QStringLiteral("lblInfoCorvaneOtherConnection")).SetEnabled(live);
+    form.Pages().infoCorvane.lblInfoCorvaneOtherConnection.SetEnabled(live);
 }
 
 void SetupRepresentedObject(frmProperties& form, const Ref<ICTObject>& represented)
@@ -202,8 +195,8 @@ void SetupRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
         return;
     case object_kind::EquipmentItem: {
         const Ref<EngineeringItem> item = represented->EngineeringItem();
-        SetCaptionOf(form, QStringLiteral("txtRepObjName"), item->ItemName());
-        SetCaptionOf(form, QStringLiteral("lblRepObjType"), item->ItemClass());
+        form.Pages().infoCorvane.txtRepObjName.SetCaption(item->ItemName());
+        form.Pages().infoCorvane.lblRepObjType.SetCaption(item->ItemClass());
         ShowCategory(form, represented->Category());
         ShowPosition(form, edited);
         ShowScale(form, form.State().FoundThroughMember ? represented->Graphic()->ScaleFactor()
@@ -214,21 +207,21 @@ void SetupRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
         const Ref<EngineeringItem> item = represented->EngineeringItem();
         const QString pipe = QStringLiteral("Pipe");
         const bool isPipe = represented->ObjectClass() == pipe;
-        SetCaptionOf(form, QStringLiteral("txtRepObjName"), item->ItemName());
-        SetCaptionOf(form, QStringLiteral("lblRepObjType"), isPipe ? pipe : item->ItemClass());
+        form.Pages().infoCorvane.txtRepObjName.SetCaption(item->ItemName());
+        form.Pages().infoCorvane.lblRepObjType.SetCaption(isPipe ? pipe : item->ItemClass());
         ShowCategory(form, isPipe ? pipe : represented->Category());
         break;
     }
     case object_kind::Label: {
-        SetCaptionOf(form, QStringLiteral("lblRepObjName"), {});
-        SetCaptionOf(form, QStringLiteral("lblRepObjType"), {});
+        form.Pages().infoCorvane.lblRepObjName.SetCaption({});
+        form.Pages().infoCorvane.lblRepObjType.SetCaption({});
         const Ref<ICTObject> reported = represented->LabelledObject();
         if (reported) {
             const std::int32_t itemKind = reported->ItemKind();
             if (itemKind == object_kind::EquipmentItem || itemKind == object_kind::Connector) {
                 const Ref<EngineeringItem> item = reported->EngineeringItem();
-                SetCaptionOf(form, QStringLiteral("lblRepObjName"), item->ItemName());
-                SetCaptionOf(form, QStringLiteral("lblRepObjType"), item->ItemClass());
+                form.Pages().infoCorvane.lblRepObjName.SetCaption(item->ItemName());
+                form.Pages().infoCorvane.lblRepObjType.SetCaption(item->ItemClass());
             }
         }
         ShowCategory(form, represented->Category());
@@ -236,29 +229,29 @@ void SetupRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
         break;
     }
     case object_kind::HoldCloud: {
-        SetCaptionOf(form, QStringLiteral("lblInfoCorvaneType"), QStringLiteral("Hold Cloud"));
+        form.Pages().infoCorvane.lblInfoCorvaneType.SetCaption(QStringLiteral("Hold Cloud"));
         QString createdDate;
         QString createdBy;
         QString reason;
         QueryHoldInfo(represented, createdDate, createdBy, reason);
-        SetCaptionOf(form, QStringLiteral("lblInfoCorvaneCreationDate"), createdDate);
-        SetCaptionOf(form, QStringLiteral("lblInfoCorvaneCreatedBy"), createdBy);
-        SetCaptionOf(form, QStringLiteral("lblInfoCorvaneReason"), reason);
+        form.Pages().infoCorvane.lblInfoCorvaneCreationDate.SetCaption(createdDate);
+        form.Pages().infoCorvane.lblInfoCorvaneCreatedBy.SetCaption(createdBy);
+        form.Pages().infoCorvane.lblInfoCorvaneReason.SetCaption(reason);
         ShowCategory(form, represented->Category());
         ShowPosition(form, edited);
         ShowScale(form, edited->ScaleFactor());
         break;
     }
     case object_kind::SheetConnector: {
-        SetCaptionOf(form, QStringLiteral("lblInfoCorvaneType"),
-                     QStringLiteral("Off-Sheet Connector"));
+        form.Pages().infoCorvane.lblInfoCorvaneType.SetCaption(
+            QStringLiteral("Off-Sheet Connector"));
         QString otherDiagram;
         QString otherConnection;
         QString documentSet;
         QString& otherDiagramId = form.State().OtherDiagramId;
         QueryOffSheetInfo(represented, otherDiagram, otherConnection, otherDiagramId, documentSet);
-        SetCaptionOf(form, kLink, otherDiagram);
-        SetCaptionOf(form, QStringLiteral("lblInfoCorvaneOtherConnection"), otherConnection);
+        form.Pages().infoCorvane.lblInfoCorvaneOtherDiagrams.SetCaption(otherDiagram);
+        form.Pages().infoCorvane.lblInfoCorvaneOtherConnection.SetCaption(otherConnection);
         ShowLink(form, otherDiagramId != QLatin1String("0") && !otherDiagramId.isEmpty());
         ShowCategory(form, represented->Category());
         ShowPosition(form, edited);
@@ -271,10 +264,9 @@ void SetupRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
     SetGraphicFormatSettings(form, form.State().EditObject);
 }
 
-double ParsedField(frmProperties& form, const char* name, std::int32_t unitKind)
+double ParsedField(const TextBox& field, std::int32_t unitKind)
 {
-    return ActiveDrawing()->ParseUnitValue(unitKind,
-                                           form.Ctl<TextBox>(QString::fromLatin1(name)).Text());
+    return ActiveDrawing()->ParseUnitValue(unitKind, field.Text());
 }
 
 // The scale factor is a plain number in the user's own spelling; anything else is error 13.
@@ -282,7 +274,7 @@ double ParsedScale(frmProperties& form)
 {
     bool isNumber = false;
     const double scale = Ui().UserLocale().toDouble(
-        form.Ctl<TextBox>(QStringLiteral("txtCorvaneScaleFactor")).Text().trimmed(), &isNumber);
+        form.Pages().infoCorvane.txtCorvaneScaleFactor.Text().trimmed(), &isNumber);
     if (!isNumber)
         RaiseError(error_number::TypeMismatch);
     return scale;
@@ -291,15 +283,15 @@ double ParsedScale(frmProperties& form)
 void ApplyCategory(frmProperties& form, const Ref<ICTObject>& represented)
 {
     if (form.State().CategoryChanged)
-        represented->SetCategory(form.Ctl<ComboBox>(QStringLiteral("cboCorvaneCategory")).Text());
+        represented->SetCategory(form.Pages().infoCorvane.cboCorvaneCategory.Text());
 }
 
 void ApplyPlacement(frmProperties& form, const Ref<DrawingObject>& target)
 {
-    const double x = ParsedField(form, "txtCorvaneX", kDistance);
-    const double y = ParsedField(form, "txtCorvaneY", kDistance);
+    const double x = ParsedField(form.Pages().infoCorvane.txtCorvaneX, kDistance);
+    const double y = ParsedField(form.Pages().infoCorvane.txtCorvaneY, kDistance);
     target->SetOrigin(x, y);
-    target->SetAngle(ParsedField(form, "txtCorvaneAngle", kAngle));
+    target->SetAngle(ParsedField(form.Pages().infoCorvane.txtCorvaneAngle, kAngle));
     target->SetScaleFactor(ParsedScale(form));
 }
 
@@ -326,9 +318,9 @@ void ApplyRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
     case object_kind::Label: {
         ApplyCategory(form, represented);
         const Ref<DrawingObject> arrow = EditedObject(form);
-        const double x = ParsedField(form, "txtCorvaneX", kDistance);
-        const double y = ParsedField(form, "txtCorvaneY", kDistance);
-        const double angle = ParsedField(form, "txtCorvaneAngle", kAngle);
+        const double x = ParsedField(form.Pages().infoCorvane.txtCorvaneX, kDistance);
+        const double y = ParsedField(form.Pages().infoCorvane.txtCorvaneY, kDistance);
+        const double angle = ParsedField(form.Pages().infoCorvane.txtCorvaneAngle, kAngle);
         double x0 = 0;
         double y0 = 0;
         arrow->GetOrigin(x0, y0);
@@ -360,7 +352,7 @@ void lblInfoCorvaneOtherDiagrams_Click(frmProperties& form)
         const QString& identifier = form.State().OtherDiagramId;
         if (identifier.trimmed().isEmpty() || identifier.trimmed() == QLatin1String("0"))
             return;
-        auto& link = form.Ctl<Label>(kLink);
+        auto& link = form.Pages().infoCorvane.lblInfoCorvaneOtherDiagrams;
         link.SetMousePointer(mouse_pointer::Hourglass);
         form.SetMousePointer(mouse_pointer::Hourglass);
         link.SetEnabled(false);
@@ -405,10 +397,7 @@ void SetupObjectDialog(frmProperties& form) noexcept
     ReportErrorsPrefixed(QStringLiteral("SetupObjectDialog"), [&] {
         DisplayProperInfoFrame(form);
         if (form.State().EditObject->Type() != ObjectTypeArrow)
-            form.Ctl<TabStrip>(QStringLiteral("tabMain"))
-                .Tabs()
-                .Add(kFormatTabIndex, QStringLiteral("Format"),
-                     LoadResString(res::FormatTabCaption));
+            form.AddTab(kFormatTabIndex, PropertiesTabKey::Format);
         if (!Shared().LinkedDiagram) {
             SetupOstraObjectDialog(form);
             return;
@@ -436,7 +425,7 @@ void ApplyInfoSettings(frmProperties& form) noexcept
 
 void ConnectRepresentedObjectHandlers(frmProperties& form)
 {
-    auto& link = form.Ctl<Label>(kLink);
+    auto& link = form.Pages().infoCorvane.lblInfoCorvaneOtherDiagrams;
     link.SetToolTipText(QStringLiteral("Click to open other diagram"));
     link.MouseMove.Connect([&form](std::int16_t, std::int16_t, double, double) {
         lblInfoCorvaneOtherDiagrams_MouseMove(form);

@@ -23,13 +23,15 @@
 namespace ct380 {
 namespace {
 
-const QString kMode = QStringLiteral("optSheetSizeMode");
-const QString kSizes = QStringLiteral("cboSheetSize");
-const QString kWidth = QStringLiteral("txtSheetWidth");
-const QString kHeight = QStringLiteral("txtSheetHeight");
-
 constexpr std::int16_t kStandardMode = 0;
 constexpr std::int16_t kCustomMode = 1;
+
+// The option of that mode: the elements 0 and 1 of the optSheetSizeMode array.
+OptionButton& ModeOption(const frmProperties& form, std::int16_t mode)
+{
+    const SheetSetupPage& page = form.Pages().sheetSetup;
+    return mode == kStandardMode ? page.optSheetSizeMode0 : page.optSheetSizeMode1;
+}
 
 Ref<Drawing> ActiveDrawing()
 {
@@ -45,8 +47,10 @@ Ref<SheetSetup> ActiveSheetSetup()
 void ShowCurrentSize(frmProperties& form, const SheetSetup& setup)
 {
     const Ref<Drawing> drawing = ActiveDrawing();
-    form.Ctl<TextBox>(kHeight).SetText(drawing->FormatUnit(UnitKindDistance, setup.SheetHeight()));
-    form.Ctl<TextBox>(kWidth).SetText(drawing->FormatUnit(UnitKindDistance, setup.SheetWidth()));
+    form.Pages().sheetSetup.txtSheetHeight.SetText(
+        drawing->FormatUnit(UnitKindDistance, setup.SheetHeight()));
+    form.Pages().sheetSetup.txtSheetWidth.SetText(
+        drawing->FormatUnit(UnitKindDistance, setup.SheetWidth()));
 }
 
 // A sheet that carries a watermark gets it again, from the same file and as visible as it was,
@@ -72,7 +76,7 @@ void RefreshWatermark()
 void PopulateSheetSizes(frmProperties& form) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("PopulateSheetSizes"), [&] {
-        auto& sizes = form.Ctl<ComboBox>(kSizes);
+        auto& sizes = form.Pages().sheetSetup.cboSheetSize;
         sizes.Clear();
         for (std::int32_t code = 0; code < res::SheetSizeCount; ++code)
             sizes.AddItem(LoadResString(res::FirstSheetSize + code));
@@ -96,13 +100,13 @@ void EnableSheetSizeFields(frmProperties& form, std::int16_t mode) noexcept
             return;
         // Selecting the option runs its click handler, which comes back here and finds it
         // selected.
-        auto& option = form.Ctl<OptionButton>(kMode, mode);
+        auto& option = ModeOption(form, mode);
         if (!option.Value())
             option.SetValue(true);
         const bool standard = mode == kStandardMode;
-        SetFieldEnabled(form.Ctl<ComboBox>(kSizes), standard);
-        SetFieldEnabled(form.Ctl<TextBox>(kHeight), !standard);
-        SetFieldEnabled(form.Ctl<TextBox>(kWidth), !standard);
+        SetFieldEnabled(form.Pages().sheetSetup.cboSheetSize, standard);
+        SetFieldEnabled(form.Pages().sheetSetup.txtSheetHeight, !standard);
+        SetFieldEnabled(form.Pages().sheetSetup.txtSheetWidth, !standard);
         ShowCurrentSize(form, *setup);
     });
 }
@@ -110,11 +114,11 @@ void EnableSheetSizeFields(frmProperties& form, std::int16_t mode) noexcept
 void DisableAllSheetSizeFields(frmProperties& form) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("DisableAllSheetSizeFields"), [&] {
-        form.Ctl<OptionButton>(kMode, kStandardMode).SetEnabled(false);
-        form.Ctl<OptionButton>(kMode, kCustomMode).SetEnabled(false);
-        SetFieldEnabled(form.Ctl<ComboBox>(kSizes), false);
-        SetFieldEnabled(form.Ctl<TextBox>(kHeight), false);
-        SetFieldEnabled(form.Ctl<TextBox>(kWidth), false);
+        ModeOption(form, kStandardMode).SetEnabled(false);
+        ModeOption(form, kCustomMode).SetEnabled(false);
+        SetFieldEnabled(form.Pages().sheetSetup.cboSheetSize, false);
+        SetFieldEnabled(form.Pages().sheetSetup.txtSheetHeight, false);
+        SetFieldEnabled(form.Pages().sheetSetup.txtSheetWidth, false);
         ShowCurrentSize(form, *ActiveSheetSetup());
     });
 }
@@ -123,16 +127,16 @@ void ApplySheetSizeSettings(frmProperties& form) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("ApplySheetSizeSettings"), [&] {
         if (const Ref<SheetSetup> setup = ActiveSheetSetup()) {
-            if (form.Ctl<OptionButton>(kMode, kStandardMode).Value()) {
-                setup->SetSheetSize(form.Ctl<ComboBox>(kSizes).ListIndex());
+            if (ModeOption(form, kStandardMode).Value()) {
+                setup->SetSheetSize(form.Pages().sheetSetup.cboSheetSize.ListIndex());
             } else {
                 // Both texts are read before anything is written, so a text the drawing cannot
                 // read leaves the sheet as it was.
                 const Ref<Drawing> drawing = ActiveDrawing();
-                const double height =
-                    drawing->ParseUnitValue(UnitKindDistance, form.Ctl<TextBox>(kHeight).Text());
-                const double width =
-                    drawing->ParseUnitValue(UnitKindDistance, form.Ctl<TextBox>(kWidth).Text());
+                const double height = drawing->ParseUnitValue(
+                    UnitKindDistance, form.Pages().sheetSetup.txtSheetHeight.Text());
+                const double width = drawing->ParseUnitValue(
+                    UnitKindDistance, form.Pages().sheetSetup.txtSheetWidth.Text());
                 setup->SetSheetSize(CustomSheetSize);
                 setup->SetSheetHeight(height);
                 setup->SetSheetWidth(width);
@@ -145,9 +149,7 @@ void ApplySheetSizeSettings(frmProperties& form) noexcept
 void ConnectSheetSizeHandlers(frmProperties& form)
 {
     for (const std::int16_t mode : {kStandardMode, kCustomMode}) {
-        form.Ctl<OptionButton>(kMode, mode).Click.Connect([&form, mode] {
-            EnableSheetSizeFields(form, mode);
-        });
+        ModeOption(form, mode).Click.Connect([&form, mode] { EnableSheetSizeFields(form, mode); });
     }
 }
 

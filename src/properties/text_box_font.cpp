@@ -25,18 +25,8 @@
 namespace ct380 {
 namespace {
 
-const QString kFontName = QStringLiteral("cboTextFontName");
-const QString kFontSize = QStringLiteral("txtTextFontSize");
-const QString kFontStyle = QStringLiteral("cboTextFontStyle");
-const QString kUnderline = QStringLiteral("chkTextFontUnderline");
-const QString kTextColour = QStringLiteral("hvrTextFontColor");
 const QString kShowBorder = QStringLiteral("chkTextShowBorder");
-const QString kBorderStyle = QStringLiteral("icboTextBorderStyle");
-const QString kBorderColour = QStringLiteral("hvrTextBorderColor");
-const QString kBorderWidth = QStringLiteral("cboBorderWidth");
 const QString kShadow = QStringLiteral("chkTextBorderShadow");
-const QString kShadowOffset = QStringLiteral("txtTextShadowOffset");
-const QString kFillColour = QStringLiteral("hvrTextFillColor");
 
 constexpr std::int32_t kNoColour = static_cast<std::int32_t>(0x80000000u);
 constexpr std::int16_t kChecked = 1;
@@ -50,9 +40,9 @@ Ref<Drawing> ActiveDrawing()
     return Shared().OstraApplication->ActiveDrawing();
 }
 
-bool Checked(frmProperties& form, const QString& name)
+bool Checked(const CheckBox& box)
 {
-    return form.Ctl<CheckBox>(name).Value() == kChecked;
+    return box.Value() == kChecked;
 }
 
 double DistanceOf(const QString& text)
@@ -64,21 +54,21 @@ double DistanceOf(const QString& text)
 
 void PopulateFontBorderFillLists(frmProperties& form)
 {
-    auto& fonts = form.Ctl<ComboBox>(kFontName);
+    auto& fonts = form.Pages().textFontBorderFill.cboTextFontName;
     fonts.Clear();
     for (const QString& face : ScreenFontNames()) {
         if (IsTrueTypeFont(face))
             fonts.AddItem(face);
     }
 
-    auto& widths = form.Ctl<ComboBox>(kBorderWidth);
+    auto& widths = form.Pages().textFontBorderFill.cboBorderWidth;
     widths.Clear();
     const Ref<Drawing> drawing = ActiveDrawing();
     const auto& metric = form.State().MetricLineWidths;
     for (std::size_t i = 1; i < metric.size(); ++i)
         widths.AddItem(drawing->FormatUnit(UnitKindDistance, metric[i]));
 
-    auto& styles = form.Ctl<ComboBox>(kFontStyle);
+    auto& styles = form.Pages().textFontBorderFill.cboTextFontStyle;
     styles.Clear();
     styles.AddItem(LoadResString(res::FontStyleRegular));
     styles.AddItem(LoadResString(res::FontStyleBold));
@@ -86,7 +76,7 @@ void PopulateFontBorderFillLists(frmProperties& form)
     styles.AddItem(LoadResString(res::FontStyleBold) + QLatin1Char(' ') +
                    LoadResString(res::FontStyleItalic));
 
-    auto& borderStyles = form.Ctl<ImageCombo>(kBorderStyle);
+    auto& borderStyles = form.Pages().textFontBorderFill.icboTextBorderStyle;
     borderStyles.ComboItems().Clear();
     AddLineTypeItems(borderStyles);
 }
@@ -96,44 +86,49 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
     ReportErrorsPrefixed(QStringLiteral("ApplyParagraphSettings"), [&] {
         const auto box = CastInterface<DrawingObject>(form.State().EditObject);
 
-        const std::int32_t borderColour = form.Ctl<ColourTool>(kBorderColour).SelectedColor();
-        if (Checked(form, kShowBorder) && borderColour != -1) {
+        const std::int32_t borderColour =
+            form.Pages().textFontBorderFill.hvrTextBorderColor.SelectedColor();
+        if (Checked(form.Pages().textFontBorderFill.chkTextShowBorder) && borderColour != -1) {
             box->SetBorder(true);
             box->SetBorderType(text_box_value::BorderShown);
             box->SetBorderLineColor(borderColour);
-            const ComboItem* style = form.Ctl<ImageCombo>(kBorderStyle).SelectedItem();
+            const ComboItem* style =
+                form.Pages().textFontBorderFill.icboTextBorderStyle.SelectedItem();
             const QString key = style ? style->Key() : QString();
             // The engine draws an unnamed border style as a continuous line.
             box->SetBorderLineStyle(key == QLatin1String("Continuous") ? QString() : key);
-            box->SetBorderLineWidth(DistanceOf(form.Ctl<ComboBox>(kBorderWidth).Text()));
+            box->SetBorderLineWidth(
+                DistanceOf(form.Pages().textFontBorderFill.cboBorderWidth.Text()));
         } else {
             box->SetBorder(false);
             box->SetBorderType(text_box_value::BorderNone);
         }
 
-        if (Checked(form, kShadow)) {
+        if (Checked(form.Pages().textFontBorderFill.chkTextBorderShadow)) {
             box->SetShadow(true);
-            box->SetShadowOffset(DistanceOf(form.Ctl<TextBox>(kShadowOffset).Text()));
+            box->SetShadowOffset(
+                DistanceOf(form.Pages().textFontBorderFill.txtTextShadowOffset.Text()));
         } else {
             box->SetShadow(false);
         }
 
         box->SetFill(true);
-        const std::int32_t fill = form.Ctl<ColourTool>(kFillColour).SelectedColor();
+        const std::int32_t fill = form.Pages().textFontBorderFill.hvrTextFillColor.SelectedColor();
         box->SetFillColor(fill == -1 ? kNoColour : fill);
 
         const Ref<TextEdit> edit = box->Edit();
         edit->SetSelect(0, 1, text_select_unit::WholeText);
-        const std::int32_t textColour = form.Ctl<ColourTool>(kTextColour).SelectedColor();
+        const std::int32_t textColour =
+            form.Pages().textFontBorderFill.hvrTextFontColor.SelectedColor();
         edit->SetColor(textColour >= 0 ? textColour : kNoColour);
-        edit->SetTextSize(DistanceOf(form.Ctl<TextBox>(kFontSize).Text()));
-        edit->SetUnderline(Checked(form, kUnderline));
-        const std::int16_t style = form.Ctl<ComboBox>(kFontStyle).ListIndex();
+        edit->SetTextSize(DistanceOf(form.Pages().textFontBorderFill.txtTextFontSize.Text()));
+        edit->SetUnderline(Checked(form.Pages().textFontBorderFill.chkTextFontUnderline));
+        const std::int16_t style = form.Pages().textFontBorderFill.cboTextFontStyle.ListIndex();
         if (style >= 0) {
             edit->SetBold((style & kBoldBit) != 0);
             edit->SetItalic((style & kItalicBit) != 0);
         }
-        const QString face = form.Ctl<ComboBox>(kFontName).Text();
+        const QString face = form.Pages().textFontBorderFill.cboTextFontName.Text();
         // The list holds families with a TrueType face; the text is drawn with it.
         UseTrueTypeFaces(face);
         edit->SetFont(face);
@@ -142,15 +137,16 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
 
 void FollowBorderCheck(frmProperties& form)
 {
-    const bool shown = Checked(form, kShowBorder);
-    SetFieldEnabled(form.Ctl<ImageCombo>(kBorderStyle), shown);
-    SetFieldEnabled(form.Ctl<ComboBox>(kBorderWidth), shown);
-    form.Ctl<ColourTool>(kBorderColour).SetToolEnabled(shown);
+    const bool shown = Checked(form.Pages().textFontBorderFill.chkTextShowBorder);
+    SetFieldEnabled(form.Pages().textFontBorderFill.icboTextBorderStyle, shown);
+    SetFieldEnabled(form.Pages().textFontBorderFill.cboBorderWidth, shown);
+    form.Pages().textFontBorderFill.hvrTextBorderColor.SetToolEnabled(shown);
 }
 
 void FollowShadowCheck(frmProperties& form)
 {
-    SetFieldEnabled(form.Ctl<TextBox>(kShadowOffset), Checked(form, kShadow));
+    SetFieldEnabled(form.Pages().textFontBorderFill.txtTextShadowOffset,
+                    Checked(form.Pages().textFontBorderFill.chkTextBorderShadow));
 }
 
 void ConnectTextBoxFontHandlers(frmProperties& form)

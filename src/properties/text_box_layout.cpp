@@ -22,29 +22,30 @@ namespace {
 using Entry = std::vector<std::int32_t>;
 
 struct LayoutList {
-    const char* name;
+    ComboBox* combo;
     std::vector<Entry> entries;
 };
 
 // The lists in the order they are filled; each entry's position is what the text-box set-up
 // and write-back translate to and from the text box's values.
-const std::vector<LayoutList>& LayoutLists()
+std::vector<LayoutList> LayoutLists(const InfoTextPage& p)
 {
     using namespace res;
-    static const std::vector<LayoutList> lists{
-        {"cboWidthLock", {{LayoutAuto}, {LayoutAtLeast}, {LayoutExactly}}},
-        {"cboHeightLock", {{LayoutAuto}, {LayoutAtLeast}, {LayoutExactly}}},
-        {"cboTextOrient", {{LayoutHorizontal}, {LayoutVertical}}},
-        {"cboTextUnits", {{LayoutPaper}, {LayoutWorld}}},
-        {"cboTextFlow", {{LayoutLeft, LayoutTo, LayoutRight}, {LayoutRight, LayoutTo, LayoutLeft}}},
-        {"cboTextJustH",
+    return {
+        {&p.cboWidthLock, {{LayoutAuto}, {LayoutAtLeast}, {LayoutExactly}}},
+        {&p.cboHeightLock, {{LayoutAuto}, {LayoutAtLeast}, {LayoutExactly}}},
+        {&p.cboTextOrient, {{LayoutHorizontal}, {LayoutVertical}}},
+        {&p.cboTextUnits, {{LayoutPaper}, {LayoutWorld}}},
+        {&p.cboTextFlow,
+         {{LayoutLeft, LayoutTo, LayoutRight}, {LayoutRight, LayoutTo, LayoutLeft}}},
+        {&p.cboTextJustH,
          {{LayoutText, LayoutLeft},
           {LayoutText, LayoutCenter},
           {LayoutText, LayoutRight},
           {LayoutShape, LayoutLeft},
           {LayoutShape, LayoutCenter},
           {LayoutShape, LayoutRight}}},
-        {"cboTextJustV",
+        {&p.cboTextJustV,
          {{LayoutText, LayoutBaseline},
           {LayoutText, LayoutTop},
           {LayoutText, LayoutCapline},
@@ -55,10 +56,9 @@ const std::vector<LayoutList>& LayoutLists()
           {LayoutShape, LayoutTop},
           {LayoutShape, LayoutCenter},
           {LayoutShape, LayoutBottom}}},
-        {"cboTextAlignH", {{LayoutLeft}, {LayoutCenter}, {LayoutRight}}},
-        {"cboTextAlignV", {{LayoutTop}, {LayoutCenter}, {LayoutBottom}, {LayoutJustify}}},
+        {&p.cboTextAlignH, {{LayoutLeft}, {LayoutCenter}, {LayoutRight}}},
+        {&p.cboTextAlignV, {{LayoutTop}, {LayoutCenter}, {LayoutBottom}, {LayoutJustify}}},
     };
-    return lists;
 }
 
 QString EntryText(const Entry& entry)
@@ -70,11 +70,11 @@ QString EntryText(const Entry& entry)
 }
 
 // "Auto" lets the text box size itself, so its size box takes no input.
-void FollowLock(frmProperties& form, const QString& lockList, const QString& sizeBox)
+void FollowLock(ComboBox& lockList, TextBox& sizeBox)
 {
-    ReportErrorsPrefixed(lockList + QStringLiteral("_Change"), [&] {
-        const bool sized = form.Ctl<ComboBox>(lockList).ListIndex() != 0;
-        SetFieldEnabled(form.Ctl<TextBox>(sizeBox), sized);
+    ReportErrorsPrefixed(lockList.Name() + QStringLiteral("_Change"), [&] {
+        const bool sized = lockList.ListIndex() != 0;
+        SetFieldEnabled(sizeBox, sized);
     });
 }
 
@@ -83,8 +83,8 @@ void FollowLock(frmProperties& form, const QString& lockList, const QString& siz
 void PopulateTextBoxCombos(frmProperties& form) noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("PopulateTextBoxCombos"), [&] {
-        for (const LayoutList& list : LayoutLists()) {
-            auto& combo = form.Ctl<ComboBox>(QString::fromLatin1(list.name));
+        for (const LayoutList& list : LayoutLists(form.Pages().infoText)) {
+            ComboBox& combo = *list.combo;
             combo.Clear();
             for (const Entry& entry : list.entries)
                 combo.AddItem(EntryText(entry));
@@ -95,12 +95,13 @@ void PopulateTextBoxCombos(frmProperties& form) noexcept
 
 void ConnectTextBoxLayoutHandlers(frmProperties& form)
 {
-    const auto follow = [&form](QString lockList, QString sizeBox) {
-        form.AddFieldHook(lockList,
-                          [&form, lockList, sizeBox] { FollowLock(form, lockList, sizeBox); });
+    const auto follow = [&form](ComboBox& lockList, TextBox& sizeBox) {
+        form.AddFieldHook(lockList.Name(),
+                          [&lockList, &sizeBox] { FollowLock(lockList, sizeBox); });
     };
-    follow(QStringLiteral("cboWidthLock"), QStringLiteral("txtTextW"));
-    follow(QStringLiteral("cboHeightLock"), QStringLiteral("txtTextH"));
+    const InfoTextPage& text = form.Pages().infoText;
+    follow(text.cboWidthLock, text.txtTextW);
+    follow(text.cboHeightLock, text.txtTextH);
 }
 
 } // namespace ct380

@@ -28,10 +28,6 @@
 namespace ct380 {
 namespace {
 
-const QString kHeight = QStringLiteral("txtWindowHeight");
-const QString kWidth = QStringLiteral("txtWindowWidth");
-const QString kMaximize = QStringLiteral("chkMaximize");
-
 QString SizeText(double size)
 {
     return QString::number(qRound64(size));
@@ -84,14 +80,15 @@ std::optional<std::int16_t> StorableSize(const TextBox& box)
 // defaults as they were.
 void SaveDefaultWindowSize(frmProperties& form)
 {
-    if (form.Ctl<CheckBox>(kMaximize).Value() == check_value::Checked) {
+    if (form.Pages().windowSize.chkMaximize.Value() == check_value::Checked) {
         Store(QString::fromUtf16(DocWindowState), 1);
         return;
     }
-    const std::optional<std::int16_t> width = StorableSize(form.Ctl<TextBox>(kWidth));
+    const std::optional<std::int16_t> width = StorableSize(form.Pages().windowSize.txtWindowWidth);
     if (!width)
         return;
-    const std::optional<std::int16_t> height = StorableSize(form.Ctl<TextBox>(kHeight));
+    const std::optional<std::int16_t> height =
+        StorableSize(form.Pages().windowSize.txtWindowHeight);
     if (!height)
         return;
     Store(QString::fromUtf16(DocWindowState), 0);
@@ -104,15 +101,15 @@ void SaveDefaultWindowSize(frmProperties& form)
 void DisplayWindowSize(frmProperties& form)
 {
     const Ref<Windows> windows = Shared().OstraApplication->ActiveDrawing()->Windows();
-    auto& height = form.Ctl<TextBox>(kHeight);
-    auto& width = form.Ctl<TextBox>(kWidth);
+    auto& height = form.Pages().windowSize.txtWindowHeight;
+    auto& width = form.Pages().windowSize.txtWindowWidth;
     // Each drawing window overwrites what the one before it showed; the check box is only ever
     // checked here.
     for (const Ref<Window>& window : *windows) {
         if (window->Type() != ObjectTypeDrawingWindow)
             continue;
         if (window->WindowState() == window_state::Maximized) {
-            form.Ctl<CheckBox>(kMaximize).SetValue(check_value::Checked);
+            form.Pages().windowSize.chkMaximize.SetValue(check_value::Checked);
             height.SetText(StoredOr(QString::fromUtf16(DocWindowHeight), window->Height()));
             width.SetText(StoredOr(QString::fromUtf16(DocWindowWidth), window->Width()));
         } else {
@@ -124,7 +121,7 @@ void DisplayWindowSize(frmProperties& form)
 
 void ConnectWindowSizeHandlers(frmProperties& form)
 {
-    auto& button = form.Ctl<CommandButton>(QStringLiteral("cmdWindowSize"));
+    auto& button = form.Pages().windowSize.cmdWindowSize;
     button.Click.Connect([&form, &button] {
         ReportErrorsPrefixed(button.Click.HandlerName(), [&] { SaveDefaultWindowSize(form); });
     });

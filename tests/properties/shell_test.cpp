@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ct380 {
 namespace {
 
@@ -25,7 +28,7 @@ using testing::kProperties;
 using testing::ShownFrames;
 
 struct TabCase {
-    const char* caption;
+    PropertiesTabKey key;
     QStringList frames;
     QStringList focusOrder; // before OK, Cancel and Help
 };
@@ -42,48 +45,60 @@ protected:
     static void Cancel(frmProperties& form) { form.Ctl<CommandButton>("cmdCancel").Press(); }
 };
 
+// Every tab of the dialog's tab table, each under a caption of another language: the page
+// follows the tab's key, never its caption.
 TEST_F(PropertiesShell, ATabShowsExactlyItsPageInPlaceAndGivesItsFocusOrder)
 {
+    using K = PropertiesTabKey;
     const TabCase cases[] = {
-        {"&Sheet Size",
+        {K::Sheet,
          {"picSheetSetup"},
          {"optSheetSizeMode(0)", "cboSheetSize", "optSheetSizeMode(1)", "txtSheetWidth",
           "txtSheetHeight"}},
-        {"&Window Size", {"picWindowSize"}, {"chkMaximize", "cmdWindowSize"}},
-        {"&Information", {"picInfoDoc"}, {}},
-        {"&Format", {"picFormat"}, {"cboStyle", "hvrColor", "cboFormatWidth", "icboFormatType"}},
-        {"Font, &Border and Fill",
+        {K::Window, {"picWindowSize"}, {"chkMaximize", "cmdWindowSize"}},
+        {K::Info, {"picInfoDoc"}, {}},
+        {K::Format, {"picFormat"}, {"cboStyle", "hvrColor", "cboFormatWidth", "icboFormatType"}},
+        {K::Border,
          {"picTextFontBorderFill"},
          {"cboTextFontName", "txtTextFontSize", "cboTextFontStyle", "chkTextFontUnderline",
           "hvrTextFontColor", "chkTextShowBorder", "icboTextBorderStyle", "hvrTextBorderColor",
           "cboBorderWidth", "chkTextBorderShadow", "txtTextShadowOffset", "hvrTextFillColor"}},
-        {"Information", {}, {}},
     };
     Start(kDocProperties, [&](frmProperties& form) {
         auto& tabs = form.Ctl<TabStrip>("tabMain").Tabs();
-        for (const TabCase& c : cases) {
-            SCOPED_TRACE(c.caption);
-            // The object-mode tabs, and one no branch knows, are added as their setup would.
+        ASSERT_EQ(form.PropertiesTabs().size(), std::size(cases));
+        for (const PropertiesTab& entry : form.PropertiesTabs()) {
+            SCOPED_TRACE(entry.keyText);
+            const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                        [&](const TabCase& c) { return c.key == entry.key; });
+            ASSERT_NE(c, std::end(cases));
+            // The object-mode tabs are added as their setup adds them.
             Tab* tab = nullptr;
             for (std::int32_t i = 1; i <= tabs.Count() && !tab; ++i) {
-                if (tabs.Item(i).Caption() == c.caption)
+                if (tabs.Item(i).Key() == QLatin1String(entry.keyText))
                     tab = &tabs.Item(i);
             }
-            if (!tab)
-                tab = &tabs.Add(tabs.Count() + 1, {}, c.caption);
-            form.Ctl<TabStrip>("tabMain").SetSelectedItem(*tab);
-            EXPECT_EQ(ShownFrames(form), c.frames);
-            for (const QString& frame : c.frames) {
+            if (!tab) {
+                form.AddTab(tabs.Count() + 1, entry.key);
+                tab = &tabs.Item(tabs.Count());
+            }
+            tab->SetCaption(QStringLiteral("Übersetzt %1").arg(tab->Index()));
+            tab->SetSelected(true);
+            EXPECT_EQ(ShownFrames(form), c->frames);
+            for (const QString& frame : c->frames) {
                 EXPECT_EQ(form.Controls().Item(frame).Left(), 120);
                 EXPECT_EQ(form.Controls().Item(frame).Top(), 480);
             }
-            QStringList order = c.focusOrder;
-            if (!c.frames.isEmpty())
-                order << "cmdOK"
-                      << "cmdCancel"
-                      << "cmdHelp";
+            QStringList order = c->focusOrder;
+            order << "cmdOK"
+                  << "cmdCancel"
+                  << "cmdHelp";
             EXPECT_EQ(FocusOrderFrom(form, order), order);
         }
+        // A tab of a key the table does not hold shows no page, even under a known caption.
+        tabs.Add(tabs.Count() + 1, QStringLiteral("Other"), tabs.Item(1).Caption())
+            .SetSelected(true);
+        EXPECT_EQ(ShownFrames(form), QStringList{});
         Cancel(form);
     });
     EXPECT_TRUE(Ended());
