@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "pfd-host/app_identity.h"
 #include "pfd-host/batch_export.h"
 #include "pfd-host/main_window.h"
