@@ -44,12 +44,24 @@ TEST_F(ErrorBoundaryTest, WhatAHandlerThrowsReachesTheHookAndTheNextHandlerStill
 
 TEST_F(ErrorBoundaryTest, AFailingHookIsContainedToo)
 {
-    SetUnhandledErrorHook(
-        [](const std::exception&, const QString&) { throw std::logic_error("hook failed"); });
+    bool hookRan = false;
+    SetUnhandledErrorHook([&](const std::exception&, const QString&) {
+        hookRan = true;
+        throw std::logic_error("hook failed");
+    });
     CommandButton* cmdOK = form_.Add<CommandButton>(QStringLiteral("cmdOK"));
-    cmdOK->Click.Connect([] { throw std::runtime_error("handler failed"); });
+    bool pressed = false;
+    bool laterHandlerRan = false;
+    cmdOK->Click.Connect([&] {
+        pressed = true;
+        throw std::runtime_error("handler failed");
+    });
+    cmdOK->Click.Connect([&] { laterHandlerRan = true; });
 
     EXPECT_NO_THROW(cmdOK->SetValue(true));
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(hookRan);
+    EXPECT_TRUE(laterHandlerRan) << "the hook's own failure stopped the handlers";
 }
 
 // A form whose OK handler destroys it, as ending a command releases its form.
