@@ -113,10 +113,11 @@ void DiagramCanvas::paintEvent(QPaintEvent* event)
     ReportErrors(QStringLiteral("pfd-host:Canvas.Paint"), [&] {
         QPainter painter(this);
         const ViewTransform view(ShownView(), size());
-        SheetPainter sheet(painter, view, QRectF(event->rect()), host_, pictures_, index_);
-        sheet.SetDotSize(DotPixels);
-        sheet.PaintSheet();
-        sheet.PaintSelection();
+        if (drag_ == Drag::Pan && !panPicture_.isNull()) {
+            PaintPanned(painter, view, event->region());
+            return;
+        }
+        PaintArea(painter, view, QRectF(event->rect()));
         if (drag_ == Drag::Select || drag_ == Drag::ZoomArea) {
             QColor fill = RubberBandColour;
             fill.setAlpha(RubberBandFillAlpha);
@@ -127,6 +128,29 @@ void DiagramCanvas::paintEvent(QPaintEvent* event)
             painter.drawRect(QRectF(dragStart_, dragNow_).normalized());
         }
     });
+}
+
+void DiagramCanvas::PaintArea(QPainter& painter, const ViewTransform& view, const QRectF& area)
+{
+    SheetPainter sheet(painter, view, area, host_, pictures_, index_);
+    sheet.SetDotSize(DotPixels);
+    sheet.PaintSheet();
+    sheet.PaintSelection();
+}
+
+void DiagramCanvas::PaintPanned(QPainter& painter, const ViewTransform& view,
+                                const QRegion& exposed)
+{
+    // The picture moves by whole pixels; the strips it leaves are drawn in the view itself.
+    const QPoint moved = (dragNow_ - dragStart_).toPoint();
+    painter.drawImage(moved, panPicture_);
+    const QRegion uncovered = exposed - QRegion(QRect(moved, size()));
+    for (const QRect& strip : uncovered) {
+        painter.save();
+        painter.setClipRect(strip);
+        PaintArea(painter, view, QRectF(strip));
+        painter.restore();
+    }
 }
 
 void DiagramCanvas::resizeEvent(QResizeEvent* event)
@@ -150,6 +174,8 @@ void DiagramCanvas::mousePressEvent(QMouseEvent* event)
         const sim::ViewMode mode = EngineWindow().Mode();
         if (event->button() == Qt::MiddleButton ||
             (event->button() == Qt::LeftButton && (spaceHeld_ || mode == sim::ViewMode::Pan))) {
+            // The sheet does not change while it is dragged: it moves as one picture.
+            panPicture_ = Snapshot();
             drag_ = Drag::Pan;
             setCursor(Qt::ClosedHandCursor);
             return;
@@ -326,6 +352,7 @@ void DiagramCanvas::Detach()
 
 void DiagramCanvas::NoteChange()
 {
+    panPicture_ = {};
     update();
     // Told before the change happens: the news goes out once it is over.
     if (changeQueued_)
@@ -442,6 +469,7 @@ void DiagramCanvas::FinishDrag(QPointF position)
     if (drag_ == Drag::Pan) {
         const sim::ViewState panned = ShownView();
         drag_ = Drag::None;
+        panPicture_ = {};
         EngineWindow().ShowView(panned);
         EngineWindow().SetMode(sim::ViewMode::Select);
         if (spaceHeld_)

@@ -22,7 +22,11 @@ class SimDrawingObject;
 class SimHost;
 } // namespace ct380::sim
 
+class QPainter;
+
 namespace ct380::pfd {
+
+class ViewTransform;
 
 // The drawing area: shows the engine's active sheet through the view of the engine's drawing
 // window, so the engine's zoom, fit and pan commands move it too. Picks objects into the
@@ -75,6 +79,11 @@ protected:
 private:
     enum class Drag { None, Pan, Select, ZoomArea };
 
+    // The sheet and the selection over the area, in the view.
+    void PaintArea(QPainter& painter, const ViewTransform& view, const QRectF& area);
+    // While a pan drag goes on: the picture taken when it started, moved, and the strips it
+    // leaves bare.
+    void PaintPanned(QPainter& painter, const ViewTransform& view, const QRegion& exposed);
     sim::SimDrawing& Drawing() const;
     sim::SimWindow& EngineWindow() const;
     // The engine's view, moved by a pan drag in progress.
@@ -110,6 +119,9 @@ private:
     bool dragAdds_ = false;
     QPointF dragStart_;
     QPointF dragNow_;
+    // The canvas as it was when a pan drag started; null at any other time or once the
+    // drawing changes during the drag.
+    QImage panPicture_;
 };
 
 } // namespace ct380::pfd

@@ -20,6 +20,7 @@
 #include "pfd-host/view_transform.h"
 
 #include <QPainter>
+#include <QTest>
 
 namespace ct380::testing {
 namespace {
@@ -135,6 +136,20 @@ TEST_F(CanvasCullingTest, ObjectsOfAFewPixelsShowAsDotsThatAHiddenCategoryLeaves
     EXPECT_EQ(DifferingPixels(dotted, DrawnAfresh()), 0);
     host().ActiveDiagram().FindCategory(category)->Show(false);
     EXPECT_EQ(DifferingPixels(Draw(), before), 0);
+}
+
+// While the sheet is dragged it moves as the picture taken when the drag began, with the strips
+// it uncovers drawn anew: what shows is what the view dropped there draws.
+TEST_F(CanvasCullingTest, APanDragShowsWhatTheViewItLeadsToDraws)
+{
+    const QImage before = Draw();
+    QTest::mousePress(&canvas(), Qt::MiddleButton, {}, QPoint(400, 300));
+    QTest::mouseMove(&canvas(), QPoint(470, 260));
+    const QImage dragged = Draw();
+    EXPECT_GT(DifferingPixels(dragged, before), 0);
+    QTest::mouseRelease(&canvas(), Qt::MiddleButton, {}, QPoint(470, 260));
+    const QImage dropped = Draw();
+    EXPECT_EQ(VisiblyDifferingPixels(dragged, dropped), 0);
 }
 
 TEST_F(CanvasCullingTest, TheSelectionIsHighlightedWhereItsObjectIsNow)
