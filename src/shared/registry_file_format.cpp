@@ -35,6 +35,7 @@ constexpr QLatin1String kHexPrefix("hex");
 constexpr QLatin1String kTypeClose("):");
 constexpr QLatin1String kHiveRootPrefix("HKEY_");
 constexpr QLatin1String kContinuedLineIndent("  ");
+constexpr QLatin1String kHexNumberPrefix("0x");
 constexpr QLatin1String kEmptyPart("\\\\");
 constexpr int kHexBase = 16;
 constexpr int kDwordDigits = 8;
@@ -138,9 +139,9 @@ std::optional<QString> ReadQuoted(QStringView text, qsizetype& pos)
     return std::nullopt;
 }
 
-// Bytes as regedit reads them: hex numbers up to ff (of any number of digits) separated by
-// commas, blanks before a number, and a comma, blanks or a comment at the end; a blank between
-// a number and its comma ends the list, so only a comment may follow it.
+// Bytes as regedit reads them: hex numbers up to ff (of any number of digits, perhaps after
+// 0x) separated by commas, blanks before a number, and a comma, blanks or a comment at the
+// end; a blank between a number and its comma ends the list, so only a comment may follow it.
 std::optional<QByteArray> ReadBytes(QStringView list)
 {
     QByteArray bytes;
@@ -149,6 +150,10 @@ std::optional<QByteArray> ReadBytes(QStringView list)
         pos = SkipBlanks(list, pos);
         if (pos == list.size() || list[pos] == kComment)
             return bytes;
+        if (list.mid(pos).startsWith(kHexNumberPrefix, Qt::CaseInsensitive) &&
+            pos + kHexNumberPrefix.size() < list.size() &&
+            IsHexDigit(list[pos + kHexNumberPrefix.size()]))
+            pos += kHexNumberPrefix.size();
         const qsizetype start = pos;
         while (pos < list.size() && IsHexDigit(list[pos]))
             ++pos;

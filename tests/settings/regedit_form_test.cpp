@@ -285,6 +285,7 @@ TEST(RegeditForm, EdgesOfTheGrammarReadAsRegeditReadsThem)
          {SettingType::DWord, {}, 0x12a, QByteArray::fromHex("2a01")}},
         {"number of no bytes", "A", "hex(4):", "A", SettingValue::Number(0)},
         {"three-digit byte", "A", "hex:001,0ff", "A", SettingValue::Bytes("\x01\xff")},
+        {"byte after 0x", "A", "hex:0x1f,0X2", "A", SettingValue::Bytes("\x1f\x02")},
         {"blanks after commas", "A", "hex:01,  02,\t03 ; bytes", "A",
          SettingValue::Bytes("\x01\x02\x03")},
         {"empty key parts", "A\\\\B\\", "dword:00000001", "A\\B", SettingValue::Number(1)},
