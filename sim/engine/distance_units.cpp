@@ -57,12 +57,13 @@ constexpr std::array<Spelling, 29> DistanceSpellings{{
     {"chains", distance_unit::Chain},
 }};
 
-constexpr std::array<Spelling, 6> AngleSpellings{{
+constexpr std::array<Spelling, 7> AngleSpellings{{
     {"deg", angle_unit::Degree},
     {"degree", angle_unit::Degree},
     {"degrees", angle_unit::Degree},
     {"\xC2\xB0", angle_unit::Degree},
     {"rad", angle_unit::Radian},
+    {"radian", angle_unit::Radian},
     {"radians", angle_unit::Radian},
 }};
 

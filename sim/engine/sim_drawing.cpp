@@ -110,8 +110,8 @@ QString SimDrawing::FormatUnit(std::int32_t unitKind, double value) const
             return Utf8Text(FormatDistance(value, *distanceUnit_, distancePrecision_));
         if (unitKind == UnitKindAngle)
             return Utf8Text(FormatAngle(value, angleUnit_, anglePrecision_));
-    } catch (const UnitTextError&) {
-        RaiseError(error_number::Overflow);
+    } catch (const UnitTextError& e) {
+        RaiseError(error_number::Overflow, QString::fromUtf8(e.what()), EngineErrorSource());
     }
     RaiseInvalidCall(QStringLiteral("unit kind %1").arg(unitKind));
 }
@@ -122,17 +122,20 @@ double SimDrawing::ParseUnitValue(std::int32_t unitKind, const QString& text) co
     if (unitKind != UnitKindDistance && unitKind != UnitKindAngle)
         RaiseInvalidCall(QStringLiteral("unit kind %1").arg(unitKind));
     const std::string utf8 = text.toStdString();
+    const QString kind =
+        unitKind == UnitKindDistance ? QStringLiteral("a distance") : QStringLiteral("an angle");
     try {
         return unitKind == UnitKindDistance ? ParseDistance(utf8, *distanceUnit_)
                                             : ParseAngle(utf8, angleUnit_);
-    } catch (const UnitTextError& e) {
-        RaiseError(error_number::TypeMismatch,
-                   QStringLiteral("\"%1\" is not %2 (%3)")
-                       .arg(text,
-                            unitKind == UnitKindDistance ? QStringLiteral("a distance")
-                                                         : QStringLiteral("an angle"),
-                            QString::fromUtf8(e.what())),
+    } catch (const UnitOverflowError&) {
+        RaiseError(error_number::Overflow,
+                   QStringLiteral("\"%1\" is %2 too large to hold").arg(text, kind),
                    EngineErrorSource());
+    } catch (const UnitTextError& e) {
+        RaiseError(
+            error_number::TypeMismatch,
+            QStringLiteral("\"%1\" is not %2 (%3)").arg(text, kind, QString::fromUtf8(e.what())),
+            EngineErrorSource());
     }
 }
 

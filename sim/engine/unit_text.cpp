@@ -169,10 +169,30 @@ std::optional<double> ExactMetres(std::string_view number, const DistanceUnit& u
                                            std::chars_format::scientific);
     if (ec == std::errc::result_out_of_range) {
         if (magnitude > 0)
-            throw UnitTextError("the value is too large");
+            throw UnitOverflowError("the value is too large");
         return 0.0;
     }
     return value;
+}
+
+constexpr const char* TooLargeToWrite = "the value is too large to be written";
+
+// The text textOf gives the value, read back to be sure: rounding to the digits shown can carry
+// a value near the largest one past it, and then the value is shown rounded towards zero, by a
+// unit of the last digit shown. A text that cannot be read back is never shown.
+template <class ReadBack, class TextOf>
+std::string ReadableText(double value, ReadBack readBack, TextOf textOf)
+{
+    constexpr double TowardsZero = 1.0 - 2e-14;
+    for (const double shown : {value, value * TowardsZero}) {
+        std::string text = textOf(shown);
+        try {
+            readBack(text);
+            return text;
+        } catch (const UnitTextError&) {
+        }
+    }
+    throw UnitOverflowError(TooLargeToWrite);
 }
 
 // Whole feet and the inches left over. The inches are rounded once, then split exactly by a
@@ -226,12 +246,33 @@ public:
             total = op == '+' ? total + next : total - next;
         }
         if (!std::isfinite(total))
-            Fail("the value is too large");
+            TooLarge();
         return total;
     }
 
 private:
+    // A number as read: value times ten to the exponent. The exponent is other than zero only
+    // for a number beyond the double range, whose quantity may yet fit once in metres or
+    // radians.
+    struct ReadNumber {
+        double value = 0.0;
+        int exponent = 0;
+    };
+
     [[noreturn]] void Fail(const char* why) const { throw UnitTextError(why); }
+    [[noreturn]] static void TooLarge() { throw UnitOverflowError("the value is too large"); }
+
+    static double Scaled(double value, int exponent)
+    {
+        constexpr double LargestExactPower = 1e22;
+        constexpr int LargestExactExponent = 22;
+        for (; exponent > LargestExactExponent; exponent -= LargestExactExponent)
+            value *= LargestExactPower;
+        value *= std::pow(10.0, exponent);
+        if (!std::isfinite(value))
+            TooLarge();
+        return value;
+    }
 
     bool AtEnd() const { return pos_ >= text_.size(); }
 
@@ -259,8 +300,10 @@ private:
         const std::string_view number = Number();
         SkipBlanks();
         const std::string_view spelling = UnitSpelling();
-        if (kind_ == Kind::Angle)
-            return AngleValue(NumberValue(number), spelling);
+        if (kind_ == Kind::Angle) {
+            const ReadNumber angle = NumberValue(number);
+            return Scaled(AngleValue(angle.value, spelling), angle.exponent);
+        }
         const DistanceUnit* unit =
             spelling.empty() ? documentDistance_ : DistanceUnitBySpelling(spelling);
         if (!unit)
@@ -293,7 +336,8 @@ private:
     {
         if (const auto exact = ExactMetres(number, unit))
             return *exact;
-        return unit.ToMetres(NumberValue(number));
+        const ReadNumber read = NumberValue(number);
+        return Scaled(unit.ToMetres(read.value), read.exponent);
     }
 
     double AngleValue(double number, std::string_view spelling) const
@@ -326,7 +370,7 @@ private:
         return text_.substr(start, pos_ - start);
     }
 
-    double NumberValue(std::string_view number) const
+    ReadNumber NumberValue(std::string_view number) const
     {
         double value = 0.0;
         const char* first = number.data();
@@ -334,14 +378,33 @@ private:
         const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
         if (ec == std::errc::result_out_of_range && end == last) {
             // Past the double range either way: without a whole part, the number is zero.
-            const std::string_view whole(first, std::find(first, last, '.'));
-            if (whole.find_first_not_of('0') != std::string_view::npos)
-                Fail("the value is too large");
-            return 0.0;
+            const char* point = std::find(first, last, '.');
+            std::string_view whole(first, static_cast<std::size_t>(point - first));
+            whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+            if (whole.empty())
+                return {};
+            return Shifted(whole, point == last ? std::string_view()
+                                                : std::string_view(point + 1, last - point - 1));
         }
         if (ec != std::errc() || end != last)
             Fail("a number is expected");
-        return value;
+        return {value, 0};
+    }
+
+    // A whole part too large for a double, read with its point moved left until it fits.
+    static ReadNumber Shifted(std::string_view whole, std::string_view fraction)
+    {
+        constexpr std::size_t KeptWholeDigits = 300;
+        const std::size_t shift = whole.size() - std::min(whole.size(), KeptWholeDigits);
+        std::string moved(whole.substr(0, whole.size() - shift));
+        moved += '.';
+        moved += whole.substr(whole.size() - shift);
+        moved += fraction;
+        ReadNumber number;
+        std::from_chars(moved.data(), moved.data() + moved.size(), number.value,
+                        std::chars_format::fixed);
+        number.exponent = static_cast<int>(shift);
+        return number;
     }
 
     // The letters (or the one mark) that follow a number; empty when none do.
@@ -380,26 +443,24 @@ std::string FormatDistance(double metres, const DistanceUnit& unit, int precisio
 {
     RequireFinite(metres);
     precision = ClampPrecision(precision);
-    const auto textAt = [&](int decimals) {
-        switch (unit.style) {
-        case UnitStyle::FeetInches:
-            return FeetInchesText(metres, unit, decimals);
-        case UnitStyle::Mark:
-            return NumberText(unit.FromMetres(metres), decimals) + std::string(unit.spelling);
-        case UnitStyle::Decimal:
-            break;
-        }
-        return NumberText(unit.FromMetres(metres), decimals) + " " + std::string(unit.spelling);
-    };
-    // Rounding up can carry a distance near the largest one past it in a unit longer than the
-    // metre; a text that cannot be read back is never shown.
-    try {
-        const auto readBack = [&](const std::string& text) { return ParseDistance(text, unit); };
-        return ShortestText(metres, std::fabs(unit.FromMetres(metres)), precision, textAt,
-                            readBack);
-    } catch (const UnitTextError&) {
-        throw UnitTextError("the value is too large to be written");
-    }
+    if (!std::isfinite(unit.FromMetres(metres)))
+        throw UnitOverflowError(TooLargeToWrite);
+    const auto readBack = [&](const std::string& text) { return ParseDistance(text, unit); };
+    return ReadableText(metres, readBack, [&](double value) {
+        const double number = unit.FromMetres(value);
+        const auto textAt = [&](int decimals) {
+            switch (unit.style) {
+            case UnitStyle::FeetInches:
+                return FeetInchesText(value, unit, decimals);
+            case UnitStyle::Mark:
+                return NumberText(number, decimals) + std::string(unit.spelling);
+            case UnitStyle::Decimal:
+                break;
+            }
+            return NumberText(number, decimals) + " " + std::string(unit.spelling);
+        };
+        return ShortestText(value, std::fabs(number), precision, textAt, readBack);
+    });
 }
 
 std::string FormatAngle(double radians, std::int32_t angleUnit, int precision)
@@ -407,13 +468,19 @@ std::string FormatAngle(double radians, std::int32_t angleUnit, int precision)
     RequireFinite(radians);
     precision = ClampPrecision(precision);
     const bool inRadians = angleUnit == angle_unit::Radian;
-    const double number =
-        inRadians ? radians : ScaleByRatio(radians, DegreesPerHalfTurn, geometry::Pi);
-    const auto textAt = [&](int decimals) {
-        return NumberText(number, decimals) + (inRadians ? " rad" : "\xC2\xB0");
+    const auto numberOf = [&](double value) {
+        return inRadians ? value : ScaleByRatio(value, DegreesPerHalfTurn, geometry::Pi);
     };
+    if (!std::isfinite(numberOf(radians)))
+        throw UnitOverflowError(TooLargeToWrite);
     const auto readBack = [&](const std::string& text) { return ParseAngle(text, angleUnit); };
-    return ShortestText(radians, std::fabs(number), precision, textAt, readBack);
+    return ReadableText(radians, readBack, [&](double value) {
+        const double number = numberOf(value);
+        const auto textAt = [&](int decimals) {
+            return NumberText(number, decimals) + (inRadians ? " rad" : "\xC2\xB0");
+        };
+        return ShortestText(value, std::fabs(number), precision, textAt, readBack);
+    });
 }
 
 double ParseDistance(std::string_view text, const DistanceUnit& documentUnit)

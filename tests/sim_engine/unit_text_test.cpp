@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -152,6 +153,9 @@ TEST(UnitTextTest, AnglesReadDegreesTheDegreeSignAndRadians)
         {"90 deg", angle_unit::Radian, geometry::Pi / 2},
         {"90\xC2\xB0", angle_unit::Radian, geometry::Pi / 2},
         {"1 rad", angle_unit::Degree, 1.0},
+        {"1 radian", angle_unit::Degree, 1.0},
+        {"2 radians", angle_unit::Degree, 2.0},
+        {"1 degree", angle_unit::Radian, geometry::Pi / 180},
         {"1", angle_unit::Radian, 1.0},
         {"90\xC2\xB0 + 0.5 rad", angle_unit::Degree, geometry::Pi / 2 + 0.5},
         {"-45", angle_unit::Degree, -geometry::Pi / 4},
@@ -233,12 +237,31 @@ TEST(UnitTextTest, FiniteValuesOfAnySizeReadAndValuesTooLargeForTheUnitAreRefuse
     EXPECT_DOUBLE_EQ(ParseDistance(miles, Unit(distance_unit::Millimetre)), 1.609344e306);
     EXPECT_DOUBLE_EQ(ParseAngle("1" + std::string(307, '0') + " deg", angle_unit::Degree),
                      1e307 / 180 * geometry::Pi);
+    // A number past the double range reads when its metres or radians are within it.
+    EXPECT_DOUBLE_EQ(ParseDistance("4" + std::string(310, '0') + " mm", Unit(distance_unit::Metre)),
+                     4e307);
+    EXPECT_DOUBLE_EQ(
+        ParseDistance("-12" + std::string(309, '0') + ".5 um", Unit(distance_unit::Metre)),
+        -1.2e304);
+    EXPECT_DOUBLE_EQ(ParseDistance("1" + std::string(309, '0') + " pt", Unit(distance_unit::Metre)),
+                     1e299 * 254 / 720000 * 1e10);
+    EXPECT_DOUBLE_EQ(ParseAngle("1" + std::string(309, '0') + " deg", angle_unit::Radian),
+                     1e299 / 180 * geometry::Pi * 1e10);
     // Smaller than the smallest double: zero, not an error.
     EXPECT_EQ(ParseDistance("0." + std::string(400, '0') + "1 m", Unit(distance_unit::Metre)), 0.0);
     EXPECT_THROW(ParseDistance("2" + std::string(308, '0') + " m", Unit(distance_unit::Metre)),
-                 UnitTextError);
+                 UnitOverflowError);
     EXPECT_THROW(ParseDistance("1" + std::string(306, '0') + " km", Unit(distance_unit::Metre)),
-                 UnitTextError);
+                 UnitOverflowError);
+    EXPECT_THROW(ParseDistance("1" + std::string(400, '0') + " um", Unit(distance_unit::Metre)),
+                 UnitOverflowError);
+
+    // The largest distance either way in miles: rounded to its digits it would read back past
+    // the largest double, so its digits are rounded towards zero.
+    for (const double metres : {DBL_MAX, -DBL_MAX}) {
+        const std::string text = FormatDistance(metres, Unit(distance_unit::Mile), 3);
+        EXPECT_NEAR(ParseDistance(text, Unit(distance_unit::Metre)) / metres, 1.0, 1e-13) << text;
+    }
 
     // Finite in metres, past the double range in the unit: never "inf um" or "inf' -nan\"".
     const struct {
@@ -252,11 +275,19 @@ TEST(UnitTextTest, FiniteValuesOfAnySizeReadAndValuesTooLargeForTheUnitAreRefuse
     };
     for (const auto& c : tooLarge) {
         SCOPED_TRACE(c.code);
-        EXPECT_THROW(FormatDistance(c.metres, Unit(c.code), 3), UnitTextError);
+        EXPECT_THROW(FormatDistance(c.metres, Unit(c.code), 3), UnitOverflowError);
     }
-    EXPECT_THROW(FormatAngle(1e307, angle_unit::Degree, 2), UnitTextError);
+    for (const double radians : {1e307, -DBL_MAX}) {
+        try {
+            FormatAngle(radians, angle_unit::Degree, 2);
+            ADD_FAILURE() << radians << " rad was written in degrees";
+        } catch (const UnitOverflowError& e) {
+            EXPECT_STREQ(e.what(), "the value is too large to be written");
+        }
+    }
     EXPECT_NO_THROW(FormatAngle(1e305, angle_unit::Degree, 2));
-    EXPECT_NO_THROW(FormatAngle(1.7976931348623157e308, angle_unit::Radian, 2));
+    const std::string largest = FormatAngle(DBL_MAX, angle_unit::Radian, 2);
+    EXPECT_NEAR(ParseAngle(largest, angle_unit::Radian) / DBL_MAX, 1.0, 1e-13) << largest;
 }
 
 TEST(UnitTextTest, EveryTextShownReadsBackToTheSameText)
@@ -503,7 +534,16 @@ TEST_F(DrawingUnitsTest, AValueTooLargeForTheUnitIsAnOverflow)
 {
     drawing->SetDistanceUnits(distance_unit::Micrometre);
     ASSERT_THAT([&] { drawing->FormatUnit(UnitKindDistance, 1e305); },
-                RaisesComError(error_number::Overflow));
+                RaisesComError(error_number::Overflow,
+                               HasSubstr("Overflow: the value is too large to be written")));
+    const QString tooLarge = QStringLiteral("1") + QString(309, QLatin1Char('0')) + " m";
+    ASSERT_THAT([&] { drawing->ParseUnitValue(UnitKindDistance, tooLarge); },
+                RaisesComError(error_number::Overflow,
+                               AllOf(StartsWith("Overflow: \"1000"),
+                                     HasSubstr("\" is a distance too large to hold"))));
+    const QString tooLargeAngle = QStringLiteral("1") + QString(310, QLatin1Char('0')) + " rad";
+    ASSERT_THAT([&] { drawing->ParseUnitValue(UnitKindAngle, tooLargeAngle); },
+                RaisesComError(error_number::Overflow, HasSubstr("is an angle too large")));
     drawing->SetDistanceUnits(distance_unit::Mile);
     EXPECT_NO_THROW(drawing->FormatUnit(UnitKindDistance, 1e305));
 }
