@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "pfd-host/app_identity.h"
+#include "pfd-host/app_translations.h"
 #include "pfd-host/batch_export.h"
 #include "pfd-host/main_window.h"
 #include "pfd-host/sheet_export.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QTimer>
 
 #include <string_view>
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ct380::pfd::IdentifyApplication();
+    ct380::pfd::InstallTranslations(QLocale());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

@@ -4,6 +4,7 @@
 #include "pfd-host/tour.h"
 
 #include "pfd-host/app_identity.h"
+#include "pfd-host/app_translations.h"
 #include "pfd-host/diagram_canvas.h"
 #include "pfd-host/host_dialogs.h"
 #include "pfd-host/library_commands.h"
@@ -14,6 +15,7 @@
 #include "pfd-host/tour_sheet_size.h"
 #include "pfd-host/tour_ui_services.h"
 #include "pfd-host/tour_watermark.h"
+#include "resources/translations.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/fault_injection.h"
 #include "sim/host/sim_proxy.h"
@@ -23,6 +25,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 namespace ct380::pfd {
@@ -119,6 +122,13 @@ int PictureHostDialog(TourRecorder& recorder, QDialog& dialog)
 }
 
 } // namespace
+
+void UseTourLocale(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+    InstallTranslations(locale);
+    InstallLibraryTranslation(locale);
+}
 
 int RunTour(const QString& folder, const QString& file, const TourOptions& options)
 {

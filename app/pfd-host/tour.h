@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLocale;
 class QWidget;
 
 namespace ct380::pfd {
@@ -16,6 +17,10 @@ namespace ct380::pfd {
 // representative selection of the diagram and pictures each dialog and popup they show. The
 // pictures and index.md, which lists them with the selection and the command, go into
 // `folder`. Needs the QApplication; gives the exit code: 0 once the index is written.
+// The language the tour's windows speak and the numbers they write: the library's, the
+// program's and Qt's own translations for the locale, which becomes the default locale.
+void UseTourLocale(const QLocale& locale);
+
 // `inspect` sees each dialog and popup just before it is pictured.
 struct TourOptions {
     std::function<void(QWidget& window, const QString& what)> inspect;

@@ -18,6 +18,7 @@
 #include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/runtime/error_reporting.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -106,26 +107,26 @@ frmCategoryVisibility::frmCategoryVisibility()
     Place(*lvwCategories_, kListPlacement);
 
     cmdOK_ = Add<CommandButton>(QStringLiteral("cmdOK"));
-    cmdOK_->SetCaption(QStringLiteral("E&xit"));
+    cmdOK_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "E&xit"));
     cmdOK_->SetDefault(true);
     Place(*cmdOK_, ButtonAt(kExitApplyLeft));
 
     cmdApply_ = Add<CommandButton>(QStringLiteral("cmdApply"));
-    cmdApply_->SetCaption(QStringLiteral("&Apply"));
+    cmdApply_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Apply"));
     Place(*cmdApply_, ButtonAt(kExitApplyLeft));
     HideApplyButton();
 
     cmdRestore_ = Add<CommandButton>(QStringLiteral("cmdRestore"));
-    cmdRestore_->SetCaption(QStringLiteral("&Defaults"));
+    cmdRestore_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Defaults"));
     Place(*cmdRestore_, ButtonAt(kDefaultsLeft));
 
     cmdCancel_ = Add<CommandButton>(QStringLiteral("cmdCancel"));
-    cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
+    cmdCancel_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Cancel"));
     cmdCancel_->SetCancel(true);
     Place(*cmdCancel_, ButtonAt(kCancelLeft));
 
     cmdHelp_ = Add<CommandButton>(QStringLiteral("cmdHelp"));
-    cmdHelp_->SetCaption(QStringLiteral("&Help"));
+    cmdHelp_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Help"));
     Place(*cmdHelp_, ButtonAt(kHelpLeft));
 
     cmdOK_->Click.Connect([this] { cmdOK_Click(); });

@@ -14,21 +14,26 @@
 #include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/runtime/error_reporting.h>
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <array>
 
 namespace ct380 {
 
-// A key or caption of a tool: a resource string when it names one, else the builder's literal.
+// A key or caption of a tool: a resource string when it names one, else the builder's literal
+// (a key as it is, a caption translated).
 struct MenuText {
     static constexpr std::int32_t NoResource = 0;
 
     std::int32_t resourceId = NoResource;
     QStringView literal{};
+    const char* caption = nullptr;
 
     QString Load() const
     {
+        if (caption)
+            return QCoreApplication::translate("ContextMenu", caption);
         return resourceId != NoResource ? LoadResString(resourceId) : Static(literal);
     }
 
@@ -59,16 +64,26 @@ constexpr MenuText Text(QStringView literal)
     return {MenuText::NoResource, literal};
 }
 
+constexpr MenuText Caption(const char* text)
+{
+    MenuText caption;
+    caption.caption = text;
+    return caption;
+}
+
 namespace id = menu_tool_id;
 
 // Every tool the builders add.
 namespace item {
-constexpr MenuToolDetails CopyClipboard{id::CopyClipboard, Res(res::CopyKey),
-                                        Text(u"&Copy Clipboard"), picture::Copy};
+constexpr MenuToolDetails CopyClipboard{
+    id::CopyClipboard, Res(res::CopyKey),
+    Caption(QT_TRANSLATE_NOOP("ContextMenu", "&Copy Clipboard")), picture::Copy};
 constexpr MenuToolDetails CopyObjects{id::CopyObjects, Text(u"Copy Objects"),
-                                      Text(u"Copy &Objects"), picture::Copy};
+                                      Caption(QT_TRANSLATE_NOOP("ContextMenu", "Copy &Objects")),
+                                      picture::Copy};
 constexpr MenuToolDetails CloneObjects{id::CloneObjects, Text(u"Clone Objects"),
-                                       Text(u"C&lone Objects"), picture::Clone};
+                                       Caption(QT_TRANSLATE_NOOP("ContextMenu", "C&lone Objects")),
+                                       picture::Clone};
 constexpr MenuToolDetails Cut{id::Cut, Res(res::CutKey), Res(res::CutCaption), picture::Cut};
 constexpr MenuToolDetails DeleteFromDrawing{id::DeleteFromDrawing, Res(res::DeleteKey),
                                             Res(res::DeleteCaption), picture::Delete};
@@ -77,12 +92,16 @@ constexpr MenuToolDetails DeleteFromWorkSpace{
     picture::DeleteFromWorkingGroup};
 
 constexpr MenuToolDetails BringToFront{id::BringToFront, Text(u"Bring To Front"),
-                                       Text(u"Bring To Front"), picture::BringToFront};
-constexpr MenuToolDetails BringForward{id::BringForward, Text(u"Pull Up"), Text(u"Bring Forward"),
+                                       Caption(QT_TRANSLATE_NOOP("ContextMenu", "Bring To Front")),
+                                       picture::BringToFront};
+constexpr MenuToolDetails BringForward{id::BringForward, Text(u"Pull Up"),
+                                       Caption(QT_TRANSLATE_NOOP("ContextMenu", "Bring Forward")),
                                        picture::BringForward};
-constexpr MenuToolDetails SendBackward{id::SendBackward, Text(u"Push Down"), Text(u"Send Backward"),
+constexpr MenuToolDetails SendBackward{id::SendBackward, Text(u"Push Down"),
+                                       Caption(QT_TRANSLATE_NOOP("ContextMenu", "Send Backward")),
                                        picture::SendBackward};
-constexpr MenuToolDetails SendToBack{id::SendToBack, Text(u"Send To Back"), Text(u"Send To Back"),
+constexpr MenuToolDetails SendToBack{id::SendToBack, Text(u"Send To Back"),
+                                     Caption(QT_TRANSLATE_NOOP("ContextMenu", "Send To Back")),
                                      picture::SendToBack};
 
 constexpr MenuToolDetails Datasheet{id::Datasheet, Res(res::DatasheetKey),
@@ -91,27 +110,41 @@ constexpr MenuToolDetails Method{id::Method, Res(res::MethodKey), Res(res::Metho
 constexpr MenuToolDetails Properties{id::Properties, Res(res::PropertiesKey),
                                      Res(res::PropertiesCaption)};
 
-constexpr MenuToolDetails SelectAll{id::SelectAll, Text(u"tSelectAll"), Text(u"Select All")};
-constexpr MenuToolDetails Paste{id::Paste, Text(u"tPaste"), Text(u"Paste")};
-constexpr MenuToolDetails Undo{id::Undo, Text(u"tUndo"), Text(u"Undo")};
-constexpr MenuToolDetails ZoomArea{id::ZoomArea, Text(u"tZoomArea"), Text(u"Zoom Area")};
-constexpr MenuToolDetails ZoomIn{id::ZoomIn, Text(u"tZoomIn"), Text(u"Zoom In")};
-constexpr MenuToolDetails ZoomOut{id::ZoomOut, Text(u"tZoomOut"), Text(u"Zoom Out")};
+constexpr MenuToolDetails SelectAll{id::SelectAll, Text(u"tSelectAll"),
+                                    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Select All"))};
+constexpr MenuToolDetails Paste{id::Paste, Text(u"tPaste"),
+                                Caption(QT_TRANSLATE_NOOP("ContextMenu", "Paste"))};
+constexpr MenuToolDetails Undo{id::Undo, Text(u"tUndo"),
+                               Caption(QT_TRANSLATE_NOOP("ContextMenu", "Undo"))};
+constexpr MenuToolDetails ZoomArea{id::ZoomArea, Text(u"tZoomArea"),
+                                   Caption(QT_TRANSLATE_NOOP("ContextMenu", "Zoom Area"))};
+constexpr MenuToolDetails ZoomIn{id::ZoomIn, Text(u"tZoomIn"),
+                                 Caption(QT_TRANSLATE_NOOP("ContextMenu", "Zoom In"))};
+constexpr MenuToolDetails ZoomOut{id::ZoomOut, Text(u"tZoomOut"),
+                                  Caption(QT_TRANSLATE_NOOP("ContextMenu", "Zoom Out"))};
 constexpr MenuToolDetails ZoomPrevious{id::ZoomPrevious, Text(u"tZoomPrevious"),
-                                       Text(u"P&revious")};
-constexpr MenuToolDetails Fit{id::Fit, Text(u"tFit"), Text(u"Fit")};
-constexpr MenuToolDetails Pan{id::Pan, Text(u"tPan"), Text(u"Pan")};
+                                       Caption(QT_TRANSLATE_NOOP("ContextMenu", "P&revious"))};
+constexpr MenuToolDetails Fit{id::Fit, Text(u"tFit"),
+                              Caption(QT_TRANSLATE_NOOP("ContextMenu", "Fit"))};
+constexpr MenuToolDetails Pan{id::Pan, Text(u"tPan"),
+                              Caption(QT_TRANSLATE_NOOP("ContextMenu", "Pan"))};
 
-constexpr MenuToolDetails SplitAPipe{id::SplitAPipe, Text(u"Split A Pipe"), Text(u"Split A Pipe")};
-constexpr MenuToolDetails JoinPipes{id::JoinPipes, Text(u"Join Pipes"), Text(u"Join Pipes")};
-constexpr MenuToolDetails RelocateSymbol{id::RelocateSymbol, Text(u"Relocate Symbol"),
-                                         Text(u"Relocate Symbol")};
-constexpr MenuToolDetails PlaceConnection{id::PlaceConnection, Text(u"Place Connection"),
-                                          Text(u"Place Connection")};
-constexpr MenuToolDetails ExpandTemplate{id::ExpandTemplate, Text(u"Expand Template"),
-                                         Text(u"Expand Template")};
-constexpr MenuToolDetails GotoSubflowsheet{id::GotoSubflowsheet, Text(u"Goto Subflowsheet"),
-                                           Text(u"Goto Subflowsheet")};
+constexpr MenuToolDetails SplitAPipe{id::SplitAPipe, Text(u"Split A Pipe"),
+                                     Caption(QT_TRANSLATE_NOOP("ContextMenu", "Split A Pipe"))};
+constexpr MenuToolDetails JoinPipes{id::JoinPipes, Text(u"Join Pipes"),
+                                    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Join Pipes"))};
+constexpr MenuToolDetails RelocateSymbol{
+    id::RelocateSymbol, Text(u"Relocate Symbol"),
+    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Relocate Symbol"))};
+constexpr MenuToolDetails PlaceConnection{
+    id::PlaceConnection, Text(u"Place Connection"),
+    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Place Connection"))};
+constexpr MenuToolDetails ExpandTemplate{
+    id::ExpandTemplate, Text(u"Expand Template"),
+    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Expand Template"))};
+constexpr MenuToolDetails GotoSubflowsheet{
+    id::GotoSubflowsheet, Text(u"Goto Subflowsheet"),
+    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Goto Subflowsheet"))};
 
 constexpr MenuToolDetails FlowDirection{id::FlowDirection, Res(res::FlowDirectionKey),
                                         Res(res::FlowDirectionCaption)};
@@ -121,8 +154,9 @@ constexpr MenuToolDetails PipingSystem{id::PipingSystem, Res(res::PipingSystemsK
                                        Res(res::PipingSystemsCaption)};
 constexpr MenuToolDetails MakeAPipe{id::MakeAPipe, Res(res::MakePipeKey),
                                     Res(res::MakePipeCaption)};
-constexpr MenuToolDetails MergeToAPipe{id::MergeToAPipe, Text(u"Merge To A Pipe"),
-                                       Text(u"Merge To A Pipe")};
+constexpr MenuToolDetails MergeToAPipe{
+    id::MergeToAPipe, Text(u"Merge To A Pipe"),
+    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Merge To A Pipe"))};
 constexpr MenuToolDetails HighlightAPipe{id::HighlightAPipe, Res(res::HighlightPipeKey),
                                          Res(res::HighlightPipeCaption)};
 constexpr MenuToolDetails ClearHighlight{id::ClearHighlight, Res(res::ClearHighlightKey),
@@ -147,7 +181,8 @@ constexpr MenuToolDetails UnlinkSheetConnector{id::UnlinkSheetConnector,
                                                Res(res::UnlinkSheetConnectorKey),
                                                Res(res::UnlinkSheetConnectorCaption)};
 constexpr MenuToolDetails SelectASharedDiagram{
-    id::SelectASharedDiagram, Text(u"Select A Shared Diagram"), Text(u"Select A Shared Diagram")};
+    id::SelectASharedDiagram, Text(u"Select A Shared Diagram"),
+    Caption(QT_TRANSLATE_NOOP("ContextMenu", "Select A Shared Diagram"))};
 constexpr MenuToolDetails GotoOtherDiagram{id::GotoOtherDiagram, Res(res::GotoOtherDiagramKey),
                                            Res(res::GotoOtherDiagramCaption)};
 } // namespace item

@@ -17,10 +17,18 @@
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace ct380 {
 namespace {
+
+// Captions are marked for Qt Linguist in the layout tables under this context.
+QString Caption(const LayoutRow& row)
+{
+    return QCoreApplication::translate("Layout", row.caption);
+}
 
 Control* AddControl(Form& form, const LayoutRow& row, Control* container)
 {
@@ -29,9 +37,9 @@ Control* AddControl(Form& form, const LayoutRow& row, Control* container)
     // A label starts with its caption, a box with its text and a list-only combo without the
     // edit field of a free one, rather than being given them after it is built.
     case ControlKind::Label:
-        return form.Add<Label>(name, container, row.index, QString::fromUtf8(row.caption));
+        return form.Add<Label>(name, container, row.index, Caption(row));
     case ControlKind::TextBox:
-        return form.Add<TextBox>(name, container, row.index, QString::fromUtf8(row.caption));
+        return form.Add<TextBox>(name, container, row.index, Caption(row));
     case ControlKind::ComboBox:
         return form.Add<ComboBox>(name, container, row.index);
     case ControlKind::ComboBoxList:
@@ -65,7 +73,7 @@ Control* AddControl(Form& form, const LayoutRow& row, Control* container)
 // text boxes were built with it.
 void ApplyCaption(Control& control, const LayoutRow& row)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = Caption(row);
     switch (row.kind) {
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:

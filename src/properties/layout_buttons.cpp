@@ -15,15 +15,27 @@ using namespace layout_flag;
 
 constexpr LayoutRow kRows[] = {
     {K::PictureBox, "picButtons", "", {0, 3720, 4725, 480}, "", -1, DockBottom},
-    {K::CommandButton, "cmdOK", "O&K", {1455, 60, 975, 345}, "picButtons", -1, DefaultButton},
+    {K::CommandButton,
+     "cmdOK",
+     QT_TRANSLATE_NOOP("Layout", "O&K"),
+     {1455, 60, 975, 345},
+     "picButtons",
+     -1,
+     DefaultButton},
     {K::CommandButton,
      "cmdCancel",
-     "&Cancel",
+     QT_TRANSLATE_NOOP("Layout", "&Cancel"),
      {2535, 60, 975, 345},
      "picButtons",
      -1,
      CancelButton},
-    {K::CommandButton, "cmdHelp", "&Help", {3615, 60, 975, 345}, "picButtons", -1, Hidden},
+    {K::CommandButton,
+     "cmdHelp",
+     QT_TRANSLATE_NOOP("Layout", "&Help"),
+     {3615, 60, 975, 345},
+     "picButtons",
+     -1,
+     Hidden},
 };
 
 } // namespace

@@ -6,10 +6,14 @@
 #include "resources/string_table_entry_p.h"
 #include <CT380DUDeveviduze/host/com_error.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace ct380 {
 namespace {
+
+constexpr const char* kStringTableContext = "StringTable";
 
 const ResStringEntry* FindEntry(std::int32_t id) noexcept
 {
@@ -27,7 +31,7 @@ QString LoadResString(std::int32_t id)
     const ResStringEntry* entry = FindEntry(id);
     if (!entry)
         RaiseError(error_number::ResourceNotFound, QString::number(id));
-    return QStringView(entry->text).toString();
+    return QCoreApplication::translate(kStringTableContext, entry->text);
 }
 
 bool HasResString(std::int32_t id) noexcept

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace ct380 {
 
 struct ResStringEntry {
     std::int32_t id;
-    std::u16string_view text;
+    const char* text; // UTF-8, the English text
 };
 
 // Every row of the table, in ascending id order with no id twice.

@@ -4,6 +4,7 @@
 #include <CT380DUDeveviduze/commands/server_entry_points.h>
 
 #include "commands/spare_forms.h"
+#include "resources/translations.h"
 #include "runtime/library_path.h"
 #include "server/class_registry.h"
 #include <CT380DUDeveviduze/runtime/error_reporting.h>
@@ -130,6 +131,8 @@ std::int32_t DllGetClassObject(const char* classId, ClassFactory** out)
     if (!classId)
         return hresult::ClassNotAvailable;
     try {
+        // Every command is started by this road, so its forms speak the user's language.
+        InstallDefaultLibraryTranslation();
         const ClassInfo* info = FindClassById(QString::fromUtf8(classId));
         if (!info)
             return hresult::ClassNotAvailable;

@@ -17,6 +17,8 @@
 #include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/runtime/running_objects.h>
 
+#include <QCoreApplication>
+
 namespace ct380 {
 namespace {
 
@@ -46,12 +48,12 @@ constexpr double RowTop(int row)
 
 frmWatermark::frmWatermark() : Form(QStringLiteral("frmWatermark"))
 {
-    SetCaption(QStringLiteral("Watermark Test Harness"));
+    SetCaption(QCoreApplication::translate("frmWatermark", "Watermark Test Harness"));
     SetWidth(kFormWidth);
     SetHeight(kFormHeight);
 
     Label1_ = Add<Label>(QStringLiteral("Label1"));
-    Label1_->SetCaption(QStringLiteral("Watermark FileName:"));
+    Label1_->SetCaption(QCoreApplication::translate("frmWatermark", "Watermark FileName:"));
     Label1_->Move(kLeft, kLabelTop, kColumnWidth, kLabelHeight);
     txtAdd_ = Add<TextBox>(QStringLiteral("txtAdd"));
     txtAdd_->SetText(QStringLiteral("C:\\Pictures\\Watermark.png"));
@@ -59,19 +61,20 @@ frmWatermark::frmWatermark() : Form(QStringLiteral("frmWatermark"))
 
     const auto addButton = [this](const char* name, const char* caption, int row) {
         auto* button = Add<CommandButton>(QString::fromLatin1(name));
-        button->SetCaption(QString::fromLatin1(caption));
+        button->SetCaption(QCoreApplication::translate("frmWatermark", caption));
         button->Move(kLeft, RowTop(row), kColumnWidth, kButtonHeight);
         return button;
     };
-    cmdAdd_ = addButton("cmdAdd", "Add Watermark", 0);
-    cmdClear_ = addButton("cmdClear", "Clear Watermark", 1);
-    cmdCurrent_ = addButton("cmdCurrent", "Current Watermark", 2);
+    cmdAdd_ = addButton("cmdAdd", QT_TRANSLATE_NOOP("frmWatermark", "Add Watermark"), 0);
+    cmdClear_ = addButton("cmdClear", QT_TRANSLATE_NOOP("frmWatermark", "Clear Watermark"), 1);
+    cmdCurrent_ =
+        addButton("cmdCurrent", QT_TRANSLATE_NOOP("frmWatermark", "Current Watermark"), 2);
     chkVisible_ = Add<CheckBox>(QStringLiteral("chkVisible"));
-    chkVisible_->SetCaption(QStringLiteral("Visible Status"));
+    chkVisible_->SetCaption(QCoreApplication::translate("frmWatermark", "Visible Status"));
     chkVisible_->Move(kLeft, RowTop(3), kColumnWidth, kFieldHeight);
-    cmdGet_ = addButton("cmdGet", "Get Visible Status", 4);
-    cmdSet_ = addButton("cmdSet", "Set Visible Status", 5);
-    cmdExit_ = addButton("cmdExit", "Exit", 6);
+    cmdGet_ = addButton("cmdGet", QT_TRANSLATE_NOOP("frmWatermark", "Get Visible Status"), 4);
+    cmdSet_ = addButton("cmdSet", QT_TRANSLATE_NOOP("frmWatermark", "Set Visible Status"), 5);
+    cmdExit_ = addButton("cmdExit", QT_TRANSLATE_NOOP("frmWatermark", "Exit"), 6);
     cmdAdd_->SetEnabled(false);
 
     txtAdd_->Change.Connect([this] { txtAdd_Change(); });

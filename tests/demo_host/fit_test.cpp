@@ -6,9 +6,12 @@
 #include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace ct380::testing {
 namespace {
@@ -16,10 +19,14 @@ namespace {
 // Every dialog, tab and popup the tour shows on each sample, with its text measured against
 // its box: nothing may be cut, stick out or overlap, in any language the library speaks and at
 // any scale (the suite runs again at QT_SCALE_FACTOR=2).
-class FitTest : public ::testing::TestWithParam<const char*> {
+class FitTest : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {
 protected:
     FitTest() { SetCurrentUserStore(std::make_shared<InMemorySettingsStore>()); }
-    ~FitTest() override { SetCurrentUserStore(nullptr); }
+    ~FitTest() override
+    {
+        pfd::UseTourLocale(QLocale::system());
+        SetCurrentUserStore(nullptr);
+    }
 
     // What is cut, one line per control, with the picture it is in.
     static QStringList TourProblems(const char* sample)
@@ -41,14 +48,18 @@ protected:
 
 TEST_P(FitTest, NoTextIsCutAndNoControlOverlapsAnother)
 {
-    const QStringList problems = TourProblems(GetParam());
+    const auto [sample, locale] = GetParam();
+    pfd::UseTourLocale(QLocale(QString::fromLatin1(locale)));
+    const QStringList problems = TourProblems(sample);
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " faults:\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, FitTest,
-                         ::testing::Values("unit-operations.pfd.json", "feed-preparation.pfd.json",
-                                           "drawing-imperial.pfd.json"));
+                         ::testing::Combine(::testing::Values("unit-operations.pfd.json",
+                                                              "feed-preparation.pfd.json",
+                                                              "drawing-imperial.pfd.json"),
+                                            ::testing::Values("en_GB", "de_DE")));
 
 } // namespace
 } // namespace ct380::testing
