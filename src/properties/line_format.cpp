@@ -195,10 +195,10 @@ void SetupFormatControls(frmProperties& form) noexcept
 
         auto& widths = form.Pages().format.cboFormatWidth;
         widths.Clear();
-        const PropertiesState& state = form.State();
+        PropertiesState& state = form.State();
         const auto addWidths = [&](const auto& table) {
             for (std::size_t i = 1; i < table.size(); ++i)
-                widths.AddItem(drawing->FormatUnit(UnitKindDistance, table[i]));
+                AddUnitEntry(state, widths, table[i]);
         };
         if (IsMetric(drawing->DistanceUnits()))
             addWidths(state.MetricLineWidths);
@@ -271,17 +271,19 @@ bool IsLinearObject(const Ref<DrawingObject>& object) noexcept
     return linear;
 }
 
-std::int16_t SelectWidthEntry(frmProperties& /*form*/, ComboBox& widths, double width)
+std::int16_t SelectWidthEntry(frmProperties& form, ComboBox& widths, double width)
 {
     const Ref<Drawing> drawing = ActiveDrawing();
     for (std::int16_t i = 0; i < widths.ListCount(); ++i) {
         const double entry = drawing->ParseUnitValue(UnitKindDistance, widths.List(i));
         if (std::abs(width - entry) < kWidthTolerance) {
             widths.SetListIndex(i);
+            // The entry stands for this width until the user picks or types another.
+            form.State().Shown.Remember(widths, widths.Text(), width);
             return i;
         }
     }
-    widths.SetText(drawing->FormatUnit(UnitKindDistance, width));
+    ShowUnitValue(form.State(), widths, UnitKindDistance, width);
     return -1;
 }
 
@@ -393,8 +395,8 @@ void ApplyFormatSettings(frmProperties& form) noexcept
         values.colour = form.Pages().format.hvrColor.SelectedColor();
         if (values.colour == -1)
             values.colour = kNoColour;
-        values.width = ActiveDrawing()->ParseUnitValue(UnitKindDistance,
-                                                       form.Pages().format.cboFormatWidth.Text());
+        values.width =
+            UnitValueOf(form.State(), form.Pages().format.cboFormatWidth, UnitKindDistance);
         const ComboItem* lineType = form.Pages().format.icboFormatType.SelectedItem();
         values.lineTypeKey = lineType ? lineType->Key() : QString();
 

@@ -74,11 +74,6 @@ QString TypeCaption(const PropertiesPages& pages, std::int32_t type)
     return annotation + LoadResString(res::TextBoxTypeCaption);
 }
 
-QString Formatted(std::int32_t unitKind, double value)
-{
-    return Shared().OstraApplication->ActiveDrawing()->FormatUnit(unitKind, value);
-}
-
 std::vector<Control*> GeometryFocusOrder(const frmProperties& form, const PrimitiveKind& kind)
 {
     std::vector<Control*> order{&form.Pages().infoAnnotation.cboCategory};
@@ -105,9 +100,9 @@ void FillGeometry(frmProperties& form, const DrawingObject& object, const Primit
         double x = 0;
         double y = 0;
         value.read(object, x, y);
-        value.xField->SetText(Formatted(value.unitKind, x));
+        ShowUnitValue(form.State(), *value.xField, value.unitKind, x);
         if (value.yField)
-            value.yField->SetText(Formatted(value.unitKind, y));
+            ShowUnitValue(form.State(), *value.yField, value.unitKind, y);
     }
 }
 
@@ -167,12 +162,12 @@ void SetupTextBox(frmProperties& form, DrawingObject& box)
 
     double x = 0, y = 0, z = 0;
     box.GetOrigin(x, y, z);
-    text.txtTextOriginX.SetText(Formatted(UnitKindDistance, x));
-    text.txtTextOriginY.SetText(Formatted(UnitKindDistance, y));
-    text.txtTextAngle.SetText(Formatted(UnitKindAngle, box.RotationAngle()));
-    text.txtTextW.SetText(Formatted(UnitKindDistance, box.Width()));
+    ShowUnitValue(form.State(), text.txtTextOriginX, UnitKindDistance, x);
+    ShowUnitValue(form.State(), text.txtTextOriginY, UnitKindDistance, y);
+    ShowUnitValue(form.State(), text.txtTextAngle, UnitKindAngle, box.RotationAngle());
+    ShowUnitValue(form.State(), text.txtTextW, UnitKindDistance, box.Width());
     ShowLock(box.WidthLock(), text.cboWidthLock, text.txtTextW);
-    text.txtTextH.SetText(Formatted(UnitKindDistance, box.Height()));
+    ShowUnitValue(form.State(), text.txtTextH, UnitKindDistance, box.Height());
     ShowLock(box.HeightLock(), text.cboHeightLock, text.txtTextH);
 
     text.cboTextOrient.SetListIndex(box.FlowOrientation());
@@ -183,10 +178,10 @@ void SetupTextBox(frmProperties& form, DrawingObject& box)
         text.cboTextUnits.SetListIndex(1);
     text.cboTextFlow.SetListIndex(box.FlowDirection());
 
-    text.txtMarginTop.SetText(Formatted(UnitKindDistance, box.TopMargin()));
-    text.txtMarginBottom.SetText(Formatted(UnitKindDistance, box.BottomMargin()));
-    text.txtMarginLeft.SetText(Formatted(UnitKindDistance, box.LeftMargin()));
-    text.txtMarginRight.SetText(Formatted(UnitKindDistance, box.RightMargin()));
+    ShowUnitValue(form.State(), text.txtMarginTop, UnitKindDistance, box.TopMargin());
+    ShowUnitValue(form.State(), text.txtMarginBottom, UnitKindDistance, box.BottomMargin());
+    ShowUnitValue(form.State(), text.txtMarginLeft, UnitKindDistance, box.LeftMargin());
+    ShowUnitValue(form.State(), text.txtMarginRight, UnitKindDistance, box.RightMargin());
 
     text.cboTextJustH.SetListIndex(box.HorizontalJustification());
     text.cboTextJustV.SetListIndex(box.VerticalJustification());
@@ -202,14 +197,14 @@ void SetupTextBox(frmProperties& form, DrawingObject& box)
     FollowBorderCheck(form);
 
     font.chkTextBorderShadow.SetValue(box.Shadow() ? 1 : 0);
-    font.txtTextShadowOffset.SetText(Formatted(UnitKindDistance, box.ShadowOffset()));
+    ShowUnitValue(form.State(), font.txtTextShadowOffset, UnitKindDistance, box.ShadowOffset());
     FollowShadowCheck(form);
 
     font.hvrTextFillColor.SetSelectedIndex(ColourIndex(box.Fill() ? box.FillColor() : NoColour));
 
     const Ref<TextEdit> edit = box.Edit();
     edit->SetSelect(0, 1, text_select_unit::WholeText);
-    font.txtTextFontSize.SetText(Formatted(UnitKindDistance, edit->TextSize()));
+    ShowUnitValue(form.State(), font.txtTextFontSize, UnitKindDistance, edit->TextSize());
     font.chkTextFontUnderline.SetValue(edit->Underline() ? 1 : 0);
     font.cboTextFontStyle.SetListIndex(FontStyleIndex(edit->Bold(), edit->Italic()));
     font.cboTextFontName.SetText(edit->Font());

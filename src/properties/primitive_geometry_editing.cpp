@@ -20,23 +20,23 @@ namespace {
 
 class FieldReader {
 public:
-    FieldReader() : drawing_(Shared().OstraApplication->ActiveDrawing()) {}
+    explicit FieldReader(const PropertiesState& state) : state_(state) {}
 
     double Value(const TextBox& field, std::int32_t unitKind) const
     {
-        return drawing_->ParseUnitValue(unitKind, field.Text());
+        return UnitValueOf(state_, field, unitKind);
     }
     double Distance(const TextBox& field) const { return Value(field, UnitKindDistance); }
     double Angle(const TextBox& field) const { return Value(field, UnitKindAngle); }
     static std::int16_t Position(const ComboBox& list) { return list.ListIndex(); }
 
 private:
-    Ref<Drawing> drawing_;
+    const PropertiesState& state_;
 };
 
 void WriteGeometry(frmProperties& form, DrawingObject& object, const PrimitiveKind& kind)
 {
-    const FieldReader fields;
+    const FieldReader fields(form.State());
     PropertiesState& state = form.State();
     for (const GeometryValue& value : kind.values) {
         if (value.mark && !(state.*value.mark))
@@ -62,7 +62,7 @@ void WriteLock(DrawingObject& box, std::int16_t position,
 
 void WriteTextBox(frmProperties& form, DrawingObject& box)
 {
-    const FieldReader fields;
+    const FieldReader fields(form.State());
     const InfoTextPage& text = form.Pages().infoText;
     SetAnnotationCategory(form, form.State().EditObject, text.cboTextCategory.Text());
     box.SetOrigin(fields.Distance(text.txtTextOriginX), fields.Distance(text.txtTextOriginY), 0);

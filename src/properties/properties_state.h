@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "properties/shown_values.h"
+
 #include <CT380DUDeveviduze/host/engine_object.h>
 #include <CT380DUDeveviduze/host/ref.h>
 
@@ -59,6 +61,8 @@ struct PropertiesState : ChangedFlags {
     std::int16_t InitialSheetSizeIndex = 0;
     // The diagram a sheet connector leads to.
     QString OtherDiagramId;
+    // The values behind the unit texts shown.
+    ShownValues Shown;
 };
 
 } // namespace ct380

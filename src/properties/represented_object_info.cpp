@@ -65,11 +65,6 @@ Controls TypeLabels(const InfoCorvanePage& p)
     return {&p.lblInfoCorvaneTypeCaption, &p.lblInfoCorvaneType};
 }
 
-Ref<Drawing> ActiveDrawing()
-{
-    return Shared().OstraApplication->ActiveDrawing();
-}
-
 Ref<DrawingObject> EditedObject(frmProperties& form)
 {
     return CastInterface<DrawingObject>(form.State().EditObject);
@@ -153,10 +148,11 @@ void ShowPosition(frmProperties& form, const Ref<DrawingObject>& object)
     double x = 0;
     double y = 0;
     object->GetOrigin(x, y);
-    const Ref<Drawing> drawing = ActiveDrawing();
-    form.Pages().infoCorvane.txtCorvaneX.SetText(drawing->FormatUnit(kDistance, x));
-    form.Pages().infoCorvane.txtCorvaneY.SetText(drawing->FormatUnit(kDistance, y));
-    form.Pages().infoCorvane.txtCorvaneAngle.SetText(drawing->FormatUnit(kAngle, object->Angle()));
+    PropertiesState& state = form.State();
+    auto& page = form.Pages().infoCorvane;
+    ShowUnitValue(state, page.txtCorvaneX, kDistance, x);
+    ShowUnitValue(state, page.txtCorvaneY, kDistance, y);
+    ShowUnitValue(state, page.txtCorvaneAngle, kAngle, object->Angle());
 }
 
 void ShowScale(frmProperties& form, double scale)
@@ -264,9 +260,9 @@ void SetupRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
     SetGraphicFormatSettings(form, form.State().EditObject);
 }
 
-double ParsedField(const TextBox& field, std::int32_t unitKind)
+double ParsedField(frmProperties& form, const TextBox& field, std::int32_t unitKind)
 {
-    return ActiveDrawing()->ParseUnitValue(unitKind, field.Text());
+    return UnitValueOf(form.State(), field, unitKind);
 }
 
 // The scale factor is a plain number in the user's own spelling; anything else is error 13.
@@ -288,10 +284,10 @@ void ApplyCategory(frmProperties& form, const Ref<ICTObject>& represented)
 
 void ApplyPlacement(frmProperties& form, const Ref<DrawingObject>& target)
 {
-    const double x = ParsedField(form.Pages().infoCorvane.txtCorvaneX, kDistance);
-    const double y = ParsedField(form.Pages().infoCorvane.txtCorvaneY, kDistance);
+    const double x = ParsedField(form, form.Pages().infoCorvane.txtCorvaneX, kDistance);
+    const double y = ParsedField(form, form.Pages().infoCorvane.txtCorvaneY, kDistance);
     target->SetOrigin(x, y);
-    target->SetAngle(ParsedField(form.Pages().infoCorvane.txtCorvaneAngle, kAngle));
+    target->SetAngle(ParsedField(form, form.Pages().infoCorvane.txtCorvaneAngle, kAngle));
     target->SetScaleFactor(ParsedScale(form));
 }
 
@@ -318,9 +314,9 @@ void ApplyRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
     case object_kind::Label: {
         ApplyCategory(form, represented);
         const Ref<DrawingObject> arrow = EditedObject(form);
-        const double x = ParsedField(form.Pages().infoCorvane.txtCorvaneX, kDistance);
-        const double y = ParsedField(form.Pages().infoCorvane.txtCorvaneY, kDistance);
-        const double angle = ParsedField(form.Pages().infoCorvane.txtCorvaneAngle, kAngle);
+        const double x = ParsedField(form, form.Pages().infoCorvane.txtCorvaneX, kDistance);
+        const double y = ParsedField(form, form.Pages().infoCorvane.txtCorvaneY, kDistance);
+        const double angle = ParsedField(form, form.Pages().infoCorvane.txtCorvaneAngle, kAngle);
         double x0 = 0;
         double y0 = 0;
         arrow->GetOrigin(x0, y0);

@@ -46,11 +46,9 @@ Ref<SheetSetup> ActiveSheetSetup()
 // The sheet's current size in the drawing's units.
 void ShowCurrentSize(frmProperties& form, const SheetSetup& setup)
 {
-    const Ref<Drawing> drawing = ActiveDrawing();
-    form.Pages().sheetSetup.txtSheetHeight.SetText(
-        drawing->FormatUnit(UnitKindDistance, setup.SheetHeight()));
-    form.Pages().sheetSetup.txtSheetWidth.SetText(
-        drawing->FormatUnit(UnitKindDistance, setup.SheetWidth()));
+    auto& page = form.Pages().sheetSetup;
+    ShowUnitValue(form.State(), page.txtSheetHeight, UnitKindDistance, setup.SheetHeight());
+    ShowUnitValue(form.State(), page.txtSheetWidth, UnitKindDistance, setup.SheetWidth());
 }
 
 // A sheet that carries a watermark gets it again, from the same file and as visible as it was,
@@ -132,11 +130,10 @@ void ApplySheetSizeSettings(frmProperties& form) noexcept
             } else {
                 // Both texts are read before anything is written, so a text the drawing cannot
                 // read leaves the sheet as it was.
-                const Ref<Drawing> drawing = ActiveDrawing();
-                const double height = drawing->ParseUnitValue(
-                    UnitKindDistance, form.Pages().sheetSetup.txtSheetHeight.Text());
-                const double width = drawing->ParseUnitValue(
-                    UnitKindDistance, form.Pages().sheetSetup.txtSheetWidth.Text());
+                const PropertiesState& state = form.State();
+                const auto& page = form.Pages().sheetSetup;
+                const double height = UnitValueOf(state, page.txtSheetHeight, UnitKindDistance);
+                const double width = UnitValueOf(state, page.txtSheetWidth, UnitKindDistance);
                 setup->SetSheetSize(CustomSheetSize);
                 setup->SetSheetHeight(height);
                 setup->SetSheetWidth(width);

@@ -45,9 +45,9 @@ bool Checked(const CheckBox& box)
     return box.Value() == kChecked;
 }
 
-double DistanceOf(const QString& text)
+double DistanceOf(frmProperties& form, const Control& field)
 {
-    return ActiveDrawing()->ParseUnitValue(UnitKindDistance, text);
+    return UnitValueOf(form.State(), field, UnitKindDistance);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void PopulateFontBorderFillLists(frmProperties& form)
     const Ref<Drawing> drawing = ActiveDrawing();
     const auto& metric = form.State().MetricLineWidths;
     for (std::size_t i = 1; i < metric.size(); ++i)
-        widths.AddItem(drawing->FormatUnit(UnitKindDistance, metric[i]));
+        AddUnitEntry(form.State(), widths, metric[i]);
 
     auto& styles = form.Pages().textFontBorderFill.cboTextFontStyle;
     styles.Clear();
@@ -98,7 +98,7 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
             // The engine draws an unnamed border style as a continuous line.
             box->SetBorderLineStyle(key == QLatin1String("Continuous") ? QString() : key);
             box->SetBorderLineWidth(
-                DistanceOf(form.Pages().textFontBorderFill.cboBorderWidth.Text()));
+                DistanceOf(form, form.Pages().textFontBorderFill.cboBorderWidth));
         } else {
             box->SetBorder(false);
             box->SetBorderType(text_box_value::BorderNone);
@@ -107,7 +107,7 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
         if (Checked(form.Pages().textFontBorderFill.chkTextBorderShadow)) {
             box->SetShadow(true);
             box->SetShadowOffset(
-                DistanceOf(form.Pages().textFontBorderFill.txtTextShadowOffset.Text()));
+                DistanceOf(form, form.Pages().textFontBorderFill.txtTextShadowOffset));
         } else {
             box->SetShadow(false);
         }
@@ -121,7 +121,7 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
         const std::int32_t textColour =
             form.Pages().textFontBorderFill.hvrTextFontColor.SelectedColor();
         edit->SetColor(textColour >= 0 ? textColour : kNoColour);
-        edit->SetTextSize(DistanceOf(form.Pages().textFontBorderFill.txtTextFontSize.Text()));
+        edit->SetTextSize(DistanceOf(form, form.Pages().textFontBorderFill.txtTextFontSize));
         edit->SetUnderline(Checked(form.Pages().textFontBorderFill.chkTextFontUnderline));
         const std::int16_t style = form.Pages().textFontBorderFill.cboTextFontStyle.ListIndex();
         if (style >= 0) {

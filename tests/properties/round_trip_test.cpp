@@ -89,7 +89,7 @@ protected:
             const nlohmann::json before = Saved();
             const auto object = drawing().ActiveSheetPtr()->Objects().At(i);
             drawing().Selection().Select({Ref<DrawingObject>(object)});
-            ObjectRun run{"object " + std::to_string(i)};
+            ObjectRun run{"object " + std::to_string(i), {}};
             Start(kProperties, [&](frmProperties& form) {
                 script(form);
                 form.Ctl<CommandButton>("cmdOK").Press();
@@ -131,10 +131,9 @@ TEST_P(PropertiesRoundTrip, OkWithNothingChangedWritesNothing)
     EXPECT_THAT(ReportedProcedures(), ::testing::IsEmpty());
 }
 
-// Still finds two faults, so it is not run yet: a text box's font colour change writes its fill
-// as shown when the fill is no colour (unit-operations objects 45, 63, 66, 70, 71; the other two
-// samples' object 1), and a line width that no text of 14 digits gives (0.00017999999999999998
-// on unit-operations object 62) is written as the list entry's 0.00018 it matched within 1e-7.
+// Still finds a fault, so it is not run yet: a text box's font colour change writes its fill as
+// shown when the fill is no colour (unit-operations objects 45, 63, 66, 70, 71 and others; the
+// other two samples' object 1).
 TEST_P(PropertiesRoundTrip, DISABLED_AColourChangeWritesTheColourAndNothingElse)
 {
     // The font colour of a text box, the line colour where the Format tab has one, else another
