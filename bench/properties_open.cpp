@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +95,8 @@ QWidget* BareWidget(const LayoutRow& row, QWidget* parent)
         return new QFrame(parent);
     case ControlKind::TabStrip:
         return new QTabBar(parent);
+    case ControlKind::ListView:
+        return new QTreeWidget(parent);
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "category_filter/filtered_categories_request.h"
 #include "kit/command_button.h"
 #include "kit/dialog_window.h"
+#include "kit/layout_table.h"
 #include "kit/list_view.h"
 #include "kit/mouse_pointer.h"
 #include "resources/string_ids.h"
@@ -26,40 +27,43 @@ namespace ct380 {
 namespace {
 
 // The layout, in twips.
-struct Placement {
-    double left;
-    double top;
-    double width;
-    double height;
-};
 constexpr double kFormWidth = 4440;
 constexpr double kFormHeight = 3420;
-constexpr Placement kListPlacement{60, 60, 4335, 2835};
-constexpr double kButtonTop = 3000;
-constexpr double kButtonWidth = 975;
-constexpr double kButtonHeight = 315;
-// Exit and Apply share the first place.
-constexpr double kExitApplyLeft = 120;
-constexpr double kDefaultsLeft = 1200;
-constexpr double kCancelLeft = 2280;
-constexpr double kHelpLeft = 3360;
 constexpr double kCategoryColumnWidth = 2800;
+
+using K = ControlKind;
+using namespace layout_flag;
+
+// Exit and Apply share the first place.
+constexpr LayoutRow kRows[] = {
+    {K::ListView, "lvwCategories", "", {60, 60, 4335, 2835}},
+    {K::CommandButton,
+     "cmdOK",
+     QT_TRANSLATE_NOOP("Layout", "E&xit"),
+     {120, 3000, 975, 315},
+     "",
+     -1,
+     DefaultButton},
+    {K::CommandButton, "cmdApply", QT_TRANSLATE_NOOP("Layout", "&Apply"), {120, 3000, 975, 315}},
+    {K::CommandButton,
+     "cmdRestore",
+     QT_TRANSLATE_NOOP("Layout", "&Defaults"),
+     {1200, 3000, 975, 315}},
+    {K::CommandButton,
+     "cmdCancel",
+     QT_TRANSLATE_NOOP("Layout", "&Cancel"),
+     {2280, 3000, 975, 315},
+     "",
+     -1,
+     CancelButton},
+    {K::CommandButton, "cmdHelp", QT_TRANSLATE_NOOP("Layout", "&Help"), {3360, 3000, 975, 315}},
+};
 
 const QString kHiddenSeparator = QStringLiteral(";");
 // The Help button's book, found beside the library.
 const QString kContentsHelpFile = QStringLiteral("Tediagrams.chm");
 
 constexpr bool kRestoreInteractive = true;
-
-Placement ButtonAt(double left)
-{
-    return {left, kButtonTop, kButtonWidth, kButtonHeight};
-}
-
-void Place(Control& control, const Placement& at)
-{
-    control.Move(at.left, at.top, at.width, at.height);
-}
 
 // The hourglass for as long as it lives, whatever happens meanwhile.
 class HourglassPointer final {
@@ -96,45 +100,28 @@ bool DocumentProxyReachable() noexcept
 
 } // namespace
 
+CategoryVisibilityPage CategoryVisibilityPage::Build(Form& form)
+{
+    return BuildPage<CategoryVisibilityPage, kRows>(form);
+}
+
 frmCategoryVisibility::frmCategoryVisibility()
-    : CommandFormBase(QStringLiteral("frmCategoryVisibility"))
+    : CommandFormBase(QStringLiteral("frmCategoryVisibility")),
+      page_(CategoryVisibilityPage::Build(*this))
 {
     SetWidth(kFormWidth);
     SetHeight(kFormHeight);
     MakeFixedDialog(Widget());
 
-    lvwCategories_ = Add<ListView>(QStringLiteral("lvwCategories"));
-    Place(*lvwCategories_, kListPlacement);
-
-    cmdOK_ = Add<CommandButton>(QStringLiteral("cmdOK"));
-    cmdOK_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "E&xit"));
-    cmdOK_->SetDefault(true);
-    Place(*cmdOK_, ButtonAt(kExitApplyLeft));
-
-    cmdApply_ = Add<CommandButton>(QStringLiteral("cmdApply"));
-    cmdApply_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Apply"));
-    Place(*cmdApply_, ButtonAt(kExitApplyLeft));
     HideApplyButton();
 
-    cmdRestore_ = Add<CommandButton>(QStringLiteral("cmdRestore"));
-    cmdRestore_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Defaults"));
-    Place(*cmdRestore_, ButtonAt(kDefaultsLeft));
-
-    cmdCancel_ = Add<CommandButton>(QStringLiteral("cmdCancel"));
-    cmdCancel_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Cancel"));
-    cmdCancel_->SetCancel(true);
-    Place(*cmdCancel_, ButtonAt(kCancelLeft));
-
-    cmdHelp_ = Add<CommandButton>(QStringLiteral("cmdHelp"));
-    cmdHelp_->SetCaption(QCoreApplication::translate("frmCategoryVisibility", "&Help"));
-    Place(*cmdHelp_, ButtonAt(kHelpLeft));
-
-    cmdOK_->Click.Connect([this] { cmdOK_Click(); });
-    cmdApply_->Click.Connect([this] { cmdApply_Click(); });
-    cmdRestore_->Click.Connect([this] { cmdRestore_Click(); });
-    cmdCancel_->Click.Connect([this] { cmdCancel_Click(); });
-    cmdHelp_->Click.Connect([this] { cmdHelp_Click(); });
-    lvwCategories_->ItemCheck.Connect([this](ListItem& item) { lvwCategories_ItemCheck(item); });
+    page_.cmdOK.Click.Connect([this] { cmdOK_Click(); });
+    page_.cmdApply.Click.Connect([this] { cmdApply_Click(); });
+    page_.cmdRestore.Click.Connect([this] { cmdRestore_Click(); });
+    page_.cmdCancel.Click.Connect([this] { cmdCancel_Click(); });
+    page_.cmdHelp.Click.Connect([this] { cmdHelp_Click(); });
+    page_.lvwCategories.ItemCheck.Connect(
+        [this](ListItem& item) { lvwCategories_ItemCheck(item); });
 }
 
 // Returns once the dialog has been hidden: by Exit, Cancel or the close box, which end the
@@ -217,7 +204,7 @@ bool frmCategoryVisibility::BuildCategoryData() noexcept
 void frmCategoryVisibility::ConfigureListView() noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("ConfigureListView"), [&] {
-        ListView& list = *lvwCategories_;
+        ListView& list = page_.lvwCategories;
         list.SetSorted(true);
         list.SetView(list_view_mode::Report);
         list.ColumnHeaders().Add({}, {}, LoadResString(res::CategoryColumnHeader),
@@ -234,7 +221,7 @@ void frmCategoryVisibility::ConfigureListView() noexcept
 void frmCategoryVisibility::AddListViewData() noexcept
 {
     ReportErrorsPrefixed(QStringLiteral("AddListViewData"), [&] {
-        ListItems& items = lvwCategories_->ListItems();
+        ListItems& items = page_.lvwCategories.ListItems();
         items.Clear();
         for (const Ref<Category>& category : categoryByName_) {
             const QString name = category->CategoryName();
@@ -254,7 +241,7 @@ void frmCategoryVisibility::ApplyDisplayChanges() noexcept
     ReportErrorsPrefixed(QStringLiteral("ApplyDisplayChanges"), [&] {
         QString hidden;
         std::int32_t hiddenCount = 0;
-        ListItems& items = lvwCategories_->ListItems();
+        ListItems& items = page_.lvwCategories.ListItems();
         const std::int32_t count = items.Count();
         for (std::int32_t i = 1; i <= count; ++i) {
             const ListItem& item = items.Item(i);
@@ -270,7 +257,7 @@ void frmCategoryVisibility::ApplyDisplayChanges() noexcept
         SetFilteredCategories(hidden);
         Shared().OstraApplication->DrawingWindow()->Repaint();
         // What has been applied cannot be cancelled any more.
-        cmdCancel_->SetEnabled(false);
+        page_.cmdCancel.SetEnabled(false);
     });
 }
 
@@ -293,7 +280,7 @@ void frmCategoryVisibility::cmdApply_Click()
             ApplyDisplayChanges();
         }
         ShowExitButton();
-        cmdOK_->SetFocus();
+        page_.cmdOK.SetFocus();
     });
 }
 
@@ -325,7 +312,7 @@ void frmCategoryVisibility::cmdRestore_Click()
         if (!available) {
             Ui().MsgBox(DefaultsUnavailableMessage(), msg_box::OkOnly | msg_box::Critical,
                         CategoryFilterErrorTitle());
-            cmdRestore_->SetEnabled(false);
+            page_.cmdRestore.SetEnabled(false);
             return;
         }
         for (const QString& name : names) {
@@ -351,29 +338,29 @@ void frmCategoryVisibility::lvwCategories_ItemCheck(ListItem& item)
         }
         if (listReady_) {
             ShowApplyButton();
-            cmdCancel_->SetEnabled(true);
+            page_.cmdCancel.SetEnabled(true);
         }
     });
 }
 
 void frmCategoryVisibility::ShowApplyButton()
 {
-    cmdOK_->SetVisible(false);
-    cmdOK_->SetEnabled(false);
-    cmdApply_->SetVisible(true);
-    cmdApply_->SetEnabled(true);
+    page_.cmdOK.SetVisible(false);
+    page_.cmdOK.SetEnabled(false);
+    page_.cmdApply.SetVisible(true);
+    page_.cmdApply.SetEnabled(true);
 }
 
 void frmCategoryVisibility::HideApplyButton()
 {
-    cmdApply_->SetVisible(false);
-    cmdApply_->SetEnabled(false);
+    page_.cmdApply.SetVisible(false);
+    page_.cmdApply.SetEnabled(false);
 }
 
 void frmCategoryVisibility::ShowExitButton()
 {
-    cmdOK_->SetVisible(true);
-    cmdOK_->SetEnabled(true);
+    page_.cmdOK.SetVisible(true);
+    page_.cmdOK.SetEnabled(true);
 }
 
 } // namespace ct380

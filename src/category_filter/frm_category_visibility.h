@@ -11,8 +11,20 @@
 namespace ct380 {
 
 class CommandButton;
+class Form;
 class ListItem;
 class ListView;
+
+// The dialog's controls, one member for each row of its layout table in the table's order.
+struct CategoryVisibilityPage {
+    ListView& lvwCategories;
+    CommandButton& cmdOK;
+    CommandButton& cmdApply;
+    CommandButton& cmdRestore;
+    CommandButton& cmdCancel;
+    CommandButton& cmdHelp;
+    static CategoryVisibilityPage Build(Form& form);
+};
 
 // The category filter: a modal dialog listing the diagram's categories with their item counts,
 // whose ticks decide which categories the drawing shows. Exit and Apply share one place; Apply
@@ -48,12 +60,7 @@ private:
     void HideApplyButton();
     void ShowExitButton();
 
-    ListView* lvwCategories_;
-    CommandButton* cmdOK_;
-    CommandButton* cmdApply_;
-    CommandButton* cmdRestore_;
-    CommandButton* cmdCancel_;
-    CommandButton* cmdHelp_;
+    CategoryVisibilityPage page_;
 
     CategoryByName categoryByName_;
     // A changed tick switches the buttons only once the list has been filled.

@@ -12,6 +12,7 @@
 #include "kit/image_combo.h"
 #include "kit/image_list.h"
 #include "kit/label.h"
+#include "kit/list_view.h"
 #include "kit/option_button.h"
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
@@ -65,6 +66,8 @@ Control* AddControl(Form& form, const LayoutRow& row, Control* container)
         return form.Add<ImageCombo>(name, container, row.index);
     case ControlKind::ImageList:
         return form.Add<ImageList>(name, container, row.index);
+    case ControlKind::ListView:
+        return form.Add<ListView>(name, container, row.index);
     }
     return nullptr;
 }
@@ -92,6 +95,7 @@ void ApplyCaption(Control& control, const LayoutRow& row)
     case ControlKind::ColourTool:
     case ControlKind::ImageCombo:
     case ControlKind::ImageList:
+    case ControlKind::ListView:
         break;
     }
 }

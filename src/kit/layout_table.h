@@ -23,6 +23,7 @@ class Frame;
 class ImageCombo;
 class ImageList;
 class Label;
+class ListView;
 class OptionButton;
 class PictureBox;
 class TabStrip;
@@ -43,6 +44,7 @@ enum class ControlKind {
     ColourTool,
     ImageCombo,
     ImageList,
+    ListView,
 };
 
 // Design-time settings a row may carry beyond its place.
@@ -122,6 +124,8 @@ template <class T> constexpr bool MadeBy(ControlKind kind) noexcept
         return kind == K::ImageCombo;
     else if constexpr (std::is_same_v<T, ImageList>)
         return kind == K::ImageList;
+    else if constexpr (std::is_same_v<T, ListView>)
+        return kind == K::ListView;
     else
         return false;
 }

@@ -7,6 +7,7 @@
 #include "kit/command_button.h"
 #include "kit/event_boundary.h"
 #include "kit/label.h"
+#include "kit/layout_table.h"
 #include "kit/text_box.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -25,65 +26,68 @@ namespace {
 // The name the host registers its application object under while it runs.
 const QString kHostName = QStringLiteral("CorvaneTevloPFD.Application");
 
-// The layout, in twips: one column of controls.
 constexpr double kFormWidth = 3390;
 constexpr double kFormHeight = 4230;
-constexpr double kLeft = 120;
-constexpr double kColumnWidth = 3150;
-constexpr double kLabelHeight = 255;
-constexpr double kFieldHeight = 315;
-constexpr double kButtonHeight = 375;
-constexpr double kLabelTop = 120;
-constexpr double kFieldTop = 400;
-// The buttons and the check box below the field, one row each.
-constexpr double kFirstRowTop = 840;
-constexpr double kRowPitch = 480;
 
-constexpr double RowTop(int row)
-{
-    return kFirstRowTop + row * kRowPitch;
-}
+using K = ControlKind;
+using namespace layout_flag;
+
+// One column of controls (twips): the file name, then the buttons and the check box below it,
+// one row each.
+constexpr LayoutRow kRows[] = {
+    {K::Label, "Label1", QT_TRANSLATE_NOOP("Layout", "Watermark FileName:"), {120, 120, 3150, 255}},
+    {K::TextBox, "txtAdd", "C:\\Pictures\\Watermark.png", {120, 400, 3150, 315}},
+    {K::CommandButton,
+     "cmdAdd",
+     QT_TRANSLATE_NOOP("Layout", "Add Watermark"),
+     {120, 840, 3150, 375},
+     "",
+     -1,
+     Disabled},
+    {K::CommandButton,
+     "cmdClear",
+     QT_TRANSLATE_NOOP("Layout", "Clear Watermark"),
+     {120, 1320, 3150, 375}},
+    {K::CommandButton,
+     "cmdCurrent",
+     QT_TRANSLATE_NOOP("Layout", "Current Watermark"),
+     {120, 1800, 3150, 375}},
+    {K::CheckBox,
+     "chkVisible",
+     QT_TRANSLATE_NOOP("Layout", "Visible Status"),
+     {120, 2280, 3150, 315}},
+    {K::CommandButton,
+     "cmdGet",
+     QT_TRANSLATE_NOOP("Layout", "Get Visible Status"),
+     {120, 2760, 3150, 375}},
+    {K::CommandButton,
+     "cmdSet",
+     QT_TRANSLATE_NOOP("Layout", "Set Visible Status"),
+     {120, 3240, 3150, 375}},
+    {K::CommandButton, "cmdExit", QT_TRANSLATE_NOOP("Layout", "Exit"), {120, 3720, 3150, 375}},
+};
 
 } // namespace
 
-frmWatermark::frmWatermark() : Form(QStringLiteral("frmWatermark"))
+WatermarkPage WatermarkPage::Build(Form& form)
+{
+    return BuildPage<WatermarkPage, kRows>(form);
+}
+
+frmWatermark::frmWatermark()
+    : Form(QStringLiteral("frmWatermark")), page_(WatermarkPage::Build(*this))
 {
     SetCaption(QCoreApplication::translate("frmWatermark", "Watermark Test Harness"));
     SetWidth(kFormWidth);
     SetHeight(kFormHeight);
 
-    Label1_ = Add<Label>(QStringLiteral("Label1"));
-    Label1_->SetCaption(QCoreApplication::translate("frmWatermark", "Watermark FileName:"));
-    Label1_->Move(kLeft, kLabelTop, kColumnWidth, kLabelHeight);
-    txtAdd_ = Add<TextBox>(QStringLiteral("txtAdd"));
-    txtAdd_->SetText(QStringLiteral("C:\\Pictures\\Watermark.png"));
-    txtAdd_->Move(kLeft, kFieldTop, kColumnWidth, kFieldHeight);
-
-    const auto addButton = [this](const char* name, const char* caption, int row) {
-        auto* button = Add<CommandButton>(QString::fromLatin1(name));
-        button->SetCaption(QCoreApplication::translate("frmWatermark", caption));
-        button->Move(kLeft, RowTop(row), kColumnWidth, kButtonHeight);
-        return button;
-    };
-    cmdAdd_ = addButton("cmdAdd", QT_TRANSLATE_NOOP("frmWatermark", "Add Watermark"), 0);
-    cmdClear_ = addButton("cmdClear", QT_TRANSLATE_NOOP("frmWatermark", "Clear Watermark"), 1);
-    cmdCurrent_ =
-        addButton("cmdCurrent", QT_TRANSLATE_NOOP("frmWatermark", "Current Watermark"), 2);
-    chkVisible_ = Add<CheckBox>(QStringLiteral("chkVisible"));
-    chkVisible_->SetCaption(QCoreApplication::translate("frmWatermark", "Visible Status"));
-    chkVisible_->Move(kLeft, RowTop(3), kColumnWidth, kFieldHeight);
-    cmdGet_ = addButton("cmdGet", QT_TRANSLATE_NOOP("frmWatermark", "Get Visible Status"), 4);
-    cmdSet_ = addButton("cmdSet", QT_TRANSLATE_NOOP("frmWatermark", "Set Visible Status"), 5);
-    cmdExit_ = addButton("cmdExit", QT_TRANSLATE_NOOP("frmWatermark", "Exit"), 6);
-    cmdAdd_->SetEnabled(false);
-
-    txtAdd_->Change.Connect([this] { txtAdd_Change(); });
-    cmdAdd_->Click.Connect([this] { cmdAdd_Click(); });
-    cmdClear_->Click.Connect([this] { cmdClear_Click(); });
-    cmdCurrent_->Click.Connect([this] { cmdCurrent_Click(); });
-    cmdGet_->Click.Connect([this] { cmdGet_Click(); });
-    cmdSet_->Click.Connect([this] { cmdSet_Click(); });
-    cmdExit_->Click.Connect([this] { cmdExit_Click(); });
+    page_.txtAdd.Change.Connect([this] { txtAdd_Change(); });
+    page_.cmdAdd.Click.Connect([this] { cmdAdd_Click(); });
+    page_.cmdClear.Click.Connect([this] { cmdClear_Click(); });
+    page_.cmdCurrent.Click.Connect([this] { cmdCurrent_Click(); });
+    page_.cmdGet.Click.Connect([this] { cmdGet_Click(); });
+    page_.cmdSet.Click.Connect([this] { cmdSet_Click(); });
+    page_.cmdExit.Click.Connect([this] { cmdExit_Click(); });
 }
 
 void frmWatermark::Form_Load()
@@ -101,12 +105,12 @@ void frmWatermark::Form_Load()
 
 void frmWatermark::txtAdd_Change()
 {
-    cmdAdd_->SetEnabled(!txtAdd_->Text().isEmpty());
+    page_.cmdAdd.SetEnabled(!page_.txtAdd.Text().isEmpty());
 }
 
 void frmWatermark::cmdAdd_Click()
 {
-    NewWatermark()->AddWatermark(sheet_, txtAdd_->Text());
+    NewWatermark()->AddWatermark(sheet_, page_.txtAdd.Text());
 }
 
 void frmWatermark::cmdClear_Click()
@@ -123,13 +127,13 @@ void frmWatermark::cmdCurrent_Click()
 
 void frmWatermark::cmdGet_Click()
 {
-    chkVisible_->SetValue(NewWatermark()->Visible(sheet_) ? check_value::Checked
-                                                          : check_value::Unchecked);
+    page_.chkVisible.SetValue(NewWatermark()->Visible(sheet_) ? check_value::Checked
+                                                              : check_value::Unchecked);
 }
 
 void frmWatermark::cmdSet_Click()
 {
-    NewWatermark()->SetVisible(sheet_, chkVisible_->Value() == check_value::Checked);
+    NewWatermark()->SetVisible(sheet_, page_.chkVisible.Value() == check_value::Checked);
 }
 
 void frmWatermark::cmdExit_Click()
@@ -149,7 +153,7 @@ bool ShowWatermarkTestForm(const QString& samplePath) noexcept
         if (!form.Attached())
             return;
         if (!samplePath.isEmpty())
-            form.Controls().Item(QStringLiteral("txtAdd")).SetText(samplePath);
+            form.Page().txtAdd.SetText(samplePath);
         opened = true;
         Ui().RunModal(form);
     });

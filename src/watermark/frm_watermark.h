@@ -19,11 +19,27 @@ class CommandButton;
 class Label;
 class TextBox;
 
+// The window's controls, one member for each row of its layout table in the table's order.
+struct WatermarkPage {
+    Label& Label1;
+    TextBox& txtAdd;
+    CommandButton& cmdAdd;
+    CommandButton& cmdClear;
+    CommandButton& cmdCurrent;
+    CheckBox& chkVisible;
+    CommandButton& cmdGet;
+    CommandButton& cmdSet;
+    CommandButton& cmdExit;
+    static WatermarkPage Build(Form& form);
+};
+
 // A window for trying the Watermark service by hand on the active sheet of the running host:
 // one button per member. Each button creates the service by its ProgID for its one call.
 class frmWatermark final : public Form {
 public:
     frmWatermark();
+
+    const WatermarkPage& Page() const noexcept { return page_; }
 
     // Whether loading found the running host and its active sheet.
     bool Attached() const noexcept { return static_cast<bool>(sheet_); }
@@ -40,15 +56,7 @@ private:
     void cmdSet_Click();
     void cmdExit_Click();
 
-    Label* Label1_;
-    TextBox* txtAdd_;
-    CommandButton* cmdAdd_;
-    CommandButton* cmdClear_;
-    CommandButton* cmdCurrent_;
-    CheckBox* chkVisible_;
-    CommandButton* cmdGet_;
-    CommandButton* cmdSet_;
-    CommandButton* cmdExit_;
+    WatermarkPage page_;
 
     Ref<HostApplication> hostApplication_;
     Ref<Drawing> document_;

@@ -378,6 +378,50 @@
         <source>Save as the default window size</source>
         <translation>Als Standard-Fenstergröße speichern</translation>
     </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>Watermark FileName:</source>
+        <translation>Wasserzeichen-Dateiname:</translation>
+    </message>
+    <message>
+        <source>Add Watermark</source>
+        <translation>Wasserzeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear Watermark</source>
+        <translation>Wasserzeichen entfernen</translation>
+    </message>
+    <message>
+        <source>Current Watermark</source>
+        <translation>Aktuelles Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Visible Status</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Get Visible Status</source>
+        <translation>Sichtbarkeit abfragen</translation>
+    </message>
+    <message>
+        <source>Set Visible Status</source>
+        <translation>Sichtbarkeit setzen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1183,65 +1227,10 @@
     </message>
 </context>
 <context>
-    <name>frmCategoryVisibility</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Apply</source>
-        <translation>&amp;Übernehmen</translation>
-    </message>
-    <message>
-        <source>&amp;Defaults</source>
-        <translation>&amp;Standard</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-</context>
-<context>
     <name>frmWatermark</name>
     <message>
         <source>Watermark Test Harness</source>
         <translation>Wasserzeichen-Testumgebung</translation>
-    </message>
-    <message>
-        <source>Watermark FileName:</source>
-        <translation>Wasserzeichen-Dateiname:</translation>
-    </message>
-    <message>
-        <source>Add Watermark</source>
-        <translation>Wasserzeichen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Clear Watermark</source>
-        <translation>Wasserzeichen entfernen</translation>
-    </message>
-    <message>
-        <source>Current Watermark</source>
-        <translation>Aktuelles Wasserzeichen</translation>
-    </message>
-    <message>
-        <source>Visible Status</source>
-        <translation>Sichtbar</translation>
-    </message>
-    <message>
-        <source>Get Visible Status</source>
-        <translation>Sichtbarkeit abfragen</translation>
-    </message>
-    <message>
-        <source>Set Visible Status</source>
-        <translation>Sichtbarkeit setzen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
     </message>
 </context>
 </TS>
