@@ -70,17 +70,18 @@ double Degrees(double radians)
     return radians * 180.0 / std::numbers::pi;
 }
 
+// The drawing is never mirrored: left is the sheet's left in a right-to-left window too.
 Qt::Alignment TextAlignment(std::int16_t paragraph, std::int16_t vertical)
 {
     constexpr std::int16_t ParagraphCentre = 1;
     constexpr std::int16_t ParagraphRight = 2;
     constexpr std::int16_t BoxCentre = 1;
     constexpr std::int16_t BoxBottom = 2;
-    Qt::Alignment flags = Qt::AlignLeft;
+    Qt::Alignment flags = Qt::AlignLeft | Qt::AlignAbsolute;
     if (paragraph == ParagraphCentre)
         flags = Qt::AlignHCenter;
     else if (paragraph == ParagraphRight)
-        flags = Qt::AlignRight;
+        flags = Qt::AlignRight | Qt::AlignAbsolute;
     if (vertical == BoxCentre)
         return flags | Qt::AlignVCenter;
     if (vertical == BoxBottom)

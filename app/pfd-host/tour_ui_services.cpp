@@ -117,9 +117,10 @@ std::int32_t TourUiServices::DefaultLocaleId() const
     return scripted_.DefaultLocaleId();
 }
 
+// The locale the tour was given, so every number of a dialog reads alike.
 QLocale TourUiServices::UserLocale() const
 {
-    return scripted_.UserLocale();
+    return QLocale();
 }
 
 QAction* TourUiServices::PopupMenu(QMenu& menu, const QPoint& at)

@@ -10,6 +10,8 @@
 #include "sim/fault_injection.h"
 #include <CT380DUDeveviduze/host/object_types.h>
 
+#include <QLocale>
+
 #include <utility>
 
 #include <algorithm>
@@ -102,14 +104,38 @@ std::int32_t SimDrawing::Type() const
     return ObjectTypeDrawing;
 }
 
+namespace {
+
+// Texts are written and read with the decimal separator of the user's locale (the default
+// locale), as every other number in a dialog is; a "." always reads as one too. The rules
+// themselves know only ".".
+QString WithLocaleSeparator(const std::string& text)
+{
+    QString shown = Utf8Text(text);
+    const QString separator = QLocale().decimalPoint();
+    if (separator != QStringLiteral("."))
+        shown.replace(QLatin1Char('.'), separator);
+    return shown;
+}
+
+std::string WithPointSeparator(const QString& text)
+{
+    const QString separator = QLocale().decimalPoint();
+    if (separator == QStringLiteral("."))
+        return text.toStdString();
+    return QString(text).replace(separator, QStringLiteral(".")).toStdString();
+}
+
+} // namespace
+
 QString SimDrawing::FormatUnit(std::int32_t unitKind, double value) const
 {
     FaultInjector::Touch("Drawing.FormatUnit");
     try {
         if (unitKind == UnitKindDistance)
-            return Utf8Text(FormatDistance(value, *distanceUnit_, distancePrecision_));
+            return WithLocaleSeparator(FormatDistance(value, *distanceUnit_, distancePrecision_));
         if (unitKind == UnitKindAngle)
-            return Utf8Text(FormatAngle(value, angleUnit_, anglePrecision_));
+            return WithLocaleSeparator(FormatAngle(value, angleUnit_, anglePrecision_));
     } catch (const UnitTextError& e) {
         RaiseError(error_number::Overflow, QString::fromUtf8(e.what()), EngineErrorSource());
     }
@@ -121,7 +147,7 @@ double SimDrawing::ParseUnitValue(std::int32_t unitKind, const QString& text) co
     FaultInjector::Touch("Drawing.ParseUnitValue");
     if (unitKind != UnitKindDistance && unitKind != UnitKindAngle)
         RaiseInvalidCall(QStringLiteral("unit kind %1").arg(unitKind));
-    const std::string utf8 = text.toStdString();
+    const std::string utf8 = WithPointSeparator(text);
     const QString kind =
         unitKind == UnitKindDistance ? QStringLiteral("a distance") : QStringLiteral("an angle");
     try {

@@ -152,9 +152,10 @@ std::int32_t QtUiServices::DefaultLocaleId() const
     return LocaleIdFromName(QLocale::system().name());
 }
 
+// The default locale: the system's unless the host chose another.
 QLocale QtUiServices::UserLocale() const
 {
-    return QLocale::system();
+    return QLocale();
 }
 
 // Popup menus

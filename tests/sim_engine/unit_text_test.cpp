@@ -9,6 +9,8 @@
 #include <CT380DUDeveviduze/host/com_error.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -494,6 +496,24 @@ TEST_F(DrawingUnitsTest, TheDrawingFormatsInItsUnitAndPrecision)
                 Inch + 0.003, 1e-12);
     EXPECT_NEAR(drawing->ParseUnitValue(UnitKindAngle, QString::fromUtf8("90°")), geometry::Pi / 2,
                 1e-12);
+}
+
+// Under a locale that writes a decimal comma the drawing writes one too, and reads it and the
+// point alike; the text reads back to the value it was written from.
+TEST_F(DrawingUnitsTest, TextsUseTheLocalesDecimalSeparatorAndStillReadAPoint)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    drawing->SetDistancePrecision(1);
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 0.13), QStringLiteral("130,0 mm"));
+    EXPECT_EQ(drawing->FormatUnit(UnitKindAngle, geometry::Pi), QString::fromUtf8("180,00°"));
+    EXPECT_EQ(drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("130,5 mm")), 0.1305);
+    EXPECT_EQ(drawing->ParseUnitValue(UnitKindDistance, QStringLiteral("130.5 mm")), 0.1305);
+    const QString written = drawing->FormatUnit(UnitKindDistance, 0.00025);
+    EXPECT_EQ(written, QStringLiteral("0,25 mm"));
+    EXPECT_EQ(drawing->ParseUnitValue(UnitKindDistance, written), 0.00025);
+    QLocale::setDefault(before);
+    EXPECT_EQ(drawing->FormatUnit(UnitKindDistance, 0.13), QStringLiteral("130.0 mm"));
 }
 
 TEST_F(DrawingUnitsTest, FieldsReadAndWriteInTheDocumentsCurrentUnits)
