@@ -221,5 +221,6 @@ inline constexpr std::int32_t SettingsFileUnreadable = 1023;
 inline constexpr std::int32_t SettingsNotLocked = 1024;
 inline constexpr std::int32_t SettingsNotWritten = 1025;
 inline constexpr std::int32_t NoConfigurationFolder = 1026;
+inline constexpr std::int32_t SettingsNotSavedNowhere = 1027;
 
 } // namespace ct380::res

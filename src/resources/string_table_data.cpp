@@ -365,6 +365,8 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {1026, QT_TRANSLATE_NOOP(
                "StringTable",
                "there is no configuration folder, as neither XDG_CONFIG_HOME nor HOME names one.")},
+    // ... when there is no file to name (why says which folder is missing)
+    {1027, QT_TRANSLATE_NOOP("StringTable", "The settings could not be saved: %1")},
 });
 
 constexpr bool AscendingWithoutRepeats()

@@ -382,7 +382,11 @@ private:
     // Queues the report of a failure unless it was the last one reported, and answers its code.
     std::int32_t Fail(const Failure& failure)
     {
-        const QString text = LoadResString(res::SettingsNotSaved).arg(filePath_, failure.reason);
+        // Without a folder there is no file to name; the reason says which folder is missing.
+        const QString text =
+            filePath_.isEmpty()
+                ? LoadResString(res::SettingsNotSavedNowhere).arg(failure.reason)
+                : LoadResString(res::SettingsNotSaved).arg(filePath_, failure.reason);
         if (reportedFailure_ != text) {
             reportedFailure_ = text;
             pending_.emplace_back(failure.code, text);

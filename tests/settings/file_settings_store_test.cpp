@@ -238,6 +238,20 @@ TEST(FileSettingsStore, TheFolderAndTheFileAreTheUsersAlone)
     EXPECT_EQ(SettingsFolder::ModeOf(nested + QStringLiteral("/registry.reg.lock")), 0600u);
 }
 
+// With no home and no XDG_CONFIG_HOME there is no file to name: the report says which folder
+// is missing instead of naming an empty path.
+TEST(FileSettingsStore, AStoreWithoutAFolderSaysWhichFolderIsMissing)
+{
+    SettingsFolder folder;
+    FileSettingsStore nowhere{QString()};
+    EXPECT_EQ(nowhere.SetValue(kKey, {}, SettingValue::Number(1)), settings_result::AccessDenied);
+    ASSERT_EQ(folder.Reports().size(), 1u);
+    const QString text = folder.Reports()[0].description;
+    EXPECT_FALSE(text.contains(QStringLiteral(" in :"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("no configuration folder"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("XDG_CONFIG_HOME"))) << text.toStdString();
+}
+
 TEST(FileSettingsStore, AWriteThatFailsIsReportedOnceUntilOneSucceeds)
 {
     SettingsFolder folder;

@@ -1222,6 +1222,10 @@
         <translation>es gibt keinen Konfigurationsordner, da weder XDG_CONFIG_HOME noch HOME einen nennt.</translation>
     </message>
     <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
     </message>
