@@ -317,10 +317,13 @@ private:
     {
         int mappedRight = 0;
         int mappedBottom = 0;
+        // A docked box is as wide as the room whatever it holds: it sets no margin across.
+        int docked = 0;
         for (Item* item : group) {
             Measure(*item, origin);
             if (item->pushes) {
-                mappedRight = std::max(mappedRight, item->mapped.right() + 1);
+                if (!item->docked)
+                    mappedRight = std::max(mappedRight, item->mapped.right() + 1);
                 mappedBottom = std::max(mappedBottom, item->mapped.bottom() + 1);
             }
         }
@@ -330,14 +333,17 @@ private:
         int bottom = 0;
         for (Item* item : group) {
             if (item->pushes) {
-                right = std::max(right, item->placed.right() + 1);
+                if (item->docked)
+                    docked = std::max(docked, item->need.width());
+                else
+                    right = std::max(right, item->placed.right() + 1);
                 bottom = std::max(bottom, item->placed.bottom() + 1);
             }
             for (Item* held : item->inside)
                 Translate(*held, item->placed.topLeft());
         }
         // The room keeps the margins it had around its controls.
-        return Max(room, {right + std::max(0, room.width() - mappedRight),
+        return Max(room, {std::max(docked, right + std::max(0, room.width() - mappedRight)),
                           bottom + std::max(0, room.height() - mappedBottom)});
     }
 
