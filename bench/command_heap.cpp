@@ -18,13 +18,13 @@
 #include "kit/list_item.h"
 #include "kit/list_items.h"
 #include "kit/list_view.h"
-#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/sim_host.h"
+#include "testing/scripted_ui_services.h"
 #include "watermark/frm_watermark.h"
 #include <CT380DUDeveviduze/host/object_types.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/runtime/running_objects.h>
 #include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 #include <CT380DUDeveviduze/shared/settings_store.h>

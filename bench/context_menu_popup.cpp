@@ -15,15 +15,15 @@
 // predecessor left. The target for both is a ratio of at most 1.25.
 
 #include "context_menu/frm_context_menu.h"
-#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
 #include "resources/bitmap_resources.h"
 #include "runtime/host_references.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
 #include "support/widget_bench_main.h"
+#include "testing/scripted_ui_services.h"
 #include <CT380DUDeveviduze/host/object_types.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 #include <CT380DUDeveviduze/shared/settings_store.h>
 

@@ -11,9 +11,9 @@
 
 #include "kit/form.h"
 #include "kit/menu_control.h"
+#include "kit/ui_services.h"
 #include "support/bench_verdict.h"
 #include "support/widget_bench_main.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <QApplication>
 #include <QLocale>

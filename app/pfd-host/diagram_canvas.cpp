@@ -4,6 +4,7 @@
 #include "pfd-host/diagram_canvas.h"
 
 #include "pfd-host/hit_tester.h"
+#include "pfd-host/report_errors.h"
 #include "pfd-host/scene_facts.h"
 #include "pfd-host/sheet_painter.h"
 #include "pfd-host/view_transform.h"
@@ -13,7 +14,6 @@
 #include "sim/engine/sim_sheet_setup.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -8,6 +8,7 @@
 #include "pfd-host/host_dialogs.h"
 #include "pfd-host/library_commands.h"
 #include "pfd-host/program_settings.h"
+#include "pfd-host/report_errors.h"
 #include "pfd-host/report_log_dock.h"
 #include "pfd-host/sample_pictures.h"
 #include "pfd-host/sheet_export.h"
@@ -16,10 +17,9 @@
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/files/diagram_folder.h"
 #include "sim/sim_host.h"
+#include <CT380DUDeveviduze/kit/message_box.h>
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/kit/unhandled_error_hook.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 #include <CT380DUDeveviduze/runtime/project_name.h>
 #include <CT380DUDeveviduze/watermark/watermark_test_form.h>
 
@@ -124,8 +124,8 @@ bool MainWindow::OpenFile(const QString& path)
         return false;
     const bool opened = ReportErrors(Procedure("OpenFile"), [&] { document_.Open(path); });
     if (!opened) {
-        Ui().MsgBox(tr("The diagram could not be opened:\n%1").arg(LastReport()),
-                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        MsgBox(tr("The diagram could not be opened:\n%1").arg(LastReport()),
+               msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
         recent_.Remove(path);
         FillRecentMenu();
         return false;
@@ -362,8 +362,8 @@ bool MainWindow::SaveTo(const QString& path)
 {
     const bool saved = ReportErrors(Procedure("Save"), [&] { document_.SaveAs(path); });
     if (!saved) {
-        Ui().MsgBox(tr("The diagram could not be saved:\n%1").arg(LastReport()),
-                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        MsgBox(tr("The diagram could not be saved:\n%1").arg(LastReport()),
+               msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
         return false;
     }
     recent_.Add(path);
@@ -409,8 +409,8 @@ bool MainWindow::ExportTo(const QString& path, int dotsPerInch)
     const bool exported = ReportErrors(
         Procedure("Export"), [&] { ExportSheet(host_, canvas_->Pictures(), path, dotsPerInch); });
     if (!exported) {
-        Ui().MsgBox(tr("The sheet could not be exported:\n%1").arg(LastReport()),
-                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        MsgBox(tr("The sheet could not be exported:\n%1").arg(LastReport()),
+               msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
         return false;
     }
     statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(path)));
@@ -510,8 +510,8 @@ bool MainWindow::OpenRecovered(const RecoveredDiagram& diagram)
     const bool opened = ReportErrors(Procedure("Recover"),
                                      [&] { document_.Recover(diagram.copy, diagram.original); });
     if (!opened) {
-        Ui().MsgBox(tr("The recovered diagram could not be opened:\n%1").arg(LastReport()),
-                    msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
+        MsgBox(tr("The recovered diagram could not be opened:\n%1").arg(LastReport()),
+               msg_box::OkOnly | msg_box::Exclamation, QString::fromLatin1(DisplayName));
         return false;
     }
     AfterDiagramReplaced();

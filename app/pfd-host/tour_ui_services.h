@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "kit/scripted_ui_services.h"
+#include "testing/scripted_ui_services.h"
 
 #include <deque>
 #include <memory>

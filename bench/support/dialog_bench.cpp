@@ -5,7 +5,7 @@
 
 #include "kit/command_button.h"
 #include "kit/form.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
+#include "kit/ui_services.h"
 #include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 #include <CT380DUDeveviduze/shared/settings_store.h>
 

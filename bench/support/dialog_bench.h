@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "kit/scripted_ui_services.h"
 #include "sim/sim_host.h"
+#include "testing/scripted_ui_services.h"
 
 #include <QString>
 

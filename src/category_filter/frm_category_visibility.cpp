@@ -10,14 +10,14 @@
 #include "kit/layout_table.h"
 #include "kit/list_view.h"
 #include "kit/mouse_pointer.h"
+#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
 #include "runtime/library_path.h"
+#include "runtime/report_errors.h"
 #include "shared/default_categories.h"
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 #include "commands/command_class.h"
+#include "runtime/report_errors.h"
 
 namespace ct380 {
 

@@ -4,8 +4,8 @@
 #include "commands/command_form_base.h"
 
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/char_set_utils.h"
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

@@ -3,7 +3,7 @@
 
 #include "commands/hv_command.h"
 
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include "runtime/report_errors.h"
 
 namespace ct380 {
 

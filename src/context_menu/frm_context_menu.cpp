@@ -9,10 +9,10 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/object_classification.h"
 #include <CT380DUDeveviduze/host/document_proxy.h>
 #include <CT380DUDeveviduze/host/object_types.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

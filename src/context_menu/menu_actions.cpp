@@ -4,12 +4,12 @@
 #include "context_menu/menu_actions.h"
 
 #include "context_menu/menu_tool_ids.h"
+#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 #include <CT380DUDeveviduze/runtime/project_name.h>
 
 namespace ct380 {

@@ -5,14 +5,14 @@
 
 #include "context_menu/menu_tool_ids.h"
 #include "kit/clipboard_format.h"
+#include "kit/ui_services.h"
 #include "resources/bitmap_resources.h"
 #include "resources/picture_names.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/report_errors.h"
 #include "shared/diagram_queries.h"
 #include "shared/object_classification.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QCoreApplication>
 #include <QStringView>

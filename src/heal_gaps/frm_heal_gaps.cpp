@@ -4,9 +4,9 @@
 #include "heal_gaps/frm_heal_gaps.h"
 
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/update_object.h"
 #include <CT380DUDeveviduze/host/object_types.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

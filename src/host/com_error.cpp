@@ -3,14 +3,55 @@
 
 #include <CT380DUDeveviduze/host/com_error.h>
 
+#include <string>
+
 namespace ct380 {
+
+struct ComError::Data {
+    std::int32_t number;
+    QString description;
+    QString source;
+    QString helpFile;
+    std::int32_t helpContext;
+    std::string what;
+};
 
 ComError::ComError(std::int32_t number, QString description, QString source, QString helpFile,
                    std::int32_t helpContext)
-    : number_(number), description_(std::move(description)), source_(std::move(source)),
-      helpFile_(std::move(helpFile)), helpContext_(helpContext),
-      what_(QStringLiteral("%1: %2").arg(number_).arg(description_).toStdString())
-{}
+{
+    std::string what = QStringLiteral("%1: %2").arg(number).arg(description).toStdString();
+    d_ = std::make_shared<const Data>(Data{number, std::move(description), std::move(source),
+                                           std::move(helpFile), helpContext, std::move(what)});
+}
+
+ComError::~ComError() = default;
+ComError::ComError(const ComError& other) noexcept = default;
+ComError& ComError::operator=(const ComError& other) noexcept = default;
+
+std::int32_t ComError::Number() const noexcept
+{
+    return d_->number;
+}
+const QString& ComError::Source() const noexcept
+{
+    return d_->source;
+}
+const QString& ComError::Description() const noexcept
+{
+    return d_->description;
+}
+const QString& ComError::HelpFile() const noexcept
+{
+    return d_->helpFile;
+}
+std::int32_t ComError::HelpContext() const noexcept
+{
+    return d_->helpContext;
+}
+const char* ComError::what() const noexcept
+{
+    return d_->what.c_str();
+}
 
 ComError ToComError(const std::exception& e)
 {

@@ -7,8 +7,8 @@
 #include "kit/form.h"
 #include "kit/menu_control.h"
 #include "kit/twips.h"
+#include "kit/ui_services.h"
 #include <CT380DUDeveviduze/host/com_error.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <QCursor>
 #include <QMenu>

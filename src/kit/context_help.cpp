@@ -5,8 +5,8 @@
 
 #include "kit/event_boundary.h"
 #include "kit/form.h"
+#include "kit/ui_services.h"
 #include <CT380DUDeveviduze/host/com_error.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 namespace ct380 {
 

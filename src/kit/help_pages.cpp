@@ -3,11 +3,11 @@
 
 #include "kit/help_pages.h"
 
+#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/library_path.h"
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <CT380DUDeveviduze/kit/ui_services.h>
+#include "kit/ui_services.h"
 
 namespace ct380 {
 

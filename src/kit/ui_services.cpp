@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include <CT380DUDeveviduze/kit/ui_services.h>
+#include "kit/ui_services.h"
+
+#include <CT380DUDeveviduze/kit/message_box.h>
 
 #include "kit/qt_ui_services.h"
 
@@ -27,6 +29,11 @@ UiServices& Ui()
 void SetUiServices(std::shared_ptr<UiServices> services)
 {
     Installed() = std::move(services);
+}
+
+int MsgBox(const QString& prompt, std::int32_t style, const QString& title)
+{
+    return Ui().MsgBox(prompt, style, title);
 }
 
 } // namespace ct380

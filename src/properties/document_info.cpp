@@ -7,10 +7,10 @@
 #include "kit/label.h"
 #include "properties/frm_properties.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/diagram_queries.h"
 #include <CT380DUDeveviduze/host/document_proxy.h>
 #include <CT380DUDeveviduze/host/drawing.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -8,16 +8,16 @@
 #include "kit/combo_box.h"
 #include "kit/image_combo.h"
 #include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "properties/field_table.h"
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
 #include <CT380DUDeveviduze/kit/ole_colour.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QLocale>
 

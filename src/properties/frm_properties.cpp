@@ -16,6 +16,7 @@
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "properties/document_info.h"
 #include "properties/field_protocol.h"
 #include "properties/layout_tables.h"
@@ -29,13 +30,12 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/diagram_queries.h"
 #include "shared/update_object.h"
 #include <CT380DUDeveviduze/host/document_proxy.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <algorithm>
 

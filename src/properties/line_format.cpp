@@ -11,13 +11,13 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/colour_index.h"
 #include "shared/is_metric.h"
 #include <CT380DUDeveviduze/host/drawing.h>
 #include <CT380DUDeveviduze/host/drawing_object.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/host/ostra_application.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <algorithm>
 #include <array>

@@ -12,6 +12,7 @@
 #include "kit/picture_box.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "properties/annotation_proxy.h"
 #include "properties/field_protocol.h"
 #include "properties/frm_properties.h"
@@ -22,6 +23,7 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/category_messages.h"
 #include "shared/colour_index.h"
 #include "shared/default_categories.h"
@@ -30,8 +32,6 @@
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/host/text_edit.h>
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -9,11 +9,11 @@
 #include "properties/frm_properties.h"
 #include "properties/primitive_geometry_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include <CT380DUDeveviduze/host/drawing.h>
 #include <CT380DUDeveviduze/host/drawing_object.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/host/text_edit.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -10,6 +10,7 @@
 #include "kit/mouse_pointer.h"
 #include "kit/tab_strip.h"
 #include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "properties/document_info.h"
 #include "properties/frm_properties.h"
 #include "properties/line_format.h"
@@ -20,14 +21,13 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/diagram_queries.h"
 #include <CT380DUDeveviduze/host/document_proxy.h>
 #include <CT380DUDeveviduze/host/drawing.h>
 #include <CT380DUDeveviduze/host/host_ui_services.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/kit/ole_colour.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QLocale>
 #include <QScreen>

@@ -11,12 +11,12 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include <CT380DUDeveviduze/commands/create_object.h>
 #include <CT380DUDeveviduze/host/drawing.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/host/ostra_application.h>
 #include <CT380DUDeveviduze/host/sheet.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 #include <CT380DUDeveviduze/runtime/project_name.h>
 #include <CT380DUDeveviduze/shared/watermark_service.h>
 

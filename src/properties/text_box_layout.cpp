@@ -10,7 +10,7 @@
 #include "properties/text_box_font.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include "runtime/report_errors.h"
 
 #include <initializer_list>
 #include <vector>

@@ -6,18 +6,18 @@
 #include "kit/check_box.h"
 #include "kit/command_button.h"
 #include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "properties/frm_properties.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/registry_tools.h"
 #include <CT380DUDeveviduze/host/drawing.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/host/ostra_application.h>
 #include <CT380DUDeveviduze/host/window.h>
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QtMath>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
+#include "runtime/report_errors.h"
 
 #include "runtime/host_references.h"
 #include "runtime/logging_categories.h"

@@ -4,8 +4,8 @@
 #include "shared/char_set_utils.h"
 
 #include "kit/controls.h"
+#include "kit/ui_services.h"
 #include "runtime/locale_id.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 namespace ct380 {
 

@@ -4,9 +4,9 @@
 #include "shared/default_categories.h"
 
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/category_messages.h"
 #include <CT380DUDeveviduze/host/document_proxy.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

@@ -3,15 +3,15 @@
 
 #include "shared/diagram_queries.h"
 
+#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/data_service_names.h"
 #include "shared/data_service_xml.h"
 #include <CT380DUDeveviduze/host/case_selector.h>
 #include <CT380DUDeveviduze/host/error_display.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QDateTime>
 

@@ -5,9 +5,9 @@
 
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "runtime/report_errors.h"
 #include "shared/text_util.h"
 #include <CT380DUDeveviduze/host/com_error.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -5,7 +5,11 @@
 
 #include "shared/folded_names.h"
 
+#include <QMap>
+
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace ct380 {
 namespace {
@@ -56,6 +60,38 @@ QString FoldKeyPath(const QString& path)
     return FoldName(TrimmedPath(path));
 }
 
+struct InMemorySettingsStore::Key {
+    // The whole path, each part spelled as when that key was first created.
+    QString spelling;
+    // Folded value name -> (spelling, value).
+    QMap<QString, std::pair<QString, SettingValue>> values;
+};
+
+struct InMemorySettingsStore::Data {
+    // Folded full path -> key; a map keeps all keys below one path in one run.
+    QMap<QString, Key> keys;
+    std::uint64_t generation = NewSettingsGeneration();
+};
+
+InMemorySettingsStore::InMemorySettingsStore() : d_(std::make_unique<Data>()) {}
+
+InMemorySettingsStore::~InMemorySettingsStore() = default;
+
+InMemorySettingsStore::InMemorySettingsStore(const InMemorySettingsStore& other)
+    : SettingsStore(other), d_(std::make_unique<Data>(*other.d_))
+{}
+
+InMemorySettingsStore& InMemorySettingsStore::operator=(const InMemorySettingsStore& other)
+{
+    *d_ = *other.d_;
+    return *this;
+}
+
+std::uint64_t InMemorySettingsStore::Generation() const
+{
+    return d_->generation;
+}
+
 std::int32_t InMemorySettingsStore::CreateKey(const QString& path)
 {
     const QString trimmed = TrimmedPath(path);
@@ -67,7 +103,7 @@ std::int32_t InMemorySettingsStore::CreateKey(const QString& trimmed, const QStr
 {
     // Asked first, so that creating a key that exists changes nothing, not even the copy a
     // batch works on.
-    if (keys_.contains(folded))
+    if (d_->keys.contains(folded))
         return settings_result::Success;
     if (!checkedAlready && !IsStorableKeyPath(trimmed))
         return settings_result::InvalidParameter;
@@ -82,7 +118,7 @@ std::int32_t InMemorySettingsStore::CreateKey(const QString& trimmed, const QStr
     for (; cut > 0; cut = trimmed.lastIndexOf(kSeparator, cut - 1)) {
         foldedPath = samePlaces && folded[cut] == kSeparator ? folded.left(cut)
                                                              : FoldName(trimmed.left(cut));
-        if (const auto key = keys_.constFind(foldedPath); key != keys_.constEnd()) {
+        if (const auto key = d_->keys.constFind(foldedPath); key != d_->keys.constEnd()) {
             spelling = key->spelling;
             break;
         }
@@ -97,29 +133,29 @@ std::int32_t InMemorySettingsStore::CreateKey(const QString& trimmed, const QStr
         foldedPath =
             foldedPath.isEmpty() ? FoldName(part) : foldedPath + kSeparator + FoldName(part);
         spelling = spelling.isEmpty() ? part : spelling + kSeparator + part;
-        keys_[foldedPath].spelling = spelling;
+        d_->keys[foldedPath].spelling = spelling;
         start = end + 1;
     }
-    generation_ = NewSettingsGeneration();
+    d_->generation = NewSettingsGeneration();
     return settings_result::Success;
 }
 
 std::int32_t InMemorySettingsStore::DeleteKey(const QString& path)
 {
     const QString folded = FoldKeyPath(path);
-    if (!keys_.remove(folded))
+    if (!d_->keys.remove(folded))
         return settings_result::FileNotFound;
     const QString prefix = DescendantPrefix(folded);
-    auto it = keys_.lowerBound(prefix);
-    while (it != keys_.end() && it.key().startsWith(prefix))
-        it = keys_.erase(it);
-    generation_ = NewSettingsGeneration();
+    auto it = d_->keys.lowerBound(prefix);
+    while (it != d_->keys.end() && it.key().startsWith(prefix))
+        it = d_->keys.erase(it);
+    d_->generation = NewSettingsGeneration();
     return settings_result::Success;
 }
 
 bool InMemorySettingsStore::KeyExists(const QString& path) const
 {
-    return keys_.contains(FoldKeyPath(path));
+    return d_->keys.contains(FoldKeyPath(path));
 }
 
 QStringList InMemorySettingsStore::SubKeys(const QString& path) const
@@ -127,7 +163,7 @@ QStringList InMemorySettingsStore::SubKeys(const QString& path) const
     const QString prefix = DescendantPrefix(FoldKeyPath(path));
     const qsizetype depth = prefix.count(kSeparator);
     QStringList names;
-    for (auto it = keys_.lowerBound(prefix); it != keys_.end() && it.key().startsWith(prefix);
+    for (auto it = d_->keys.lowerBound(prefix); it != d_->keys.end() && it.key().startsWith(prefix);
          ++it) {
         if (it.key().count(kSeparator) == depth)
             names << it->spelling.section(kSeparator, -1);
@@ -138,8 +174,8 @@ QStringList InMemorySettingsStore::SubKeys(const QString& path) const
 QStringList InMemorySettingsStore::ValueNames(const QString& path) const
 {
     QStringList names;
-    const auto key = keys_.constFind(FoldKeyPath(path));
-    if (key != keys_.constEnd()) {
+    const auto key = d_->keys.constFind(FoldKeyPath(path));
+    if (key != d_->keys.constEnd()) {
         for (const auto& entry : key->values)
             names << entry.first;
     }
@@ -154,24 +190,24 @@ std::int32_t InMemorySettingsStore::SetValue(const QString& path, const QString&
     const QString trimmed = TrimmedPath(path);
     const QString folded = FoldName(trimmed);
     const QString foldedName = FoldName(name);
-    if (const auto key = keys_.constFind(folded); key == keys_.constEnd()) {
+    if (const auto key = d_->keys.constFind(folded); key == d_->keys.constEnd()) {
         if (const auto created = CreateKey(trimmed, folded); created != settings_result::Success)
             return created;
     } else if (const auto existing = key->values.constFind(foldedName);
                existing != key->values.constEnd() && existing->second == value) {
         return settings_result::Success;
     }
-    SetFoldedValue(keys_[folded], foldedName, name, value);
+    SetFoldedValue(d_->keys[folded], foldedName, name, value);
     return settings_result::Success;
 }
 
 InMemorySettingsStore::Key& InMemorySettingsStore::SectionKey(const QString& trimmed,
                                                               const QString& folded)
 {
-    if (const auto key = keys_.find(folded); key != keys_.end())
+    if (const auto key = d_->keys.find(folded); key != d_->keys.end())
         return *key;
     CreateKey(trimmed, folded, /*checkedAlready=*/true);
-    return keys_[folded];
+    return d_->keys[folded];
 }
 
 void InMemorySettingsStore::SetFoldedValue(Key& key, const QString& foldedName, const QString& name,
@@ -185,14 +221,14 @@ void InMemorySettingsStore::SetFoldedValue(Key& key, const QString& foldedName, 
         return;
     else
         existing->second = value;
-    generation_ = NewSettingsGeneration();
+    d_->generation = NewSettingsGeneration();
 }
 
 std::int32_t InMemorySettingsStore::QueryValue(const QString& path, const QString& name,
                                                SettingValue& value) const
 {
-    const auto key = keys_.constFind(FoldKeyPath(path));
-    if (key == keys_.constEnd())
+    const auto key = d_->keys.constFind(FoldKeyPath(path));
+    if (key == d_->keys.constEnd())
         return settings_result::FileNotFound;
     const auto found = key->values.constFind(FoldName(name));
     if (found == key->values.constEnd())
@@ -203,19 +239,20 @@ std::int32_t InMemorySettingsStore::QueryValue(const QString& path, const QStrin
 
 std::int32_t InMemorySettingsStore::DeleteValue(const QString& path, const QString& name)
 {
-    const auto key = keys_.find(FoldKeyPath(path));
-    if (key == keys_.end() || key->values.remove(FoldName(name)) == 0)
+    const auto key = d_->keys.find(FoldKeyPath(path));
+    if (key == d_->keys.end() || key->values.remove(FoldName(name)) == 0)
         return settings_result::FileNotFound;
-    generation_ = NewSettingsGeneration();
+    d_->generation = NewSettingsGeneration();
     return settings_result::Success;
 }
 
 bool operator==(const InMemorySettingsStore& a, const InMemorySettingsStore& b)
 {
-    if (a.keys_.isSharedWith(b.keys_))
+    if (a.d_->keys.isSharedWith(b.d_->keys))
         return true;
-    return std::equal(a.keys_.keyValueBegin(), a.keys_.keyValueEnd(), b.keys_.keyValueBegin(),
-                      b.keys_.keyValueEnd(), [](const auto& x, const auto& y) {
+    return std::equal(a.d_->keys.keyValueBegin(), a.d_->keys.keyValueEnd(),
+                      b.d_->keys.keyValueBegin(), b.d_->keys.keyValueEnd(),
+                      [](const auto& x, const auto& y) {
                           return x.first == y.first && x.second.values == y.second.values;
                       });
 }
@@ -226,7 +263,7 @@ std::int32_t InMemorySettingsStore::Batch(const SettingsChange& change)
     InMemorySettingsStore changed = *this;
     const std::int32_t result = change(changed);
     if (result == settings_result::Success)
-        *this = std::move(changed);
+        d_.swap(changed.d_);
     return result;
 }
 

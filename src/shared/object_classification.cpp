@@ -4,10 +4,10 @@
 #include "shared/object_classification.h"
 
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/connections_not_on_sheet.h"
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/host/symbol_information.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -4,10 +4,10 @@
 #include "shared/update_object.h"
 
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "shared/data_service_names.h"
 #include <CT380DUDeveviduze/host/document_proxy.h>
 #include <CT380DUDeveviduze/host/object_types.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 

@@ -9,13 +9,13 @@
 #include "kit/label.h"
 #include "kit/layout_table.h"
 #include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "shared/char_set_utils.h"
 #include "watermark/new_watermark.h"
 #include <CT380DUDeveviduze/host/ostra_application.h>
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 #include <CT380DUDeveviduze/runtime/running_objects.h>
 
 #include <QCoreApplication>

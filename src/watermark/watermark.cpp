@@ -3,11 +3,11 @@
 
 #include "watermark/watermark.h"
 
+#include "runtime/report_errors.h"
 #include "watermark/watermark_link_rule.h"
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/host/ostra_application.h>
 #include <CT380DUDeveviduze/host/window.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 namespace ct380 {
 namespace {

@@ -6,10 +6,10 @@
 #include "kit/command_button.h"
 #include "kit/form.h"
 #include "kit/list_view.h"
-#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
 #include "support/qt_printers.h"
 #include "support/sim_fixture.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
+#include "testing/scripted_ui_services.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,15 +3,15 @@
 
 #include "commands/command_form_base.h"
 #include "kit/command_button.h"
-#include "kit/scripted_ui_services.h"
 #include "kit/text_box.h"
+#include "kit/ui_services.h"
 #include "runtime/host_references.h"
 #include "server/class_registry.h"
 #include "support/sim_fixture.h"
+#include "testing/scripted_ui_services.h"
 #include <CT380DUDeveviduze/commands/command_component.h>
 #include <CT380DUDeveviduze/commands/create_object.h>
 #include <CT380DUDeveviduze/commands/server_entry_points.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <gmock/gmock.h>
 

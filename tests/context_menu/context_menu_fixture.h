@@ -4,6 +4,7 @@
 #pragma once
 
 #include "context_menu/frm_context_menu.h"
+#include "kit/ui_services.h"
 #include "probe_ui_services.h"
 #include "runtime/host_references.h"
 #include "sim/engine/sim_arrow.h"
@@ -12,7 +13,6 @@
 #include "support/qt_printers.h"
 #include "support/sim_fixture.h"
 #include <CT380DUDeveviduze/host/basic_command.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "demo_host_fixture.h"
 
-#include "kit/scripted_ui_services.h"
 #include "pfd-host/autosave.h"
 #include "pfd-host/main_window.h"
 #include "sim/engine/engine_command_numbers.h"
@@ -11,6 +10,7 @@
 #include "sim/engine/sim_sheet.h"
 #include "sim/sim_host.h"
 #include "support/sim_fixture.h"
+#include "testing/scripted_ui_services.h"
 
 #include <QAction>
 #include <QCoreApplication>

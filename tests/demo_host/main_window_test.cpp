@@ -6,7 +6,6 @@
 #include "demo_host_fixture.h"
 #include "kit/command_button.h"
 #include "kit/label.h"
-#include "kit/scripted_ui_services.h"
 #include "kit/text_box.h"
 #include "pfd-host/diagram_canvas.h"
 #include "pfd-host/library_commands.h"
@@ -20,6 +19,7 @@
 #include "sim/engine/sim_sheet_setup.h"
 #include "sim/engine/sim_window.h"
 #include "sim/host/sim_proxy.h"
+#include "testing/scripted_ui_services.h"
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/runtime/error_reporting.h>
 

@@ -3,8 +3,8 @@
 
 #include "kit/clipboard_format.h"
 #include "kit/qt_ui_services.h"
-#include "kit/scripted_ui_services.h"
 #include "support/com_error_matchers.h"
+#include "testing/scripted_ui_services.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

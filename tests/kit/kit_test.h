@@ -4,9 +4,9 @@
 #pragma once
 
 #include "kit/event_boundary.h"
-#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
+#include "testing/scripted_ui_services.h"
 #include <CT380DUDeveviduze/host/com_error.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <QApplication>
 #include <QString>

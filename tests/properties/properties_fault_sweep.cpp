@@ -3,8 +3,8 @@
 
 #include "properties_fault_sweep.h"
 
-#include "kit/scripted_ui_services.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
+#include "kit/ui_services.h"
+#include "testing/scripted_ui_services.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "kit/event_boundary.h"
 #include "runtime/host_references.h"
+#include "runtime/report_errors.h"
 #include "sim/recording_error_reporter.h"
 #include "support/report_recorder.h"
 #include <CT380DUDeveviduze/host/com_error.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <QLoggingCategory>
 

@@ -3,12 +3,12 @@
 
 #include "shared_services_fixture.h"
 
+#include "runtime/report_errors.h"
 #include "shared/object_classification.h"
 #include "sim/engine/sim_arrow.h"
 #include "sim/engine/sim_group.h"
 #include "sim/engine/sim_line.h"
 #include <CT380DUDeveviduze/host/object_types.h>
-#include <CT380DUDeveviduze/runtime/error_reporting.h>
 
 #include <gtest/gtest.h>
 

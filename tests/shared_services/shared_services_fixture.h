@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
 #include "runtime/host_references.h"
 #include "support/diagram_builders.h"
 #include "support/host_references_scope.h"
 #include "support/qt_printers.h"
 #include "support/sim_fixture.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
+#include "testing/scripted_ui_services.h"
 
 #include <memory>
 

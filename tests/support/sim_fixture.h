@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "kit/scripted_ui_services.h"
+#include "kit/ui_services.h"
 #include "sim/fault_injection.h"
 #include "sim/sim_host.h"
-#include <CT380DUDeveviduze/kit/ui_services.h>
+#include "testing/scripted_ui_services.h"
 #include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 #include <CT380DUDeveviduze/shared/settings_store.h>
 

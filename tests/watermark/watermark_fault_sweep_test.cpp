@@ -5,11 +5,11 @@
 
 #include "kit/command_button.h"
 #include "kit/event_boundary.h"
-#include "kit/scripted_ui_services.h"
 #include "sim/engine/sim_drawing.h"
 #include "sim/engine/sim_sheet.h"
 #include "sim/fault_injection.h"
 #include "support/fault_sweep.h"
+#include "testing/scripted_ui_services.h"
 #include "watermark/frm_watermark.h"
 #include <CT380DUDeveviduze/runtime/running_objects.h>
 

@@ -10,35 +10,45 @@
 
 #include <cstdint>
 #include <exception>
-#include <string>
+#include <memory>
 
 namespace ct380 {
 
-// The run-time error every host object and every procedure of the library raises. It carries
-// the five values that an error report needs, so a handler can pass them on untouched.
+/// An error as the engine, the host and the library raise it: a number with its description,
+/// the component that raised it and the help topic that explains it. Thrown by value; a copy
+/// shares the original's text, so copying one never fails.
 class CT380_EXPORT ComError : public std::exception {
 public:
+    /// An error with its number, description, source component and help topic.
     ComError(std::int32_t number, QString description, QString source = {}, QString helpFile = {},
              std::int32_t helpContext = 0);
+    ~ComError() override;
+    ComError(const ComError& other) noexcept;
+    ComError& operator=(const ComError& other) noexcept;
 
-    std::int32_t Number() const noexcept { return number_; }
-    const QString& Source() const noexcept { return source_; }
-    const QString& Description() const noexcept { return description_; }
-    const QString& HelpFile() const noexcept { return helpFile_; }
-    std::int32_t HelpContext() const noexcept { return helpContext_; }
+    /// The error number (error_numbers.h).
+    std::int32_t Number() const noexcept;
+    /// The component that raised the error; empty for the library's own.
+    const QString& Source() const noexcept;
+    /// The error's text for the user.
+    const QString& Description() const noexcept;
+    /// The help file that explains the error; empty for none.
+    const QString& HelpFile() const noexcept;
+    /// The topic in HelpFile().
+    std::int32_t HelpContext() const noexcept;
 
-    const char* what() const noexcept override { return what_.c_str(); }
+    /// The number and the description, in UTF-8.
+    const char* what() const noexcept override;
 
 private:
-    std::int32_t number_;
-    QString description_;
-    QString source_;
-    QString helpFile_;
-    std::int32_t helpContext_;
-    std::string what_;
+    struct Data;
+    // Shared, never changed after construction: copies are cheap and cannot throw, and a
+    // member added later does not change the size of the class.
+    std::shared_ptr<const Data> d_;
 };
 
-// Maps anything a procedure may catch to the error it reports.
+/// The exception as the error it stands for: a ComError itself, OutOfMemory for bad_alloc,
+/// ApplicationDefined with its what() text for any other.
 CT380_EXPORT ComError ToComError(const std::exception& e);
 
 } // namespace ct380

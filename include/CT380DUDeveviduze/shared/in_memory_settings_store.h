@@ -7,13 +7,21 @@
 
 #include <CT380DUDeveviduze/shared/settings_store.h>
 
-#include <QHash>
-#include <QMap>
+#include <memory>
 
 namespace ct380 {
 
+/// A settings store that lives in memory only: for a host that keeps its settings itself,
+/// and for tests. Copies are cheap: the keys are shared until one of the copies changes.
 class CT380_EXPORT InMemorySettingsStore final : public SettingsStore {
 public:
+    /// An empty store.
+    InMemorySettingsStore();
+    ~InMemorySettingsStore() override;
+    /// A copy holds the original's keys and values, and its generation.
+    InMemorySettingsStore(const InMemorySettingsStore& other);
+    InMemorySettingsStore& operator=(const InMemorySettingsStore& other);
+
     std::int32_t CreateKey(const QString& path) override;
     std::int32_t DeleteKey(const QString& path) override;
     bool KeyExists(const QString& path) const override;
@@ -25,24 +33,20 @@ public:
                             SettingValue& value) const override;
     std::int32_t DeleteValue(const QString& path, const QString& name) override;
     std::int32_t Batch(const SettingsChange& change) override;
-    // A copy has its original's generation until one of them changes.
-    std::uint64_t Generation() const override { return generation_; }
+    /// A copy has its original's generation until one of them changes.
+    std::uint64_t Generation() const override;
 
-    // The same keys holding the same values under names spelled alike. A key's spelling is
-    // left out: it is the first one the key was given, which a file changes when the line
-    // that first gave it goes.
+    /// The same keys holding the same values under names spelled alike. A key's spelling is
+    /// left out: it is the first one the key was given, which a file changes when the line
+    /// that first gave it goes.
     friend CT380_EXPORT bool operator==(const InMemorySettingsStore& a,
                                         const InMemorySettingsStore& b);
 
 private:
     friend class RegistryDocument;
 
-    struct Key {
-        // The whole path, each part spelled as when that key was first created.
-        QString spelling;
-        // Folded value name -> (spelling, value).
-        QMap<QString, std::pair<QString, SettingValue>> values;
-    };
+    struct Key;
+    struct Data;
 
     // The key's path trimmed of separators, and folded as the keys are; the file's reader
     // has checked the paths it passes as checked already.
@@ -57,9 +61,8 @@ private:
     CT380_NO_EXPORT void SetFoldedValue(Key& key, const QString& foldedName, const QString& name,
                                         const SettingValue& value);
 
-    // Folded full path -> key; a map keeps all keys below one path in one run.
-    QMap<QString, Key> keys_;
-    std::uint64_t generation_ = NewSettingsGeneration();
+    // Never null. A copy's keys are shared (implicitly) until one side changes.
+    std::unique_ptr<Data> d_;
 };
 
 } // namespace ct380

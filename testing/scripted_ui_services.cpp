@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
-// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-License-Identifier: BSD-3-Clause
 
-#include "kit/scripted_ui_services.h"
+#include "testing/scripted_ui_services.h"
 
 #include "kit/event_boundary.h"
 #include "kit/form.h"

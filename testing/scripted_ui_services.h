@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2027 The CT380DUDeveviduze developers
-// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-License-Identifier: BSD-3-Clause
 
 #pragma once
 
+#include "kit/ui_services.h"
 #include <CT380DUDeveviduze/host/com_error.h>
-#include <CT380DUDeveviduze/kit/ui_services.h>
 
 #include <QLocale>
 #include <QPoint>

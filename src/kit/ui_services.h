@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <CT380DUDeveviduze/ct380_export.h>
-
 #include <QLocale>
 #include <QString>
 
@@ -20,8 +18,10 @@ namespace ct380 {
 class Form;
 
 // What the library asks of the desktop: message boxes, modal forms, the screen's mouse
-// pointer, the locale. One object per process, replaced by tests with scripted answers.
-class CT380_EXPORT UiServices {
+// pointer, the locale. One object per process, replaced by tests with scripted answers. A
+// host does not replace it: it takes modal runs of the library's own forms; hosts show a
+// message box the same way through MsgBox (message_box.h).
+class UiServices {
 public:
     virtual ~UiServices() = default;
 
@@ -60,8 +60,8 @@ public:
     virtual QString ApplicationHelpFile() const = 0;
 };
 
-CT380_EXPORT UiServices& Ui();
+UiServices& Ui();
 // Replaces the process's UI services; null restores the real ones.
-CT380_EXPORT void SetUiServices(std::shared_ptr<UiServices> services);
+void SetUiServices(std::shared_ptr<UiServices> services);
 
 } // namespace ct380
