@@ -38,6 +38,8 @@
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ct380 {
 namespace {
@@ -232,6 +234,23 @@ void frmProperties::hvCommand1_Initialize()
         EndCommand();
 }
 
+namespace {
+
+// The revision status as the number its text reads as, rounded to the nearest (an even one at a
+// half). A status is free text ("A" in a new database); text that is no number is no status the
+// dialog names, so it shows as current rather than keeping the dialog shut.
+std::int32_t RevisionStatusNumber(const DocumentProxy& document)
+{
+    bool isNumber = false;
+    const double status = document.RevisionStatus().trimmed().toDouble(&isNumber);
+    constexpr double kLargest = std::numeric_limits<std::int32_t>::max();
+    if (!isNumber || !std::isfinite(status) || std::fabs(status) > kLargest)
+        return 0;
+    return static_cast<std::int32_t>(std::nearbyint(status));
+}
+
+} // namespace
+
 bool frmProperties::StartDocumentMode()
 {
     auto& shared = Shared();
@@ -241,11 +260,7 @@ bool frmProperties::StartDocumentMode()
     const Ref<DocumentProxy> document = DocumentProxyOf(state_.EditObject);
     shared.RepresentedObject = document;
     pages_.infoDoc.txtName.SetText(document->Name());
-    bool isNumber = false;
-    const std::int32_t status = document->RevisionStatus().trimmed().toInt(&isNumber);
-    if (!isNumber)
-        RaiseError(error_number::TypeMismatch);
-    pages_.infoDoc.lblRevision.SetCaption(DocumentStatusName(status));
+    pages_.infoDoc.lblRevision.SetCaption(DocumentStatusName(RevisionStatusNumber(*document)));
     auto& documentCase = pages_.infoDoc.lblDocumentCase;
     documentCase.SetTag(QString::number(document->CaseId()));
     documentCase.SetCaption(GetCaseName(documentCase.Tag(), shared.DBServer->DataService()));

@@ -406,14 +406,17 @@ void ApplyInfoSettings(frmProperties& form) noexcept
 {
     TraceProcedure(QStringLiteral("ApplyInfoSettings"));
     ReportErrorsPrefixed(QStringLiteral("ApplyInfoSettings"), [&] {
-        if (!Shared().LinkedDiagram)
-            ApplyOstraInfoSettings(form);
-        else
+        // A document has no primitive page to write or to read again: reading the drawing as
+        // a drawing object would only fail. On a diagram that is not linked a case picked there
+        // is shown but has nowhere to go.
+        const bool onObject =
+            static_cast<bool>(QueryInterface<DrawingObject>(form.State().EditObject));
+        if (Shared().LinkedDiagram)
             ApplyRepresentedObject(form, Shared().RepresentedObject);
+        else if (onObject)
+            ApplyOstraInfoSettings(form);
         form.State().InfoChanged = false;
-        // The document has no primitive page to read again: reading the drawing as one
-        // would only fail after the case was written.
-        if (!Shared().LinkedDiagram || Shared().RepresentedObject->Kind() != object_kind::Document)
+        if (onObject)
             SetupOstraObjectDialog(form);
         form.Widget().update();
     });

@@ -92,11 +92,14 @@ void ApplyParagraphSettings(frmProperties& form) noexcept
             box->SetBorder(true);
             box->SetBorderType(text_box_value::BorderShown);
             box->SetBorderLineColor(borderColour);
-            const ComboItem* style =
-                form.Pages().textFontBorderFill.icboTextBorderStyle.SelectedItem();
-            const QString key = style ? style->Key() : QString();
-            // The engine draws an unnamed border style as a continuous line.
-            box->SetBorderLineStyle(key == QLatin1String("Continuous") ? QString() : key);
+            // A pattern none of the items names shows no item; with none picked the box keeps
+            // its own pattern, since an unnamed one would draw it continuous.
+            if (const ComboItem* style =
+                    form.Pages().textFontBorderFill.icboTextBorderStyle.SelectedItem()) {
+                const QString key = style->Key();
+                // The engine draws an unnamed border style as a continuous line.
+                box->SetBorderLineStyle(key == QLatin1String("Continuous") ? QString() : key);
+            }
             box->SetBorderLineWidth(
                 DistanceOf(form, form.Pages().textFontBorderFill.cboBorderWidth));
         } else {

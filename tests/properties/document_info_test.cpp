@@ -3,6 +3,7 @@
 
 #include "properties_fixture.h"
 
+#include "kit/combo_box.h"
 #include "kit/command_button.h"
 #include "kit/label.h"
 
@@ -46,6 +47,25 @@ TEST_F(DocumentInfo, ChoosingACaseChangesCaptionAndTagAndOkWritesIt)
         EXPECT_EQ(DocumentCase(), QString(button) == "cmdOK" ? 2 : 1);
         EXPECT_TRUE(Ended());
     }
+    EXPECT_EQ(ReportedProcedures(), QStringList{});
+}
+
+TEST_F(DocumentInfo, OnADiagramThatIsNotLinkedAPickedCaseIsShownButNotWrittenAndNothingFails)
+{
+    host().UnlinkedActiveDrawing({.caseId = 1});
+    drawing().ActiveSimSheet().Setup().AssignCode(28);
+    host().Dialogs().QueueCaseSelection({2});
+    QString caption;
+    Start(kDocProperties, [&](frmProperties& form) {
+        form.Ctl<CommandButton>("cmdDocSetCase").Press();
+        caption = form.Ctl<Label>("lblDocumentCase").Caption();
+        form.Ctl<ComboBox>("cboSheetSize").SetListIndex(3);
+        form.Ctl<CommandButton>("cmdOK").Press();
+    });
+    EXPECT_EQ(caption, "Turndown");
+    EXPECT_EQ(DocumentCase(), 1);
+    EXPECT_EQ(drawing().ActiveSimSheet().Setup().SizeCode(), 3);
+    EXPECT_TRUE(Ended());
     EXPECT_EQ(ReportedProcedures(), QStringList{});
 }
 

@@ -46,6 +46,29 @@ TEST_F(PropertiesStart, DocumentModeShowsTheDocumentTabsAndItsInformation)
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(PropertiesStart, ARevisionStatusIsItsNumberRoundedAndAnyOtherTextIsCurrent)
+{
+    const struct {
+        const char* status;
+        const char* shown;
+    } cases[] = {{"2", "Submitted"}, {" 4 ", "Issued"},    {"2.0", "Submitted"},
+                 {"3.4", "Checked"}, {"2.5", "Submitted"}, {"", "Current"},
+                 {"A", "Current"},   {"abc", "Current"},   {"1e12", "Current"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        host().LinkActiveDrawing({.revisionStatus = c.status});
+        ResetUi();
+        QString revision;
+        Start(kDocProperties, [&](frmProperties& form) {
+            revision = form.Ctl<Label>("lblRevision").Caption();
+            form.Ctl<CommandButton>("cmdCancel").Press();
+        });
+        EXPECT_EQ(revision, c.shown);
+        EXPECT_TRUE(Ended());
+    }
+    EXPECT_EQ(ReportedProcedures(), QStringList{});
+}
+
 TEST_F(PropertiesStart, ObjectModeWantsExactlyOneObjectSelected)
 {
     const auto circle = drawing().Add<sim::SimCircle>(sim::geometry::Point2{0.1, 0.1}, 0.02);

@@ -242,6 +242,23 @@ TEST_F(TextBoxTabsTest, OKWritesBorderShadowFillAndCharactersInOrder)
     }
 }
 
+TEST_F(TextBoxTabsTest, ABorderPatternNoItemNamesIsKeptByAnyOtherEdit)
+{
+    drawing().AddDashPattern("Wavy", {0.002, 0.001});
+    box_->SetBorder(true);
+    box_->SetBorderLineStyle("Wavy");
+    const ComboItem* shown = nullptr;
+    Start(testing::kProperties, [&](frmProperties& form) {
+        shown = form.Ctl<ImageCombo>("icboTextBorderStyle").SelectedItem();
+        form.Ctl<CheckBox>("chkTextFontUnderline").SetValue(1);
+        form.Ctl<CommandButton>("cmdOK").Press();
+    });
+    EXPECT_EQ(shown, nullptr);
+    EXPECT_TRUE(box_->Edit()->Underline());
+    EXPECT_EQ(box_->BorderLineStyle(), "Wavy");
+    EXPECT_EQ(ReportedProcedures(), QStringList{});
+}
+
 TEST_F(TextBoxTabsTest, AnEmptySizeStopsOKAfterWhatWasWrittenAndIsReportedOnce)
 {
     Open([](frmProperties& form) {
