@@ -9,6 +9,7 @@
 #include "support/fit_check.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,17 @@ TEST_F(FitLayoutTest, ARightToLeftFormIsMirroredWhole)
     EXPECT_EQ(frame_->Widget().geometry().right(), form_.Widget().width() - 1 - frame.left());
     EXPECT_EQ(label_->Widget().geometry().right(), frame.width() - 1 - label.left());
     EXPECT_EQ(FitProblems(form_.Widget()), QStringList());
+}
+
+// A window placed past the screen's edge, or grown past it, is moved back onto the screen.
+TEST_F(FitLayoutTest, AShownFormStaysOnItsScreen)
+{
+    const QRect available = form_.Widget().screen()->availableGeometry();
+    form_.Widget().move(available.right() - 10, available.bottom() - 10);
+    form_.Show();
+    EXPECT_TRUE(available.contains(form_.Widget().frameGeometry()))
+        << form_.Widget().frameGeometry().x() << "," << form_.Widget().frameGeometry().y();
+    form_.Hide();
 }
 
 } // namespace
