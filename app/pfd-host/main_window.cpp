@@ -69,8 +69,9 @@ MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
       runningHost_(QString::fromLatin1(HostClassName), Ref<HostApplication>(host.HostPtr())),
       unsavedChangesPrompt_([this](const QString& title) { return AskToSave(title); }),
       recoveryPrompt_([this](const RecoveredDiagram& diagram) { return AskToRecover(diagram); }),
-      document_(host), autosaveTimer_(new QTimer(this)), canvas_(new DiagramCanvas(host)),
-      reportLog_(new ReportLogDock(this)), lastReport_(new QLabel), selectionStatus_(new QLabel)
+      document_(host), autosaveTimer_(new QTimer(this)), autosaveSoon_(new QTimer(this)),
+      canvas_(new DiagramCanvas(host)), reportLog_(new ReportLogDock(this)),
+      lastReport_(new QLabel), selectionStatus_(new QLabel)
 {
     LoadPfdHostResources();
     setObjectName(QStringLiteral("MainWindow"));
@@ -99,11 +100,16 @@ MainWindow::MainWindow(sim::SimHost& host, QWidget* parent)
     connect(canvas_, &DiagramCanvas::drawingChanged, this, [this] {
         UpdateTitle();
         UpdateSelectionStatus();
+        autosaveSoon_->start();
     });
 
     autosaveTimer_->setInterval(AutosaveInterval);
     connect(autosaveTimer_, &QTimer::timeout, this, &MainWindow::AutosaveIfChanged);
     autosaveTimer_->start();
+    // A change is autosaved soon after it is made, a run of changes once.
+    autosaveSoon_->setSingleShot(true);
+    autosaveSoon_->setInterval(AutosaveDelayAfterChange);
+    connect(autosaveSoon_, &QTimer::timeout, this, &MainWindow::AutosaveIfChanged);
 
     ListenToReports();
     InstallHostDialogs(host_, ExecDialog);

@@ -43,8 +43,10 @@ public:
     // What to do with a diagram a session that ended without closing left behind.
     enum class RecoveryChoice { Open, KeepForLater, Discard };
     using RecoveryPrompt = std::function<RecoveryChoice(const RecoveredDiagram&)>;
-    // Unsaved changes are autosaved this often (and when a library command ends).
+    // Unsaved changes are autosaved this often, when a library command ends, and this long
+    // after a change of the drawing.
     static constexpr std::chrono::milliseconds AutosaveInterval = std::chrono::minutes(1);
+    static constexpr std::chrono::milliseconds AutosaveDelayAfterChange = std::chrono::seconds(2);
 
     explicit MainWindow(sim::SimHost& host, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -130,6 +132,7 @@ private:
     DiagramDocument::State autosaved_;
     QString autosaveFailure_;
     QTimer* autosaveTimer_;
+    QTimer* autosaveSoon_;
     RecentFiles recent_;
     DiagramCanvas* canvas_;
     ReportLogDock* reportLog_;

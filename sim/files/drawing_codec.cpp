@@ -199,6 +199,27 @@ void DecodeSheet(SimDrawing& drawing, SimSheet& sheet, const JsonEntry& entry)
         sheet.Append(std::move(object));
 }
 
+// An arrow keeps what it was attached to after that was deleted (the undo steps hold it, so
+// an undo can give it back), but the file holds only the sheets' objects: a link to any other
+// could not be read back, and the whole file would be refused.
+void DropLinksOffTheSheets(const SimDrawing& drawing, nlohmann::json& links)
+{
+    for (auto& [owner, own] : links.items()) {
+        for (auto& [kind, ids] : own.items()) {
+            if (!ids.is_array())
+                continue;
+            nlohmann::json kept = nlohmann::json::array();
+            for (const auto& id : ids) {
+                const auto target =
+                    id.is_number_integer() ? drawing.ObjectById(id.get<std::int64_t>()) : nullptr;
+                if (target && target->IsOnSheet())
+                    kept.push_back(id);
+            }
+            ids = std::move(kept);
+        }
+    }
+}
+
 } // namespace
 
 void EncodeDrawing(const SimDrawing& drawing, nlohmann::json& entry, StreamedArrays& streamed)
@@ -236,16 +257,20 @@ void EncodeDrawing(const SimDrawing& drawing, nlohmann::json& entry, StreamedArr
     *links = nlohmann::json::object();
     for (std::size_t i = 0; i < drawing.Sheets().size(); ++i) {
         const auto& objects = drawing.Sheets()[i]->Objects().Items();
-        streamed.emplace_back(
-            &entry["sheets"][i]["objects"],
-            [&objects, links, next = std::size_t{0}](nlohmann::json& object) mutable {
-                if (next == objects.size())
-                    return false;
-                const SimDrawingObject& source = *objects[next++];
-                object = EncodeObject(source);
-                EncodeLinks(source, *links);
-                return true;
-            });
+        const bool last = i + 1 == drawing.Sheets().size();
+        streamed.emplace_back(&entry["sheets"][i]["objects"],
+                              [&drawing, &objects, links, last,
+                               next = std::size_t{0}](nlohmann::json& object) mutable {
+                                  if (next == objects.size()) {
+                                      if (last)
+                                          DropLinksOffTheSheets(drawing, *links);
+                                      return false;
+                                  }
+                                  const SimDrawingObject& source = *objects[next++];
+                                  object = EncodeObject(source);
+                                  EncodeLinks(source, *links);
+                                  return true;
+                              });
     }
 }
 
