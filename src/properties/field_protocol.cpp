@@ -49,9 +49,8 @@ void MarkChange(frmProperties& form, const FieldRow& row, std::int16_t position)
 void FieldChanged(frmProperties& form, const FieldRow& row, const QString& handler,
                   const std::function<std::int16_t()>& position)
 {
-    const QString field = QString::fromLatin1(row.field);
     ReportErrorsPrefixed(handler, [&] {
-        form.RunFieldHooks(field);
+        form.RunFieldHooks(*row.field);
         MarkChange(form, row, position ? position() : -1);
     });
 }
@@ -249,10 +248,10 @@ void SetFieldEnabled(Control& field, bool enabled)
 
 void ConnectFieldHandlers(frmProperties& form)
 {
-    for (const FieldRow& row : FieldTable()) {
+    for (const FieldRow& row : form.Fields()) {
         if (row.check == FieldCheck::None && row.marks == 0)
             continue;
-        Control& control = form.Controls().Item(QString::fromLatin1(row.field));
+        Control& control = *row.field;
         if (auto* box = dynamic_cast<TextBox*>(&control))
             ConnectTextBox(form, row, *box);
         else if (auto* combo = dynamic_cast<ComboBox*>(&control))

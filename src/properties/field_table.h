@@ -6,9 +6,12 @@
 #include "properties/properties_state.h"
 
 #include <cstdint>
-#include <span>
+#include <vector>
 
 namespace ct380 {
+
+class Control;
+struct PropertiesPages;
 
 // How a field is checked when it loses the focus.
 enum class FieldCheck {
@@ -43,14 +46,16 @@ inline constexpr std::uint32_t SecondaryAxis = 1u << 14;
 // One editable field of the dialog. With a set-up position, a change marks only when the
 // list position (or selected item) differs from the one the area recorded at setup.
 struct FieldRow {
-    const char* field;
-    const char* frame;
+    Control* field;
+    // The page or frame the field sits in.
+    Control* frame;
     FieldCheck check;
     std::uint32_t marks;
     std::int16_t PropertiesState::*setUpPosition = nullptr;
 };
 
-std::span<const FieldRow> FieldTable();
+// Every field of the dialog whose pages those are; the form keeps its own (frmProperties::Fields).
+std::vector<FieldRow> FieldTable(const PropertiesPages& pages);
 
 // The state flag each mark sets.
 bool PropertiesState::*MarkFlag(std::uint32_t mark);

@@ -134,7 +134,7 @@ Ref<ICTObject> FirstMemberProxy(const Ref<DrawingObject>& object, const Ref<Prox
 
 frmProperties::frmProperties()
     : CommandFormBase(QStringLiteral("frmProperties")), pages_(PropertiesPages::Build(*this)),
-      tabs_(TabTable(pages_))
+      tabs_(TabTable(pages_)), fields_(FieldTable(pages_))
 {
     Form_Initialize();
     auto& lineTypes = pages_.dialog.imlLinearStyles;
@@ -170,14 +170,14 @@ void frmProperties::ConnectHandlers()
     ConnectDocumentInfoHandlers(*this);
 }
 
-void frmProperties::AddFieldHook(const QString& field, FieldHook hook)
+void frmProperties::AddFieldHook(const Control& field, FieldHook hook)
 {
-    fieldHooks_[field].push_back(std::move(hook));
+    fieldHooks_[&field].push_back(std::move(hook));
 }
 
-void frmProperties::RunFieldHooks(const QString& field)
+void frmProperties::RunFieldHooks(const Control& field)
 {
-    const auto hooks = fieldHooks_.find(field);
+    const auto hooks = fieldHooks_.find(&field);
     if (hooks == fieldHooks_.end())
         return;
     for (const FieldHook& hook : hooks->second)

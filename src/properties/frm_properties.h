@@ -14,7 +14,7 @@
 //   positions) is form.State(); properties_state.h lists it.
 // - Every field's focus and change handlers come from the field table (field_table.cpp):
 //   remember, validate, restore and set the marks. What a field does beyond that, an area adds
-//   with form.AddFieldHook(name, hook) from its Connect... entry point, which the form's
+//   with form.AddFieldHook(field, hook) from its Connect... entry point, which the form's
 //   constructor calls; a hook runs on every change of the field, before its marks are set.
 // - The tabs are one table (PropertiesTabs()): a tab is added by its key, and a click shows
 //   the page of the selected tab's key, whatever its caption reads.
@@ -22,6 +22,7 @@
 //   public members below; the field routines (FormatUnits, ...) are in field_protocol.h.
 
 #include "commands/command_form_base.h"
+#include "properties/field_table.h"
 #include "properties/properties_pages.h"
 #include "properties/properties_state.h"
 #include <CT380DUDeveviduze/host/com_error.h>
@@ -69,10 +70,13 @@ public:
     // which reach the dialog from outside; the dialog's own code names its pages' members.
     template <class T> T& Ctl(const QString& name, std::int16_t index = -1) const;
 
+    // The dialog's editable fields with their checks and marks (field_table.cpp).
+    const std::vector<FieldRow>& Fields() const noexcept { return fields_; }
+
     using FieldHook = std::function<void()>;
-    void AddFieldHook(const QString& field, FieldHook hook);
+    void AddFieldHook(const Control& field, FieldHook hook);
     // Runs the field's hooks; used by the field handlers.
-    void RunFieldHooks(const QString& field);
+    void RunFieldHooks(const Control& field);
 
     // Every picture box but picButtons hidden, disabled and moved out of sight.
     void HideAllFrames() noexcept;
@@ -118,8 +122,9 @@ private:
     PropertiesState state_;
     PropertiesPages pages_;
     std::vector<PropertiesTab> tabs_;
+    std::vector<FieldRow> fields_;
     bool ended_ = false;
-    std::map<QString, std::vector<FieldHook>> fieldHooks_;
+    std::map<const Control*, std::vector<FieldHook>> fieldHooks_;
 };
 
 template <class T> T& frmProperties::Ctl(const QString& name, std::int16_t index) const

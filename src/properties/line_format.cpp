@@ -26,8 +26,6 @@
 namespace ct380 {
 namespace {
 
-const QString kStyle = QStringLiteral("cboStyle");
-
 // Engine names the tab treats specially: a symbol drawn with its members' own format, and a
 // line without a pattern.
 const QString kAsDrawn = QStringLiteral("As Drawn");
@@ -417,7 +415,7 @@ void ApplyFormatSettings(frmProperties& form) noexcept
 
 void ConnectLineFormatHandlers(frmProperties& form)
 {
-    form.AddFieldHook(kStyle, [&form] { RefreshFormatFromStyle(form); });
+    form.AddFieldHook(form.Pages().format.cboStyle, [&form] { RefreshFormatFromStyle(form); });
 }
 
 } // namespace ct380

@@ -25,9 +25,6 @@
 namespace ct380 {
 namespace {
 
-const QString kShowBorder = QStringLiteral("chkTextShowBorder");
-const QString kShadow = QStringLiteral("chkTextBorderShadow");
-
 constexpr std::int32_t kNoColour = static_cast<std::int32_t>(0x80000000u);
 constexpr std::int16_t kChecked = 1;
 
@@ -154,11 +151,11 @@ void FollowShadowCheck(frmProperties& form)
 
 void ConnectTextBoxFontHandlers(frmProperties& form)
 {
-    form.AddFieldHook(kShowBorder, [&form] {
+    form.AddFieldHook(form.Pages().textFontBorderFill.chkTextShowBorder, [&form] {
         ReportErrorsPrefixed(QStringLiteral("chkTextShowBorder_Click"),
                              [&] { FollowBorderCheck(form); });
     });
-    form.AddFieldHook(kShadow, [&form] {
+    form.AddFieldHook(form.Pages().textFontBorderFill.chkTextBorderShadow, [&form] {
         ReportErrorsPrefixed(QStringLiteral("chkTextBorderShadow_Click"),
                              [&] { FollowShadowCheck(form); });
     });

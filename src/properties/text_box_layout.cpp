@@ -96,8 +96,7 @@ void PopulateTextBoxCombos(frmProperties& form) noexcept
 void ConnectTextBoxLayoutHandlers(frmProperties& form)
 {
     const auto follow = [&form](ComboBox& lockList, TextBox& sizeBox) {
-        form.AddFieldHook(lockList.Name(),
-                          [&lockList, &sizeBox] { FollowLock(lockList, sizeBox); });
+        form.AddFieldHook(lockList, [&lockList, &sizeBox] { FollowLock(lockList, sizeBox); });
     };
     const InfoTextPage& text = form.Pages().infoText;
     follow(text.cboWidthLock, text.txtTextW);

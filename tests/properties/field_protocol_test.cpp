@@ -79,10 +79,10 @@ void RaiseChange(Control& control)
         ADD_FAILURE() << "no change event for " << control.Name().toStdString();
 }
 
-bool Inside(const Control& control, const QString& frame)
+bool Inside(const Control& control, const Control& frame)
 {
     for (const Control* at = control.Container(); at; at = at->Container()) {
-        if (at->Name() == frame)
+        if (at == &frame)
             return true;
     }
     return false;
@@ -111,12 +111,12 @@ protected:
 
 TEST_F(FieldProtocol, EveryFieldSitsInItsFrameAndSetsExactlyItsMarks)
 {
-    for (const FieldRow& row : FieldTable()) {
+    for (const FieldRow& row : form_.Fields()) {
         if (row.marks == 0)
             continue;
-        SCOPED_TRACE(row.field);
-        Control& control = form_.Controls().Item(row.field);
-        EXPECT_TRUE(Inside(control, row.frame));
+        SCOPED_TRACE(row.field->Name().toStdString());
+        Control& control = *row.field;
+        EXPECT_TRUE(Inside(control, *row.frame));
         form_.ClearChangedFlags();
         if (row.setUpPosition) {
             // Unmoved from its set-up position, a list marks nothing.
@@ -132,12 +132,12 @@ TEST_F(FieldProtocol, EveryFieldSitsInItsFrameAndSetsExactlyItsMarks)
 
 TEST_F(FieldProtocol, UnitFieldsAcceptWhatTheDrawingReadsAndPutBackWhatItCannot)
 {
-    for (const FieldRow& row : FieldTable()) {
+    for (const FieldRow& row : form_.Fields()) {
         if (row.check != FieldCheck::Distance && row.check != FieldCheck::Angle)
             continue;
-        SCOPED_TRACE(row.field);
+        SCOPED_TRACE(row.field->Name().toStdString());
         ResetUi();
-        auto& box = form_.Ctl<TextBox>(row.field);
+        auto& box = form_.Ctl<TextBox>(row.field->Name());
         const std::int32_t kind = row.check == FieldCheck::Angle ? UnitKindAngle : UnitKindDistance;
         // The unit kind the table gives is the one the name gives, which OK relies on.
         EXPECT_EQ(IsAngleFieldName(box.Name()), kind == UnitKindAngle);
@@ -167,12 +167,12 @@ TEST_F(FieldProtocol, UnitFieldsAcceptWhatTheDrawingReadsAndPutBackWhatItCannot)
 
 TEST_F(FieldProtocol, ListFieldsRefuseATextThatIsNoEntryButAcceptABlankOne)
 {
-    for (const FieldRow& row : FieldTable()) {
+    for (const FieldRow& row : form_.Fields()) {
         if (row.check != FieldCheck::List)
             continue;
-        SCOPED_TRACE(row.field);
+        SCOPED_TRACE(row.field->Name().toStdString());
         ResetUi();
-        auto& combo = form_.Ctl<ComboBox>(row.field);
+        auto& combo = form_.Ctl<ComboBox>(row.field->Name());
         combo.Clear();
         combo.AddItem(QStringLiteral("Paper"));
         combo.AddItem(QStringLiteral("World"));
@@ -198,11 +198,11 @@ TEST_F(FieldProtocol, ListFieldsRefuseATextThatIsNoEntryButAcceptABlankOne)
 
 TEST_F(FieldProtocol, CategoryCombosTakeAnyText)
 {
-    for (const FieldRow& row : FieldTable()) {
+    for (const FieldRow& row : form_.Fields()) {
         if (row.check != FieldCheck::Free)
             continue;
-        SCOPED_TRACE(row.field);
-        auto& combo = form_.Ctl<ComboBox>(row.field);
+        SCOPED_TRACE(row.field->Name().toStdString());
+        auto& combo = form_.Ctl<ComboBox>(row.field->Name());
         combo.SetText(QStringLiteral("Default"));
         combo.GotFocus.Raise();
         EXPECT_EQ(combo.Tag(), "Default");
@@ -216,12 +216,12 @@ TEST_F(FieldProtocol, CategoryCombosTakeAnyText)
 
 TEST_F(FieldProtocol, WidthCombosAreReformattedAndLeftEmptyWhenInvalid)
 {
-    for (const FieldRow& row : FieldTable()) {
+    for (const FieldRow& row : form_.Fields()) {
         if (row.check != FieldCheck::Width)
             continue;
-        SCOPED_TRACE(row.field);
+        SCOPED_TRACE(row.field->Name().toStdString());
         ResetUi();
-        auto& combo = form_.Ctl<ComboBox>(row.field);
+        auto& combo = form_.Ctl<ComboBox>(row.field->Name());
         combo.SetText(QStringLiteral("0.35"));
         combo.LostFocus.Raise();
         EXPECT_EQ(combo.Text(), Format(UnitKindDistance, QStringLiteral("0.35")));

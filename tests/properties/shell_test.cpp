@@ -191,7 +191,7 @@ TEST_F(PropertiesShell, EnterOnOkChecksTheFieldStillBeingEditedFirst)
         auto& box = form.Ctl<TextBox>("txtSheetWidth");
         box.SetText(width);
         box.SetFocus();
-        form.AddFieldHook("txtSheetWidth", [&] { texts << box.Text(); });
+        form.AddFieldHook(box, [&] { texts << box.Text(); });
         box.SetText("wide");
         QTest::keyClick(&form.Widget(), Qt::Key_Return);
     });
