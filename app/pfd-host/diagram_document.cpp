@@ -15,7 +15,7 @@ namespace ct380::pfd {
 
 DiagramDocument::DiagramDocument(sim::SimHost& host) : host_(host)
 {
-    saved_ = Current();
+    MarkSaved();
 }
 
 QString DiagramDocument::Title() const
@@ -31,7 +31,21 @@ QString DiagramDocument::Folder() const
 
 bool DiagramDocument::IsModified() const
 {
-    return !(Current() == saved_);
+    const State now = Current();
+    // What the drawing holds, and what a command writes back to the host's data with it, is
+    // the undo stack's to tell, so undoing back to the saved state is no change. The host's
+    // lists of the diagram are compared as they were saved.
+    return now.drawing != saved_.drawing ||
+           !host_.Engine().ActiveSimDrawing().UndoStack().IsClean() ||
+           now.modifyRequests != saved_.modifyRequests ||
+           now.filteredCategories != saved_.filteredCategories ||
+           now.categories != saved_.categories;
+}
+
+void DiagramDocument::MarkSaved()
+{
+    host_.Engine().ActiveSimDrawing().UndoStack().MarkClean();
+    saved_ = Current();
 }
 
 void DiagramDocument::NewEmpty()
@@ -41,7 +55,7 @@ void DiagramDocument::NewEmpty()
         host_.LinkActiveDrawing({.name = QStringLiteral("Untitled")});
     });
     path_.clear();
-    saved_ = Current();
+    MarkSaved();
 }
 
 void DiagramDocument::NewExample()
@@ -51,21 +65,21 @@ void DiagramDocument::NewExample()
         BuildExampleDiagram(host_);
     });
     path_.clear();
-    saved_ = Current();
+    MarkSaved();
 }
 
 void DiagramDocument::Open(const QString& path)
 {
     Replace([&] { sim::LoadDiagramFile(host_, path); });
     path_ = QFileInfo(path).absoluteFilePath();
-    saved_ = Current();
+    MarkSaved();
 }
 
 void DiagramDocument::SaveAs(const QString& path)
 {
     sim::SaveDiagramFile(host_, path);
     path_ = QFileInfo(path).absoluteFilePath();
-    saved_ = Current();
+    MarkSaved();
 }
 
 void DiagramDocument::Recover(const QString& copy, const QString& original)

@@ -57,6 +57,8 @@ public:
     State Current() const;
 
 private:
+    // The diagram as it is now is the one in its file.
+    void MarkSaved();
     // Runs a load that leaves a new drawing active, then closes the one open before.
     void Replace(const std::function<void()>& load);
 

@@ -15,6 +15,7 @@
 #include "pfd-host/sheet_print.h"
 #include "pfd-host/window_placement.h"
 #include "sim/engine/engine_command_numbers.h"
+#include "sim/engine/sim_drawing.h"
 #include "sim/files/diagram_folder.h"
 #include "sim/sim_host.h"
 #include <CT380DUDeveviduze/kit/message_box.h>
@@ -220,7 +221,10 @@ void MainWindow::BuildEditMenu()
 {
     using namespace sim::engine_command;
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    AddEngineAction(*edit, tr("&Undo"), Undo, QKeySequence::Undo);
+    undoAction_ = AddEngineAction(*edit, tr("&Undo"), Undo, QKeySequence(tr("Ctrl+Z")));
+    redoAction_ = edit->addAction(tr("&Redo"), this, &MainWindow::Redo);
+    redoAction_->setObjectName(QStringLiteral("RedoAction"));
+    redoAction_->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
     edit->addSeparator();
     AddEngineAction(*edit, tr("Cu&t"), Cut, QKeySequence::Cut);
     AddEngineAction(*edit, tr("&Copy"), CopyToClipboard, QKeySequence::Copy);
@@ -325,7 +329,11 @@ void MainWindow::InstallDiagramOpener()
 
 void MainWindow::OpenWatermarkTestForm()
 {
-    ShowWatermarkTestForm(SampleWatermarkPicture());
+    // What the form changes is one step to undo, as a command's changes are.
+    ReportErrors(Procedure("Watermark"), [&] {
+        const sim::CommandStep step(host_.Engine().ActiveSimDrawing(), tr("Watermark"));
+        ShowWatermarkTestForm(SampleWatermarkPicture());
+    });
     canvas_->update();
     UpdateTitle();
 }
@@ -598,10 +606,29 @@ void MainWindow::AfterDiagramReplaced()
 
 void MainWindow::UpdateTitle()
 {
-    if (!document_.IsModified())
+    const bool modified = document_.IsModified();
+    if (!modified)
         autosave_.Remove();
     setWindowTitle(tr("%1[*] - %2").arg(document_.Title(), QString::fromLatin1(DisplayName)));
-    setWindowModified(document_.IsModified());
+    setWindowModified(modified);
+    UpdateUndoActions();
+}
+
+void MainWindow::UpdateUndoActions()
+{
+    const sim::SimUndoStack& stack = host_.Engine().ActiveSimDrawing().UndoStack();
+    undoAction_->setEnabled(stack.CanUndo());
+    undoAction_->setText(stack.CanUndo() ? tr("&Undo %1").arg(stack.UndoText()) : tr("&Undo"));
+    redoAction_->setEnabled(stack.CanRedo());
+    redoAction_->setText(stack.CanRedo() ? tr("&Redo %1").arg(stack.RedoText()) : tr("&Redo"));
+}
+
+void MainWindow::Redo()
+{
+    ReportErrors(Procedure("Redo"), [&] { host_.Engine().ActiveSimDrawing().Redo(); });
+    canvas_->update();
+    UpdateTitle();
+    UpdateSelectionStatus();
 }
 
 void MainWindow::UpdateSelectionStatus()

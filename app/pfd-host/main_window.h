@@ -118,6 +118,9 @@ private:
     void RunEngineCommand(std::int32_t number);
     void AfterDiagramReplaced();
     void UpdateTitle();
+    // Undo and Redo name the steps they would play, and are off when there is none.
+    void UpdateUndoActions();
+    void Redo();
     void UpdateSelectionStatus();
     void ShowReport(const QString& line);
     // The file of another diagram of the folder: "<identifier>.pfd.json" beside the open file.
@@ -137,6 +140,8 @@ private:
     DiagramCanvas* canvas_;
     ReportLogDock* reportLog_;
     QMenu* recentMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QLabel* lastReport_;
     QLabel* selectionStatus_;
 };

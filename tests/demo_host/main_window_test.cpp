@@ -102,6 +102,50 @@ TEST_F(MainWindowTest, TheTitleNamesTheDiagramAndMarksUnsavedChanges)
     EXPECT_FALSE(window().isWindowModified());
 }
 
+// One stack: the engine's. Undo and Redo say what they would play; the modified mark follows
+// the stack back to the saved state; a library command is one step.
+TEST_F(MainWindowTest, UndoAndRedoNameTheirStepsAndUndoingToTheSavedStateClearsTheMark)
+{
+    auto* undo =
+        window().findChild<QAction*>(QStringLiteral("RunCommand%1").arg(sim::engine_command::Undo));
+    auto* redo = window().findChild<QAction*>(QStringLiteral("RedoAction"));
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                      QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+
+    const auto count = drawing().ActiveSimSheet().Objects().Size();
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::SelectAll));
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::Delete));
+    EXPECT_TRUE(window().isWindowModified());
+    ASSERT_TRUE(undo->isEnabled());
+    const QString step = drawing().UndoStack().UndoText();
+    EXPECT_FALSE(step.isEmpty());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo %1").arg(step));
+
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::Undo));
+    EXPECT_EQ(drawing().ActiveSimSheet().Objects().Size(), count);
+    EXPECT_FALSE(window().isWindowModified());
+    EXPECT_FALSE(undo->isEnabled());
+    ASSERT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo %1").arg(step));
+
+    Trigger(QStringLiteral("RedoAction"));
+    EXPECT_LT(drawing().ActiveSimSheet().Objects().Size(), count);
+    EXPECT_TRUE(window().isWindowModified());
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::Undo));
+    EXPECT_FALSE(window().isWindowModified());
+
+    drawing().Selection().Select({Ref<DrawingObject>(Tagged(QStringLiteral("P-1001")))});
+    Trigger(QString::fromLatin1(pfd::HealGapsCommand));
+    ASSERT_TRUE(window().isWindowModified());
+    EXPECT_EQ(drawing().UndoStack().Depth(), 1u);
+    Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::Undo));
+    EXPECT_FALSE(window().isWindowModified());
+}
+
 TEST_F(MainWindowTest, CancellingThePromptKeepsTheChangedDiagram)
 {
     Trigger(QStringLiteral("RunCommand%1").arg(sim::engine_command::SelectAll));
