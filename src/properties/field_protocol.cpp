@@ -55,17 +55,27 @@ void FieldChanged(frmProperties& form, const FieldRow& row, const QString& handl
     });
 }
 
+// A field that has the focus as the dialog ends loses it once the window goes, after the
+// references its checks use are released: on an ending form a focus handler does nothing.
+template <class Handler> auto WhileOpen(frmProperties& form, Handler handler)
+{
+    return [&form, handler] {
+        if (!form.Ending())
+            handler();
+    };
+}
+
 void ConnectTextBox(frmProperties& form, const FieldRow& row, TextBox& box)
 {
     box.Change.Connect(
         [&form, &row, &box] { FieldChanged(form, row, box.Change.HandlerName(), {}); });
-    box.GotFocus.Connect([&form, &box] {
+    box.GotFocus.Connect(WhileOpen(form, [&form, &box] {
         ReportErrorsPrefixed(box.GotFocus.HandlerName(), [&] {
             box.SetTag(box.Text());
             SelectAll(form, box);
         });
-    });
-    box.LostFocus.Connect([&form, &row, &box] {
+    }));
+    box.LostFocus.Connect(WhileOpen(form, [&form, &row, &box] {
         switch (row.check) {
         case FieldCheck::Distance:
         case FieldCheck::Angle:
@@ -77,7 +87,7 @@ void ConnectTextBox(frmProperties& form, const FieldRow& row, TextBox& box)
         default:
             break;
         }
-    });
+    }));
 }
 
 void ConnectComboBox(frmProperties& form, const FieldRow& row, ComboBox& combo)
@@ -91,21 +101,22 @@ void ConnectComboBox(frmProperties& form, const FieldRow& row, ComboBox& combo)
     });
     switch (row.check) {
     case FieldCheck::List:
-        combo.GotFocus.Connect([&form, &combo] {
+        combo.GotFocus.Connect(WhileOpen(form, [&form, &combo] {
             ReportErrorsPrefixed(combo.GotFocus.HandlerName(), [&] {
                 combo.SetTag(combo.Text());
                 form.State().LastComboBox = &combo;
             });
-        });
-        combo.LostFocus.Connect([&form, &combo] { CheckComboTextAgainstComboList(form, combo); });
+        }));
+        combo.LostFocus.Connect(
+            WhileOpen(form, [&form, &combo] { CheckComboTextAgainstComboList(form, combo); }));
         break;
     case FieldCheck::Free:
-        combo.GotFocus.Connect([&combo] {
+        combo.GotFocus.Connect(WhileOpen(form, [&combo] {
             ReportErrorsPrefixed(combo.GotFocus.HandlerName(), [&] { combo.SetTag(combo.Text()); });
-        });
+        }));
         break;
     case FieldCheck::Width:
-        combo.LostFocus.Connect([&form, &combo] { CheckWidthCombo(form, combo); });
+        combo.LostFocus.Connect(WhileOpen(form, [&form, &combo] { CheckWidthCombo(form, combo); }));
         break;
     default:
         break;

@@ -97,6 +97,8 @@ public:
     void ApplyChanges() noexcept;
     // Hides the dialog, releases the host references and finishes the command.
     void EndCommand() noexcept;
+    // From EndCommand on: the references the handlers use are gone.
+    bool Ending() const noexcept { return ended_; }
 
     // Where a shown page stands, and where a hidden one waits (twips).
     static constexpr double kFrameLeft = 120;

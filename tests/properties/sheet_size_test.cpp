@@ -211,6 +211,28 @@ TEST_F(SheetSizeTest, SwitchingOptionsMovesTheEnablingButMarksNothing)
     EXPECT_DOUBLE_EQ(setup().Height(), 0.25);
 }
 
+TEST_F(SheetSizeTest, ACustomSizeLeftAsShownIsWrittenBackToTheLastBit)
+{
+    // The first has a text that gives it exactly (and far below the precision), the second,
+    // made by arithmetic, has none within the digits a text shows.
+    for (const double width : {1e-300, 0.1 + 0.2}) {
+        SCOPED_TRACE(width);
+        setup().Assign(CustomSheetSize, width, 0.25);
+        QString shown;
+        OpenDocument(
+            [&](frmProperties& form) {
+                shown = form.Ctl<TextBox>("txtSheetWidth").Text();
+                form.State().SheetSizeChanged = true;
+            },
+            "cmdOK");
+        EXPECT_NE(drawing().ParseUnitValue(UnitKindDistance, shown), 0.0);
+        EXPECT_EQ(setup().SizeCode(), CustomSheetSize);
+        EXPECT_EQ(setup().Width(), width);
+        EXPECT_EQ(setup().Height(), 0.25);
+    }
+    EXPECT_TRUE(reports().empty());
+}
+
 TEST_F(SheetSizeTest, ACustomSizeIsWrittenWithTheCustomCode)
 {
     setup().AssignCode(12);

@@ -13,6 +13,7 @@
 #include "sim/host/sim_server_switch.h"
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -199,6 +200,27 @@ TEST_F(PropertiesShell, EnterOnOkChecksTheFieldStillBeingEditedFirst)
     EXPECT_EQ(ui().Messages()[0].prompt, "Invalid Unit Value!\r\nPlease enter a valid unit value.");
     EXPECT_EQ(texts, QStringList({"wide", width}));
     EXPECT_TRUE(Ended());
+}
+
+TEST_F(PropertiesShell, AFieldWithFocusAsOkOrEscEndsTheDialogRunsNoHandlerAfterwards)
+{
+    const std::function<void(frmProperties&)> enders[] = {
+        [](frmProperties& form) { QTest::keyClick(&form.Widget(), Qt::Key_Return); },
+        [](frmProperties& form) { QTest::keyClick(&form.Widget(), Qt::Key_Escape); },
+    };
+    for (const auto& end : enders) {
+        Start(kDocProperties, [&](frmProperties& form) {
+            auto& strip = form.Ctl<TabStrip>("tabMain");
+            strip.SetSelectedItem(strip.Tabs().Item("Sheet"));
+            form.Ctl<OptionButton>("optSheetSizeMode", 1).SetValue(true);
+            form.Ctl<TextBox>("txtSheetWidth").SetFocus();
+            end(form);
+        });
+        // The field loses its focus only once the hidden dialog's window lets it go.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Ended());
+    }
+    EXPECT_EQ(ReportedProcedures(), QStringList{});
 }
 
 TEST_F(PropertiesShell, AnObjectWithoutItsOwnProxyIsShownThroughItsFirstMemberThatHasOne)
