@@ -23,11 +23,14 @@ inline constexpr std::int32_t ClassNotAvailable = static_cast<std::int32_t>(0x80
 inline constexpr std::int32_t RegisterClassFailed = static_cast<std::int32_t>(0x80040201u);
 } // namespace hresult
 
-// The class object of one creatable class: it makes instances and can keep the library loaded.
+/// The class object of one creatable class: it makes instances and can keep the library loaded.
 class CT380_EXPORT ClassFactory {
 public:
     virtual ~ClassFactory() = default;
+    /// Creates one instance of the class into instance; 0, or the error number that stopped it.
     virtual std::int32_t CreateInstance(Ref<ServerObject>& instance) noexcept = 0;
+    /// Keeps the library loaded (true) or lets it go again (false); counted, like the live
+    /// instances.
     virtual std::int32_t LockServer(bool lock) noexcept = 0;
 };
 

@@ -11,9 +11,11 @@
 
 namespace ct380 {
 
-// The one method a command class offers its host. It never fails towards the host.
+/// The one method a command class offers its host. It never fails towards the host.
 class CT380_EXPORT CommandComponent : public ServerObject {
 public:
+    /// Hands the command its command object, which it keeps for as long as it runs and through
+    /// which it reaches the host. No exception leaves it: an error is reported.
     virtual void Command_Initialize(Ref<BasicCommand>& BasicCmd) noexcept = 0;
 };
 

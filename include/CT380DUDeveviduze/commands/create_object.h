@@ -12,9 +12,9 @@
 
 namespace ct380 {
 
-// Creates one of the library's own classes by ProgID, through the registration in the
-// settings store and the class object, as any client would. Raises error 429 when the class
-// is not registered or cannot be created.
+/// Creates one of the library's own classes by ProgID, through the registration in the
+/// settings store and the class object, as any client would. Raises error 429 when the class
+/// is not registered or cannot be created.
 CT380_EXPORT Ref<ServerObject> CreateObject(const QString& progId);
 
 } // namespace ct380

@@ -13,14 +13,14 @@
 extern "C" {
 CT380_EXPORT std::int32_t DllRegisterServer();
 CT380_EXPORT std::int32_t DllUnregisterServer();
-// classId is the class's identifier in braces, UTF-8.
+/// classId is the class's identifier in braces, UTF-8.
 CT380_EXPORT std::int32_t DllGetClassObject(const char* classId, ct380::ClassFactory** out);
 CT380_EXPORT std::int32_t DllCanUnloadNow();
 }
 
 namespace ct380 {
 
-// Keys of the classes section that registration writes.
+/// Keys of the classes section that registration writes.
 CT380_EXPORT QString ClassesKey();
 CT380_EXPORT QString ProgIdKey(const QString& progId);
 CT380_EXPORT QString ClassIdKey(const QString& classId);

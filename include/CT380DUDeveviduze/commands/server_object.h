@@ -12,8 +12,8 @@
 
 namespace ct380 {
 
-// Base of every object the library's class objects create. The live count decides whether
-// the library may be unloaded.
+/// Base of every object the library's class objects create. The live count decides whether
+/// the library may be unloaded.
 class CT380_EXPORT ServerObject {
 public:
     ServerObject() noexcept;
@@ -21,6 +21,7 @@ public:
     ServerObject& operator=(const ServerObject&) = delete;
     virtual ~ServerObject();
 
+    /// How many server objects are alive now; DllCanUnloadNow answers 0 only when none is.
     static std::int32_t LiveInstances() noexcept;
 };
 

@@ -23,7 +23,9 @@ public:
     ComError(std::int32_t number, QString description, QString source = {}, QString helpFile = {},
              std::int32_t helpContext = 0);
     ~ComError() override;
+    /// A copy shares the original's text.
     ComError(const ComError& other) noexcept;
+    /// Takes the other's number and texts.
     ComError& operator=(const ComError& other) noexcept;
 
     /// The error number (error_numbers.h).
@@ -42,8 +44,8 @@ public:
 
 private:
     struct Data;
-    // Shared, never changed after construction: copies are cheap and cannot throw, and a
-    // member added later does not change the size of the class.
+    /// Shared, never changed after construction: copies are cheap and cannot throw, and a
+    /// member added later does not change the size of the class.
     std::shared_ptr<const Data> d_;
 };
 

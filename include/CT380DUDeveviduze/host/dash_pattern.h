@@ -11,11 +11,12 @@
 
 namespace ct380 {
 
-// A named dash pattern of a drawing ("Dash", "Chain", ...).
+/// A named dash pattern of a drawing ("Dash", "Chain", ...).
 class CT380_EXPORT DashPattern {
 public:
     virtual ~DashPattern() = default;
 
+    /// The pattern's name, by which line styles and borders name it.
     virtual QString Name() const { RaiseNotSupported(); }
 };
 

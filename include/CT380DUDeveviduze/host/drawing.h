@@ -23,30 +23,36 @@ using SelectSet = Collection<DrawingObject>;
 using LinearStyles = Collection<LinearStyle>;
 using DashPatterns = Collection<DashPattern>;
 
-// A drawing of the engine: its sheets, selection, units and styles. Its Type is
-// ObjectTypeDrawing.
+/// A drawing of the engine: its sheets, selection, units and styles. Its Type is
+/// ObjectTypeDrawing.
 class CT380_EXPORT Drawing : public EngineObject {
 public:
-    // Display text of a value of the given unit kind (UnitKindDistance in metres, UnitKindAngle
-    // in radians), in the drawing's units and precision.
+    /// Display text of a value of the given unit kind (UnitKindDistance in metres, UnitKindAngle
+    /// in radians), in the drawing's units and precision.
     virtual QString FormatUnit(std::int32_t /*unitKind*/, double /*value*/) const
     {
         RaiseNotSupported();
     }
-    // The value a text stands for, in metres or radians; raises ComError for a text it cannot
-    // read.
+    /// The value a text stands for, in metres or radians; raises ComError for a text it cannot
+    /// read.
     virtual double ParseUnitValue(std::int32_t /*unitKind*/, const QString& /*text*/) const
     {
         RaiseNotSupported();
     }
 
+    /// Whether the drawing may not be changed.
     virtual bool ReadOnly() const { RaiseNotSupported(); }
+    /// The objects selected in the drawing.
     virtual Ref<ct380::SelectSet> SelectSet() const { RaiseNotSupported(); }
+    /// The sheet shown in the drawing's window.
     virtual Ref<Sheet> ActiveSheet() const { RaiseNotSupported(); }
-    // The drawing's distance unit code (docs/units.md).
+    /// The drawing's distance unit code (docs/units.md).
     virtual std::int32_t DistanceUnits() const { RaiseNotSupported(); }
+    /// The drawing's named line styles.
     virtual Ref<ct380::LinearStyles> LinearStyles() const { RaiseNotSupported(); }
+    /// The drawing's named dash patterns.
     virtual Ref<ct380::DashPatterns> DashPatterns() const { RaiseNotSupported(); }
+    /// The windows that show the drawing.
     virtual Ref<ct380::Windows> Windows() const { RaiseNotSupported(); }
 };
 

@@ -23,32 +23,37 @@ class ConnectorExtension;
 
 using DrawingObjects = Collection<DrawingObject>;
 
-// One object of a drawing. A single interface carries every member any command reads or calls
-// on a drawing object; a kind overrides what it supports and the rest raise error 438, which is
-// what the commands expect from an object that lacks the member.
-//
-// Distances are in metres, angles in radians (counter-clockwise, from the x axis), colours are
-// engine colours (0x00BBGGRR, NoColour for none). Points are read into x, y (and z) by reference.
-// What writing one value does to the others is documented per kind in docs/geometry.md.
+/// One object of a drawing. A single interface carries every member any command reads or calls
+/// on a drawing object; a kind overrides what it supports and the rest raise error 438, which is
+/// what the commands expect from an object that lacks the member.
+///
+/// Distances are in metres, angles in radians (counter-clockwise, from the x axis), colours are
+/// engine colours (0x00BBGGRR, NoColour for none). Points are read into x, y (and z) by reference.
+/// What writing one value does to the others is documented per kind in docs/geometry.md.
 class CT380_EXPORT DrawingObject : public EngineObject {
 public:
-    // The object that holds this one: a group, symbol or smart label; for an object on a sheet,
-    // the sheet's own object (ObjectTypeSheet), whose Parent is Nothing.
+    /// The object that holds this one: a group, symbol or smart label; for an object on a sheet,
+    /// the sheet's own object (ObjectTypeSheet), whose Parent is Nothing.
     virtual Ref<DrawingObject> Parent() const { RaiseNotSupported(); }
-    // The members of a group, a smart label or a symbol, in order.
+    /// The members of a group, a smart label or a symbol, in order.
     virtual Ref<ct380::DrawingObjects> DrawingObjects() const { RaiseNotSupported(); }
-    // Takes the object off its sheet (or out of its group).
+    /// Takes the object off its sheet (or out of its group).
     virtual void Delete() { RaiseNotSupported(); }
+    /// Whether the object is shown.
     virtual bool Visible() const { RaiseNotSupported(); }
+    /// Shows or hides the object.
     virtual void SetVisible(bool) { RaiseNotSupported(); }
 
-    // Display order among the objects of the same sheet or group.
+    ///@{
+    /// Display order among the objects of the same sheet or group.
     virtual void BringToFront() { RaiseNotSupported(); }
     virtual void BringForward() { RaiseNotSupported(); }
     virtual void SendBackward() { RaiseNotSupported(); }
     virtual void SendToBack() { RaiseNotSupported(); }
+    ///@}
 
-    // Points.
+    ///@{
+    /// Points.
     virtual double x() const { RaiseNotSupported(); }
     virtual double y() const { RaiseNotSupported(); }
     virtual void SetPoint(double /*x*/, double /*y*/) { RaiseNotSupported(); }
@@ -58,25 +63,29 @@ public:
     virtual void SetEndPoint(double /*x*/, double /*y*/) { RaiseNotSupported(); }
     virtual void GetCenterPoint(double& /*x*/, double& /*y*/) const { RaiseNotSupported(); }
     virtual void SetCenterPoint(double /*x*/, double /*y*/) { RaiseNotSupported(); }
-    // Symbols and smart labels: the insertion point. Text boxes: x, y and z.
+    ///@}
+    ///@{
+    /// Symbols and smart labels: the insertion point. Text boxes: x, y and z.
     virtual void GetOrigin(double& /*x*/, double& /*y*/) const { RaiseNotSupported(); }
     virtual void GetOrigin(double& /*x*/, double& /*y*/, double& /*z*/) const
     {
         RaiseNotSupported();
     }
     virtual void SetOrigin(double /*x*/, double /*y*/) { RaiseNotSupported(); }
-    // Text boxes; mode text_origin_mode::Keep keeps the box's z.
+    ///@}
+    /// Text boxes; mode text_origin_mode::Keep keeps the box's z.
     virtual void SetOrigin(double /*x*/, double /*y*/, std::int16_t /*mode*/)
     {
         RaiseNotSupported();
     }
-    // Smart labels: moves the label by (toX - fromX, toY - fromY).
+    /// Smart labels: moves the label by (toX - fromX, toY - fromY).
     virtual void Move(double /*fromX*/, double /*fromY*/, double /*toX*/, double /*toY*/)
     {
         RaiseNotSupported();
     }
 
-    // Measures.
+    ///@{
+    /// Measures.
     virtual double Angle() const { RaiseNotSupported(); }
     virtual void SetAngle(double) { RaiseNotSupported(); }
     virtual double Length() const { RaiseNotSupported(); }
@@ -93,28 +102,36 @@ public:
     virtual void SetMinorRadius(double) { RaiseNotSupported(); }
     virtual double RotationAngle() const { RaiseNotSupported(); }
     virtual void SetRotationAngle(double) { RaiseNotSupported(); }
-    // Rectangles and text boxes: the size. Symbols: the line width of their format.
+    ///@}
+    ///@{
+    /// Rectangles and text boxes: the size. Symbols: the line width of their format.
     virtual double Width() const { RaiseNotSupported(); }
     virtual void SetWidth(double) { RaiseNotSupported(); }
     virtual double Height() const { RaiseNotSupported(); }
     virtual void SetHeight(double) { RaiseNotSupported(); }
     virtual double ScaleFactor() const { RaiseNotSupported(); }
     virtual void SetScaleFactor(double) { RaiseNotSupported(); }
+    ///@}
 
-    // Line format. LinearStyle is the object's own style; assigning a named style of the drawing
-    // gives the object a copy of it. Connectors keep theirs on their LineString.
+    ///@{
+    /// Line format. LinearStyle is the object's own style; assigning a named style of the drawing
+    /// gives the object a copy of it. Connectors keep theirs on their LineString.
     virtual Ref<ct380::LinearStyle> LinearStyle() const { RaiseNotSupported(); }
     virtual void SetLinearStyle(const Ref<ct380::LinearStyle>&) { RaiseNotSupported(); }
     virtual Ref<DrawingObject> LineString() const { RaiseNotSupported(); }
-    // Symbols: the format their members are drawn with ("As Drawn": their own).
+    ///@}
+    ///@{
+    /// Symbols: the format their members are drawn with ("As Drawn": their own).
     virtual QString LinearName() const { RaiseNotSupported(); }
     virtual void SetLinearName(const QString&) { RaiseNotSupported(); }
     virtual std::int32_t LinearColor() const { RaiseNotSupported(); }
     virtual void SetLinearColor(std::int32_t) { RaiseNotSupported(); }
     virtual QString DashName() const { RaiseNotSupported(); }
     virtual void SetDashName(const QString&) { RaiseNotSupported(); }
+    ///@}
 
-    // Text boxes: layout (values in text_box_value).
+    ///@{
+    /// Text boxes: layout (values in text_box_value).
     virtual std::int32_t WidthLock() const { RaiseNotSupported(); }
     virtual void SetWidthLock(std::int32_t) { RaiseNotSupported(); }
     virtual std::int32_t HeightLock() const { RaiseNotSupported(); }
@@ -139,58 +156,82 @@ public:
     virtual void SetVerticalJustification(std::int16_t) { RaiseNotSupported(); }
     virtual std::int16_t TextBoxAlignment() const { RaiseNotSupported(); }
     virtual void SetTextBoxAlignment(std::int16_t) { RaiseNotSupported(); }
+    ///@}
 
-    // Text boxes: border, shadow and fill.
+    ///@{
+    /// Text boxes: border, shadow and fill.
     virtual bool Border() const { RaiseNotSupported(); }
     virtual void SetBorder(bool) { RaiseNotSupported(); }
     virtual std::int32_t BorderType() const { RaiseNotSupported(); }
     virtual void SetBorderType(std::int32_t) { RaiseNotSupported(); }
-    // A dash pattern name; empty for a continuous border.
+    ///@}
+    ///@{
+    /// A dash pattern name; empty for a continuous border.
     virtual QString BorderLineStyle() const { RaiseNotSupported(); }
     virtual void SetBorderLineStyle(const QString&) { RaiseNotSupported(); }
+    ///@}
+    /// The border's colour (an engine colour).
     virtual std::int32_t BorderLineColor() const { RaiseNotSupported(); }
+    /// Sets the border's colour (an engine colour).
     virtual void SetBorderLineColor(std::int32_t) { RaiseNotSupported(); }
+    /// The border's line width.
     virtual double BorderLineWidth() const { RaiseNotSupported(); }
+    /// Sets the border's line width.
     virtual void SetBorderLineWidth(double) { RaiseNotSupported(); }
+    /// Whether the box casts a shadow.
     virtual bool Shadow() const { RaiseNotSupported(); }
+    /// Gives the box a shadow or takes it away.
     virtual void SetShadow(bool) { RaiseNotSupported(); }
+    /// How far the shadow lies from the box.
     virtual double ShadowOffset() const { RaiseNotSupported(); }
+    /// Sets how far the shadow lies from the box.
     virtual void SetShadowOffset(double) { RaiseNotSupported(); }
+    /// Whether the box is filled.
     virtual bool Fill() const { RaiseNotSupported(); }
+    /// Fills the box or makes it transparent.
     virtual void SetFill(bool) { RaiseNotSupported(); }
+    /// The fill colour (an engine colour).
     virtual std::int32_t FillColor() const { RaiseNotSupported(); }
+    /// Sets the fill colour (an engine colour).
     virtual void SetFillColor(std::int32_t) { RaiseNotSupported(); }
+    /// The text box's text, with its format.
     virtual Ref<TextEdit> Edit() const { RaiseNotSupported(); }
 
-    // Smart labels (arrows). AttachedObject is the object the label points at (from 1), Nothing
-    // past the last; LabelObjects the objects whose information the label shows; GetLeader the
-    // leader line (from 1) among the members, Nothing past the last.
+    ///@{
+    /// Smart labels (arrows). AttachedObject is the object the label points at (from 1), Nothing
+    /// past the last; LabelObjects the objects whose information the label shows; GetLeader the
+    /// leader line (from 1) among the members, Nothing past the last.
     virtual Ref<DrawingObject> AttachedObject(std::int32_t /*index*/) const { RaiseNotSupported(); }
     virtual Ref<ct380::DrawingObjects> LabelObjects() const { RaiseNotSupported(); }
     virtual Ref<DrawingObject> GetLeader(std::int32_t /*index*/) const { RaiseNotSupported(); }
     virtual bool GraphicsFitToText() const { RaiseNotSupported(); }
     virtual void SetGraphicsFitToText(bool) { RaiseNotSupported(); }
     virtual void UpdateGraphics() { RaiseNotSupported(); }
+    ///@}
 
-    // Connectors.
+    /// Connectors.
     virtual Ref<ct380::ConnectorExtension> ConnectorExtension() const { RaiseNotSupported(); }
 
-    // Attribute sets, looked up by name without regard to case.
+    ///@{
+    /// Attribute sets, looked up by name without regard to case.
     virtual bool HasAttributeSet(const QString& /*name*/) const { RaiseNotSupported(); }
     virtual Ref<ct380::AttributeSets> AttributeSets() const { RaiseNotSupported(); }
+    ///@}
 };
 
-// Heals the gaps between the consecutive segments of a connector's line string.
+/// Heals the gaps between the consecutive segments of a connector's line string.
 class CT380_EXPORT GapService {
 public:
     virtual ~GapService() = default;
+    /// Connectors: closes the gaps of the connector's line string that are small enough to heal.
     virtual void Heal() { RaiseNotSupported(); }
 };
 
+/// What a connector offers beyond a drawing object.
 class CT380_EXPORT ConnectorExtension {
 public:
     virtual ~ConnectorExtension() = default;
-    // Nothing when the connector offers no gap healing.
+    /// Nothing when the connector offers no gap healing.
     virtual Ref<ct380::GapService> GapService() const { RaiseNotSupported(); }
 };
 

@@ -7,7 +7,7 @@
 
 namespace ct380 {
 
-// Engine colour values: red in the lowest byte, then green, then blue.
+/// Engine colour values: red in the lowest byte, then green, then blue.
 inline constexpr std::int32_t ColourBlack = 0x000000;
 inline constexpr std::int32_t ColourWhite = 0xFFFFFF;
 inline constexpr std::int32_t ColourRed = 0x0000FF;

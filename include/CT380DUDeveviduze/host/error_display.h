@@ -14,13 +14,13 @@
 
 namespace ct380 {
 
-// The host's window for a failure the user must see, with the technical detail beside the
-// message. Created new when needed (ICTPFD's NewErrorDisplay).
+/// The host's window for a failure the user must see, with the technical detail beside the
+/// message. Created new when needed (ICTPFD's NewErrorDisplay).
 class CT380_EXPORT ErrorDisplay {
 public:
     virtual ~ErrorDisplay() = default;
 
-    // title left out: the host's own title. options 0: the plain display.
+    /// title left out: the host's own title. options 0: the plain display.
     virtual void ShowError(const QString& /*detail*/, const QString& /*message*/,
                            const std::optional<QString>& /*title*/, std::int32_t /*options*/)
     {

@@ -37,23 +37,23 @@ inline constexpr std::int32_t NotSupported = 438;
 inline constexpr std::int32_t KeyAlreadyAssociated = 457;
 inline constexpr std::int32_t ControlNotFound = 730;
 inline constexpr std::int32_t ApplicationDefined = 1004;
-// Numbered as list controls number the errors of their collections.
+/// Numbered as list controls number the errors of their collections.
 inline constexpr std::int32_t IndexOutOfBounds = 35600;
 inline constexpr std::int32_t ElementNotFound = 35601;
 inline constexpr std::int32_t KeyNotUnique = 35602;
 } // namespace error_number
 
-// The standard text of an error number; empty for a number the table does not hold. A text
-// with a "%1" names the thing the error is about.
+/// The standard text of an error number; empty for a number the table does not hold. A text
+/// with a "%1" names the thing the error is about.
 CT380_EXPORT QString ErrorText(std::int32_t number);
 
-// Raises the error with its standard text. The detail fills the text's "%1", or follows a
-// text without one after a colon, or stands alone for a number without a text. Source is the
-// object the error names as its own.
+/// Raises the error with its standard text. The detail fills the text's "%1", or follows a
+/// text without one after a colon, or stands alone for a number without a text. Source is the
+/// object the error names as its own.
 [[noreturn]] CT380_EXPORT void RaiseError(std::int32_t number, const QString& detail = {},
                                           const QString& source = {});
 
-// What every member of the object model raises by default, so it has a short name.
+/// What every member of the object model raises by default, so it has a short name.
 [[noreturn]] CT380_EXPORT void RaiseNotSupported();
 
 } // namespace ct380

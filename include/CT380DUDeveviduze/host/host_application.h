@@ -12,13 +12,18 @@
 
 namespace ct380 {
 
+/// The host application a command runs in: the diagram database server and the engine.
 class CT380_EXPORT HostApplication {
 public:
     virtual ~HostApplication() = default;
 
+    /// The diagram database server.
     virtual Ref<ICTPFD> DBServer() const { RaiseNotSupported(); }
+    /// The engine application.
     virtual Ref<ct380::OstraApplication> OstraApplication() const { RaiseNotSupported(); }
+    /// Whether a person is at the host: false when it runs without showing anything.
     virtual bool Interactive() const { RaiseNotSupported(); }
+    /// Sets whether a person is at the host.
     virtual void SetInteractive(bool) { RaiseNotSupported(); }
 };
 

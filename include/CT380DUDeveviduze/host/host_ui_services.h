@@ -11,13 +11,13 @@
 
 namespace ct380 {
 
-// What the host's user interface offers to commands beyond the drawing.
+/// What the host's user interface offers to commands beyond the drawing.
 class CT380_EXPORT HostUIServices {
 public:
     virtual ~HostUIServices() = default;
 
-    // Opens another diagram of the same folder. The text is the diagram's identifier, a space
-    // and the open mode (1: open it and make it the active drawing).
+    /// Opens another diagram of the same folder. The text is the diagram's identifier, a space
+    /// and the open mode (1: open it and make it the active drawing).
     virtual void OpenDiagram(const QString& /*identifierAndMode*/) { RaiseNotSupported(); }
 };
 

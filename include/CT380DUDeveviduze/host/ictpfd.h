@@ -19,15 +19,16 @@
 
 namespace ct380 {
 
+/// Finds the represented objects of the drawing's objects.
 class CT380_EXPORT ProxyService {
 public:
     virtual ~ProxyService() = default;
-    // The proxy of a drawing object, or Nothing when it represents no engineering object.
+    /// The proxy of a drawing object, or Nothing when it represents no engineering object.
     virtual Ref<ICTObject> ProxyFor(const Ref<DrawingObject>& /*object*/) { RaiseNotSupported(); }
-    // The document proxy of a drawing, or Nothing when the host does not know the drawing.
+    /// The document proxy of a drawing, or Nothing when the host does not know the drawing.
     virtual Ref<ICTObject> ProxyFor(const Ref<Drawing>& /*drawing*/) { RaiseNotSupported(); }
 
-    // Either of the above, for an object that may be a drawing or one of its objects.
+    /// Either of the above, for an object that may be a drawing or one of its objects.
     Ref<ICTObject> ProxyForEngineObject(const Ref<EngineObject>& object)
     {
         if (auto drawing = QueryInterface<Drawing>(object))
@@ -38,26 +39,34 @@ public:
     }
 };
 
+/// A switch of the database server that a command sets and puts back.
 class CT380_EXPORT ServerSwitch {
 public:
     virtual ~ServerSwitch() = default;
-    // Sets the switch and gives its previous state.
+    /// Sets the switch and gives its previous state.
     virtual bool Exchange(bool /*state*/) { RaiseNotSupported(); }
 };
 
-// The host's data server. The New members create the host's own classes, a new object on
-// every call.
+/// The host's data server. The New members create the host's own classes, a new object on
+/// every call.
 class CT380_EXPORT ICTPFD {
 public:
     virtual ~ICTPFD() = default;
 
+    /// The service that finds represented objects.
     virtual Ref<ct380::ProxyService> ProxyService() const { RaiseNotSupported(); }
+    /// The service that runs data server calls.
     virtual Ref<ct380::DataService> DataService() const { RaiseNotSupported(); }
+    /// The server's switches.
     virtual Ref<ct380::ServerSwitch> ServerSwitch() const { RaiseNotSupported(); }
+    /// The host's own UI services: opening diagrams.
     virtual Ref<HostUIServices> UIServices() const { RaiseNotSupported(); }
 
+    /// A new, empty symbol information.
     virtual Ref<SymbolInformation> NewSymbolInformation() { RaiseNotSupported(); }
+    /// A new case selector.
     virtual Ref<CaseSelector> NewCaseSelector() { RaiseNotSupported(); }
+    /// A new error display.
     virtual Ref<ErrorDisplay> NewErrorDisplay() { RaiseNotSupported(); }
 };
 

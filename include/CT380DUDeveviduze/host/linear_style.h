@@ -15,19 +15,27 @@
 
 namespace ct380 {
 
-// The line format of an object, or one of the drawing's named styles. Width is in metres, Color
-// an engine colour (NoColour for none); Pattern is Nothing for a continuous line.
+/// The line format of an object, or one of the drawing's named styles. Width is in metres, Color
+/// an engine colour (NoColour for none); Pattern is Nothing for a continuous line.
 class CT380_EXPORT LinearStyle {
 public:
     virtual ~LinearStyle() = default;
 
+    /// The style's name; empty for an object's own style.
     virtual QString Name() const { RaiseNotSupported(); }
+    /// The line colour (an engine colour).
     virtual std::int32_t Color() const { RaiseNotSupported(); }
+    /// Sets the line colour (an engine colour).
     virtual void SetColor(std::int32_t) { RaiseNotSupported(); }
+    /// The line width.
     virtual double Width() const { RaiseNotSupported(); }
+    /// Sets the line width.
     virtual void SetWidth(double) { RaiseNotSupported(); }
+    /// The dash pattern; Nothing for a continuous line.
     virtual Ref<DashPattern> Pattern() const { RaiseNotSupported(); }
+    /// Sets the dash pattern; Nothing for a continuous line.
     virtual void SetPattern(const Ref<DashPattern>&) { RaiseNotSupported(); }
+    /// Whether the style may be changed.
     virtual bool Modifiable() const { RaiseNotSupported(); }
 };
 

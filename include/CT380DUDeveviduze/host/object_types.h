@@ -7,7 +7,7 @@
 
 namespace ct380 {
 
-// The engine's Type codes of drawing objects, as the signed 32-bit values it reports.
+/// The engine's Type codes of drawing objects, as the signed 32-bit values it reports.
 inline constexpr std::int32_t ObjectTypeArrow = static_cast<std::int32_t>(0xD69F42DFu);
 inline constexpr std::int32_t ObjectTypeSymbol = 0x719C2A5E;
 inline constexpr std::int32_t ObjectTypePoint = static_cast<std::int32_t>(0x98F8BC10u);
@@ -21,9 +21,9 @@ inline constexpr std::int32_t ObjectTypeTextBox = 0x777A6860;
 inline constexpr std::int32_t ObjectTypeConnector = static_cast<std::int32_t>(0xD1E93B31u);
 inline constexpr std::int32_t ObjectTypeDrawingWindow = static_cast<std::int32_t>(0xC7A308CCu);
 
-// Objects the commands do not tell apart but meet: a drawing itself, the sheet as the Parent of
-// the objects on it, groups, smart frames, and the further linear kinds (a connector's line
-// string is the first of them).
+/// Objects the commands do not tell apart but meet: a drawing itself, the sheet as the Parent of
+/// the objects on it, groups, smart frames, and the further linear kinds (a connector's line
+/// string is the first of them).
 inline constexpr std::int32_t ObjectTypeDrawing = 0x0D5A3E70;
 inline constexpr std::int32_t ObjectTypeSheet = 0x0D5A3E71;
 inline constexpr std::int32_t ObjectTypeGroup = 0x4C3A1B20;
@@ -40,7 +40,7 @@ static_assert(ObjectTypeArrow == -694205729);
 static_assert(ObjectTypePoint == -1728529392);
 static_assert(ObjectTypeDrawingWindow == -945616692);
 
-// Unit kinds of FormatUnit and ParseUnitValue.
+/// Unit kinds of FormatUnit and ParseUnitValue.
 inline constexpr std::int32_t UnitKindDistance = 1;
 inline constexpr std::int32_t UnitKindAngle = 2;
 
@@ -82,7 +82,7 @@ inline constexpr std::int32_t SheetConnector = 10;
 inline constexpr std::int32_t EquipmentItemAlternate = 11;
 } // namespace object_kind
 
-// The engine's colour for "no colour".
+/// The engine's colour for "no colour".
 inline constexpr std::int32_t NoColour = static_cast<std::int32_t>(0x80000000u);
 
 } // namespace ct380

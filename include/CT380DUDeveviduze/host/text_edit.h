@@ -13,35 +13,51 @@
 
 namespace ct380 {
 
-// The text-edit object of a text box: its text, the selection, and the character and paragraph
-// format of the selected text. TextSize is the character height in metres.
+/// The text-edit object of a text box: its text, the selection, and the character and paragraph
+/// format of the selected text. TextSize is the character height in metres.
 class CT380_EXPORT TextEdit {
 public:
     virtual ~TextEdit() = default;
 
+    /// The text.
     virtual QString Text() const { RaiseNotSupported(); }
+    /// Replaces the text.
     virtual void SetText(const QString&) { RaiseNotSupported(); }
 
-    // Selects `length` characters from `start` (0-based) in the given selection unit; the unit
-    // text_select_unit::WholeText selects all of the text whatever the other two say.
+    /// Selects `length` characters from `start` (0-based) in the given selection unit; the unit
+    /// text_select_unit::WholeText selects all of the text whatever the other two say.
     virtual void SetSelect(std::int16_t /*start*/, std::int16_t /*length*/, std::int32_t /*unit*/)
     {
         RaiseNotSupported();
     }
 
+    /// The paragraphs' alignment.
     virtual std::int16_t ParagraphAlignment() const { RaiseNotSupported(); }
+    /// Sets the paragraphs' alignment.
     virtual void SetParagraphAlignment(std::int16_t) { RaiseNotSupported(); }
+    /// The text colour (an engine colour).
     virtual std::int32_t Color() const { RaiseNotSupported(); }
+    /// Sets the text colour (an engine colour).
     virtual void SetColor(std::int32_t) { RaiseNotSupported(); }
+    /// The text size.
     virtual double TextSize() const { RaiseNotSupported(); }
+    /// Sets the text size.
     virtual void SetTextSize(double) { RaiseNotSupported(); }
+    /// Whether the text is underlined.
     virtual bool Underline() const { RaiseNotSupported(); }
+    /// Underlines the text or not.
     virtual void SetUnderline(bool) { RaiseNotSupported(); }
+    /// Whether the text is bold.
     virtual bool Bold() const { RaiseNotSupported(); }
+    /// Makes the text bold or not.
     virtual void SetBold(bool) { RaiseNotSupported(); }
+    /// Whether the text is italic.
     virtual bool Italic() const { RaiseNotSupported(); }
+    /// Makes the text italic or not.
     virtual void SetItalic(bool) { RaiseNotSupported(); }
+    /// The font's name.
     virtual QString Font() const { RaiseNotSupported(); }
+    /// Sets the font by name.
     virtual void SetFont(const QString&) { RaiseNotSupported(); }
 };
 

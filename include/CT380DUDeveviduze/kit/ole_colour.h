@@ -24,8 +24,8 @@ inline constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000Fu
 inline constexpr std::int32_t ButtonText = static_cast<std::int32_t>(0x80000012u);
 } // namespace ole_colour
 
-// The colour an OLE colour stands for, system colours taken from palette. A value that is
-// neither a plain colour nor a known system colour is error 380.
+/// The colour an OLE colour stands for, system colours taken from palette. A value that is
+/// neither a plain colour nor a known system colour is error 380.
 CT380_EXPORT QColor ColourFromOle(std::int32_t colour, const QPalette& palette);
 
 } // namespace ct380

@@ -14,8 +14,8 @@ namespace ct380 {
 
 using UnhandledErrorHook = std::function<void(const std::exception& error, const QString& where)>;
 
-// Installs the one receiver, process-wide, of errors that escape an event handler. An empty
-// hook restores the default, which logs a warning. Returns the hook it replaces.
+/// Installs the one receiver, process-wide, of errors that escape an event handler. An empty
+/// hook restores the default, which logs a warning. Returns the hook it replaces.
 CT380_EXPORT UnhandledErrorHook SetUnhandledErrorHook(UnhandledErrorHook hook);
 
 } // namespace ct380

@@ -7,10 +7,10 @@
 
 namespace ct380 {
 
-// The library's project name: first part of every ProgID and the default window title.
+/// The library's project name: first part of every ProgID and the default window title.
 inline constexpr char16_t ProjectName[] = u"CT380DUDeveviduze";
 
-// A ProgID of one of the library's own classes, joined the way the library names them.
+/// A ProgID of one of the library's own classes, joined the way the library names them.
 inline QString OwnProgId(const QString& classSuffix)
 {
     return QStringLiteral("CT380") + classSuffix;

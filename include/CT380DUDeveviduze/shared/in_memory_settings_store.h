@@ -20,6 +20,7 @@ public:
     ~InMemorySettingsStore() override;
     /// A copy holds the original's keys and values, and its generation.
     InMemorySettingsStore(const InMemorySettingsStore& other);
+    /// Takes the other's keys and values, and its generation.
     InMemorySettingsStore& operator=(const InMemorySettingsStore& other);
 
     std::int32_t CreateKey(const QString& path) override;
@@ -48,20 +49,20 @@ private:
     struct Key;
     struct Data;
 
-    // The key's path trimmed of separators, and folded as the keys are; the file's reader
-    // has checked the paths it passes as checked already.
+    /// The key's path trimmed of separators, and folded as the keys are; the file's reader
+    /// has checked the paths it passes as checked already.
     CT380_NO_EXPORT std::int32_t CreateKey(const QString& trimmed, const QString& folded,
                                            bool checkedAlready = false);
-    // For the file's reader, whose sections give each key its values in one run: the key of
-    // a checked path, made when it does not exist yet, so the key is looked up once a section
-    // rather than once a value. While the store shares its keys with no copy, a key stays
-    // where it is as others are added, until it is deleted.
+    /// For the file's reader, whose sections give each key its values in one run: the key of
+    /// a checked path, made when it does not exist yet, so the key is looked up once a section
+    /// rather than once a value. While the store shares its keys with no copy, a key stays
+    /// where it is as others are added, until it is deleted.
     CT380_NO_EXPORT Key& SectionKey(const QString& trimmed, const QString& folded);
-    // Sets a checked value in the key under its folded name.
+    /// Sets a checked value in the key under its folded name.
     CT380_NO_EXPORT void SetFoldedValue(Key& key, const QString& foldedName, const QString& name,
                                         const SettingValue& value);
 
-    // Never null. A copy's keys are shared (implicitly) until one side changes.
+    /// Never null. A copy's keys are shared (implicitly) until one side changes.
     std::unique_ptr<Data> d_;
 };
 

@@ -9,9 +9,9 @@
 
 namespace ct380 {
 
-// Opens the test form modally on the running host's active sheet, with samplePath in its file
-// name box when one is given. False when there is no running host to attach to: the user is
-// told so and the form does not open.
+/// Opens the test form modally on the running host's active sheet, with samplePath in its file
+/// name box when one is given. False when there is no running host to attach to: the user is
+/// told so and the form does not open.
 CT380_EXPORT bool ShowWatermarkTestForm(const QString& samplePath = {}) noexcept;
 
 } // namespace ct380
