@@ -19,6 +19,13 @@ install(EXPORT CT380DUDeveviduzeTargets
   NAMESPACE CT380DUDeveviduze::
   DESTINATION ${ct380_cmake_dir})
 
+# Removes what the last install from this build put there (cmake/Uninstall.cmake).
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+          -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+  COMMENT "Removing what the last install put there"
+  VERBATIM)
+
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/CT380DUDeveviduzeConfig.cmake.in
   ${PROJECT_BINARY_DIR}/CT380DUDeveviduzeConfig.cmake
   INSTALL_DESTINATION ${ct380_cmake_dir})
@@ -33,6 +40,7 @@ if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDE
   message(FATAL_ERROR "The pkg-config file needs CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR relative to the prefix")
 endif()
 file(RELATIVE_PATH ct380_pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" ct380_pc_to_prefix "${ct380_pc_to_prefix}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CT380DUDeveviduze.pc.in
   ${PROJECT_BINARY_DIR}/CT380DUDeveviduze.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/CT380DUDeveviduze.pc

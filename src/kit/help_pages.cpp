@@ -9,6 +9,7 @@
 #include "runtime/library_path.h"
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,8 +36,13 @@ QString BookFolder(const QString& helpFile)
 
 QString LibraryHelpFolder()
 {
-    return QFileInfo(LibraryPath()).absolutePath() + QLatin1Char('/') +
-           QString::fromUtf16(HelpFolderName);
+    // Beside the library in the build tree (and beside every test program); installed, under
+    // share/ at the same place relative to the library's folder as at install time.
+    const QDir libraryFolder = QFileInfo(LibraryPath()).absoluteDir();
+    const QString beside = libraryFolder.filePath(QString::fromUtf16(HelpFolderName));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QDir::cleanPath(libraryFolder.filePath(QStringLiteral(CT380_INSTALLED_HELP)));
 }
 
 HelpPage FindHelpPage(const QString& helpFile, std::optional<std::int32_t> contextId)
