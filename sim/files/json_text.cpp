@@ -428,46 +428,41 @@ QString ErrorDetail(const char* message)
     return text;
 }
 
-// The parser of the library, which reports every failure (bad syntax, a number too large for
-// a double) with the number of bytes it had read, so the place can be named. It stops at a
-// value nested deeper than MaxNesting, and at a member an object already has: the library's
-// own parser keeps the last of the two.
-class LocatingParser final : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+// Builds the value from the library's reader, which reports every failure (bad syntax, a
+// number too large for a double) with the number of bytes it had read, so the place can be
+// named. It stops at a value nested deeper than MaxNesting, and at a member an object already
+// has, where the library's own builder keeps the last of the two; otherwise it builds what
+// that builder does, the same way.
+class LocatingParser final {
 public:
-    explicit LocatingParser(nlohmann::json& result)
-        : json_sax_dom_parser(result, false), result_(result)
-    {}
+    using Json = nlohmann::json;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
 
-    bool start_object(std::size_t size)
-    {
-        return Deeper() && json_sax_dom_parser::start_object(size) && Opened();
-    }
-    bool start_array(std::size_t size)
-    {
-        return Deeper() && json_sax_dom_parser::start_array(size) && Opened();
-    }
-    bool end_object()
-    {
-        Closed();
-        return json_sax_dom_parser::end_object();
-    }
-    bool end_array()
-    {
-        Closed();
-        return json_sax_dom_parser::end_array();
-    }
+    explicit LocatingParser(Json& result) : result_(result) {}
 
-    // A member the object has already leaves its size as it was.
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const string_t&) { return Put(value); }
+    bool string(string_t& value) { return Put(value); }
+    bool binary(binary_t& value) { return Put(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
     bool key(string_t& name)
     {
-        nlohmann::json& object = *open_.back();
-        const std::size_t before = object.size();
-        json_sax_dom_parser::key(name);
-        if (object.size() == before) {
+        auto& members = open_.back()->get_ref<Json::object_t&>();
+        const auto [member, added] = members.try_emplace(name);
+        if (!added) {
             duplicate_ = name;
             return false;
         }
-        keys_[open_.size() - 1] = name;
+        member_ = &member->second;
         return true;
     }
 
@@ -484,51 +479,67 @@ public:
     bool TooDeep() const noexcept { return depth_ > MaxNesting; }
     const std::optional<std::string>& Duplicate() const noexcept { return duplicate_; }
 
-    // The pointer of the object being read when the parser stopped.
+    // The pointer of the object being read when the parser stopped; its members are looked
+    // through only then.
     std::string OpenPointer() const
     {
-        nlohmann::json::json_pointer pointer;
+        Json::json_pointer pointer;
         for (std::size_t i = 1; i < open_.size(); ++i) {
-            const nlohmann::json& parent = *open_[i - 1];
-            if (parent.is_array())
+            const Json& parent = *open_[i - 1];
+            if (parent.is_array()) {
                 pointer /= parent.size() - 1;
-            else
-                pointer /= keys_[i - 1];
+                continue;
+            }
+            for (const auto& [name, member] : parent.get_ref<const Json::object_t&>()) {
+                if (&member == open_[i])
+                    pointer /= name;
+            }
         }
         return pointer.to_string();
     }
 
 private:
-    bool Deeper() { return ++depth_ <= MaxNesting; }
-
-    // The container just started: the root, the last item of an array, or the member of the
-    // key just read.
-    bool Opened()
+    // The value goes to the root, the end of the array being read, or the member just named.
+    template <class Value> Json* Place(Value&& value)
     {
-        nlohmann::json* opened = &result_;
-        if (!open_.empty()) {
-            nlohmann::json& parent = *open_.back();
-            opened =
-                parent.is_array() ? &parent.back() : &parent.find(keys_[open_.size() - 1]).value();
+        if (open_.empty()) {
+            result_ = Json(std::forward<Value>(value));
+            return &result_;
         }
-        open_.push_back(opened);
-        if (keys_.size() < open_.size())
-            keys_.emplace_back();
+        if (auto* items = open_.back()->get_ptr<Json::array_t*>()) {
+            items->emplace_back(std::forward<Value>(value));
+            return &items->back();
+        }
+        *member_ = Json(std::forward<Value>(value));
+        return member_;
+    }
+    template <class Value> bool Put(Value&& value)
+    {
+        Place(std::forward<Value>(value));
         return true;
     }
-    void Closed()
+
+    bool Open(Json::value_t kind)
+    {
+        if (++depth_ > MaxNesting)
+            return false;
+        open_.push_back(Place(kind));
+        return true;
+    }
+    bool Close()
     {
         --depth_;
         open_.pop_back();
+        return true;
     }
 
-    nlohmann::json& result_;
+    Json& result_;
     std::size_t position_ = 0;
     QString what_;
     int depth_ = 0;
-    // The containers being read, and the last key read in each (kept for reuse once closed).
-    std::vector<nlohmann::json*> open_;
-    std::vector<std::string> keys_;
+    // The containers being read, outermost first, and the member the last key named.
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
     std::optional<std::string> duplicate_;
 };
 
