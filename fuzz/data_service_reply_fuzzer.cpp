@@ -4,9 +4,8 @@
 // The data service's reply reader against libxml2, a reader that checks every rule of
 // well-formedness: any text either reads in both, with the same value for each attribute of
 // the root, or is refused by both. The reader refuses a document type declaration, which
-// libxml2 reads, and XML versions other than 1.0, which libxml2 reads as 1.0; those texts
-// must be refused. Names are XML 1.0's before its fifth edition widened them, as the reader
-// has them.
+// libxml2 reads, XML versions other than 1.0, which libxml2 reads as 1.0, and names other
+// than ASCII ones, which XML allows; those texts must be refused.
 #include "shared/data_service_xml.h"
 #include <CT380DUDeveviduze/host/com_error.h>
 
@@ -16,12 +15,14 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,6 +40,56 @@ std::string Text(const xmlChar* text)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// The fuzzer's own account of an ASCII name: letters, digits, '.', '-', '_', not beginning
+// with a digit, '.' or '-', perhaps two of them joined by one ':'.
+bool IsAsciiName(const std::string& name)
+{
+    const auto isPart = [](std::string_view part) {
+        if (part.empty() || std::isdigit(static_cast<unsigned char>(part[0])) || part[0] == '.' ||
+            part[0] == '-')
+            return false;
+        for (const char c : part) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_')
+                return false;
+        }
+        return true;
+    };
+    const std::size_t colon = name.find(':');
+    if (colon == std::string::npos)
+        return isPart(name);
+    return isPart(std::string_view(name).substr(0, colon)) &&
+           isPart(std::string_view(name).substr(colon + 1));
+}
+
+std::string QualifiedName(const xmlChar* name, const xmlNs* ns)
+{
+    return ns && ns->prefix ? Text(ns->prefix) + ":" + Text(name) : Text(name);
+}
+
+// Whether every name of these nodes and those below them is an ASCII one.
+bool AsciiNamesOnly(const xmlNode* node)
+{
+    for (; node; node = node->next) {
+        if (node->type == XML_PI_NODE && !IsAsciiName(Text(node->name)))
+            return false;
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        if (!IsAsciiName(QualifiedName(node->name, node->ns)))
+            return false;
+        for (const xmlNs* ns = node->nsDef; ns; ns = ns->next) {
+            if (ns->prefix && !IsAsciiName("xmlns:" + Text(ns->prefix)))
+                return false;
+        }
+        for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
+            if (!IsAsciiName(QualifiedName(attribute->name, attribute->ns)))
+                return false;
+        }
+        if (!AsciiNamesOnly(node->children))
+            return false;
+    }
+    return true;
+}
+
 // The root's attributes as libxml2 read them, the namespace declarations among them under
 // the names they were written with.
 std::map<std::string, std::string> RootAttributes(xmlDocPtr document)
@@ -50,9 +101,7 @@ std::map<std::string, std::string> RootAttributes(xmlDocPtr document)
     for (const xmlNs* ns = root->nsDef; ns; ns = ns->next)
         attributes[ns->prefix ? "xmlns:" + Text(ns->prefix) : "xmlns"] = Text(ns->href);
     for (const xmlAttr* attribute = root->properties; attribute; attribute = attribute->next) {
-        std::string name = Text(attribute->name);
-        if (attribute->ns && attribute->ns->prefix)
-            name = Text(attribute->ns->prefix) + ":" + name;
+        const std::string name = QualifiedName(attribute->name, attribute->ns);
         xmlChar* value = xmlNodeListGetString(document, attribute->children, 1);
         attributes[name] = Text(value);
         xmlFree(value);
@@ -71,12 +120,13 @@ Strict ReadStrictly(const QByteArray& utf8)
     // reply reader is given it already decoded; depth beyond libxml2's default is allowed, as
     // the reply reader allows it.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                            XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE | XML_PARSE_OLD10;
+                            XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE;
     xmlDocPtr document =
         xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", options);
     Strict strict;
     if (document) {
-        strict.readable = !document->intSubset && Text(document->version) == "1.0";
+        strict.readable = !document->intSubset && Text(document->version) == "1.0" &&
+                          AsciiNamesOnly(document->children);
         strict.attributes = RootAttributes(document);
         xmlFreeDoc(document);
     }

@@ -169,6 +169,7 @@ inline constexpr std::int32_t CharacterXmlCannotCarry = 922;
 inline constexpr std::int32_t UnreadableReply = 923;
 inline constexpr std::int32_t ReplyWithDocumentType = 924;
 inline constexpr std::int32_t ReplyCharacterXmlCannotCarry = 925;
+inline constexpr std::int32_t ReplyNameNotAscii = 926;
 
 // Category filter: refusing to hide the Default category.
 inline constexpr std::int32_t CannotHideDefaultCategory = 930;

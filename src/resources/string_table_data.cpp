@@ -267,7 +267,8 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
 
     // A request value that cannot be sent (the attribute, the character, its position), a
     // reply that cannot be read (the line and column where reading stopped, why), and why
-    // a reply with a document type declaration or a character XML cannot carry is not read
+    // a reply with a document type declaration, a character XML cannot carry or a name other
+    // than an ASCII one is not read
     {922,
      QT_TRANSLATE_NOOP("StringTable",
                        "The %1 cannot be sent to the data service: its character %2 at position %3 "
@@ -279,6 +280,9 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
               "StringTable",
               "the reply has a document type declaration, which data-service replies never have")},
     {925, QT_TRANSLATE_NOOP("StringTable", "the character %1, which XML cannot carry")},
+    {926, QT_TRANSLATE_NOOP("StringTable",
+                            "the name \"%1\" is not made of ASCII letters, digits, '.', '-' and "
+                            "'_' (with at most one ':'), as every name in a reply is")},
 
     // Category filter: refusing to hide the Default category (text, title)
     {930, QT_TRANSLATE_NOOP("StringTable", "You cannot hide the Default category.")},

@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include <sstream>
@@ -54,6 +56,30 @@ qsizetype UncarriedCharacterAt(const QString& text)
             return i;
     }
     return -1;
+}
+
+bool IsAsciiNameStart(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_');
+}
+
+bool IsAsciiNamePart(QChar c)
+{
+    return IsAsciiNameStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           c == QLatin1Char('.') || c == QLatin1Char('-');
+}
+
+// A name of ASCII letters, digits, '.', '-' and '_' that begins with a letter or '_', or two such
+// names joined by one ':'.
+bool IsAsciiName(QStringView name)
+{
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    const auto isPart = [](QStringView part) {
+        return !part.isEmpty() && IsAsciiNameStart(part.front()) &&
+               std::all_of(part.begin(), part.end(), IsAsciiNamePart);
+    };
+    return colon < 0 ? isPart(name) : isPart(name.left(colon)) && isPart(name.mid(colon + 1));
 }
 
 } // namespace
@@ -108,15 +134,29 @@ DataServiceReply::DataServiceReply(const QString& text)
                LoadResString(res::ReplyCharacterXmlCannotCarry).arg(CodePoint(text[at].unicode())));
     }
     QXmlStreamReader reader(text);
-    // Names are read as XML 1.0 has them; a prefix is part of the name.
+    // A prefix is part of the name.
     reader.setNamespaceProcessing(false);
+    // The reader lets some characters no name may have into the name of an attribute ("a$"):
+    // every name is checked here.
+    const auto requireName = [&](QStringView name) {
+        if (!IsAsciiName(name))
+            refuse(reader.lineNumber(), reader.columnNumber(),
+                   LoadResString(res::ReplyNameNotAscii).arg(name));
+    };
     bool rootRead = false;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::DTD)
             refuse(reader.lineNumber(), reader.columnNumber(),
                    LoadResString(res::ReplyWithDocumentType));
-        if (token == QXmlStreamReader::StartElement && !rootRead) {
+        if (token == QXmlStreamReader::ProcessingInstruction)
+            requireName(reader.processingInstructionTarget());
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        requireName(reader.qualifiedName());
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+            requireName(attribute.qualifiedName());
+        if (!rootRead) {
             rootRead = true;
             for (const QXmlStreamAttribute& attribute : reader.attributes())
                 attributes_.insert(attribute.qualifiedName().toString(),

@@ -27,8 +27,10 @@ void RequireXmlCharacters(const QString& attribute, const QString& value);
 // second root, text after the root, an undeclared entity) is refused with an error that names
 // the line, the column and what is wrong, never read as far as it goes. A reply with a
 // document type declaration is refused too: its entities and attribute defaults are not
-// applied, and a reply the service writes never holds one. Names are those of XML 1.0 before
-// its fifth edition (letters and digits as its appendix B lists them); a wider name is refused.
+// applied, and a reply the service writes never holds one. Every name (of an element, an
+// attribute, a processing instruction) must be an ASCII one: letters, digits, '.', '-' and '_',
+// beginning with a letter or '_', perhaps two such joined by one ':'. Any other is refused,
+// though XML allows more, since the service never writes one.
 class DataServiceReply {
 public:
     explicit DataServiceReply(const QString& text);
