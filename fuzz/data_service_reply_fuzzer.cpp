@@ -5,7 +5,9 @@
 // well-formedness: any text either reads in both, with the same value for each attribute of
 // the root, or is refused by both. The reader refuses a document type declaration, which
 // libxml2 reads, XML versions other than 1.0, which libxml2 reads as 1.0, and names other
-// than ASCII ones, which XML allows; those texts must be refused.
+// than ASCII ones, which XML allows; those texts must be refused. libxml2 takes a NUL after the
+// root for the end of the text, so a character XML cannot carry anywhere makes a text
+// malformed by the fuzzer's own account.
 #include "shared/data_service_xml.h"
 #include <CT380DUDeveviduze/host/com_error.h>
 
@@ -109,6 +111,20 @@ std::map<std::string, std::string> RootAttributes(xmlDocPtr document)
     return attributes;
 }
 
+bool XmlCanCarry(const QString& text)
+{
+    // toUcs4 turns an unpaired surrogate into U+FFFD, which the loop below allows.
+    if (!text.isValidUtf16())
+        return false;
+    for (const uint c : text.toUcs4()) {
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                             (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
 struct Strict {
     bool readable = false;
     std::map<std::string, std::string> attributes;
@@ -139,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const Strict strict = ReadStrictly(text.toUtf8());
+    Strict strict = ReadStrictly(text.toUtf8());
+    strict.readable = strict.readable && XmlCanCarry(text);
     std::optional<DataServiceReply> reply;
     try {
         reply.emplace(text);
