@@ -72,7 +72,9 @@ std::string QualifiedName(const xmlChar* name, const xmlNs* ns)
 bool AsciiNamesOnly(const xmlNode* node)
 {
     for (; node; node = node->next) {
-        if (node->type == XML_PI_NODE && !IsAsciiName(Text(node->name)))
+        // The name of a processing instruction has no prefix.
+        if (node->type == XML_PI_NODE &&
+            (!IsAsciiName(Text(node->name)) || Text(node->name).find(':') != std::string::npos))
             return false;
         if (node->type != XML_ELEMENT_NODE)
             continue;

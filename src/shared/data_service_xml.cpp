@@ -138,8 +138,8 @@ DataServiceReply::DataServiceReply(const QString& text)
     reader.setNamespaceProcessing(false);
     // The reader lets some characters no name may have into the name of an attribute ("a$"):
     // every name is checked here.
-    const auto requireName = [&](QStringView name) {
-        if (!IsAsciiName(name))
+    const auto requireName = [&](QStringView name, bool prefixed = true) {
+        if (!IsAsciiName(name) || (!prefixed && name.contains(QLatin1Char(':'))))
             refuse(reader.lineNumber(), reader.columnNumber(),
                    LoadResString(res::ReplyNameNotAscii).arg(name));
     };
@@ -150,7 +150,7 @@ DataServiceReply::DataServiceReply(const QString& text)
             refuse(reader.lineNumber(), reader.columnNumber(),
                    LoadResString(res::ReplyWithDocumentType));
         if (token == QXmlStreamReader::ProcessingInstruction)
-            requireName(reader.processingInstructionTarget());
+            requireName(reader.processingInstructionTarget(), false);
         if (token != QXmlStreamReader::StartElement)
             continue;
         requireName(reader.qualifiedName());

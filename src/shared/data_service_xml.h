@@ -29,7 +29,8 @@ void RequireXmlCharacters(const QString& attribute, const QString& value);
 // document type declaration is refused too: its entities and attribute defaults are not
 // applied, and a reply the service writes never holds one. Every name (of an element, an
 // attribute, a processing instruction) must be an ASCII one: letters, digits, '.', '-' and '_',
-// beginning with a letter or '_', perhaps two such joined by one ':'. Any other is refused,
+// beginning with a letter or '_', perhaps two such joined by one ':' (not in the name of a
+// processing instruction). Any other is refused,
 // though XML allows more, since the service never writes one.
 class DataServiceReply {
 public:
