@@ -7,7 +7,9 @@
 // libxml2 reads, XML versions other than 1.0, which libxml2 reads as 1.0, and names other
 // than ASCII ones, which XML allows; those texts must be refused. libxml2 takes a NUL after the
 // root for the end of the text, so a character XML cannot carry anywhere makes a text
-// malformed by the fuzzer's own account.
+// malformed by the fuzzer's own account. The reader does not process namespaces; a text that
+// is well-formed but breaks a rule of namespaces (libxml2 then leaves the declaration out of
+// its tree) may be read or refused.
 #include "shared/data_service_xml.h"
 #include <CT380DUDeveviduze/host/com_error.h>
 
@@ -129,6 +131,7 @@ bool XmlCanCarry(const QString& text)
 
 struct Strict {
     bool readable = false;
+    bool namespaceErrors = false;
     std::map<std::string, std::string> attributes;
 };
 
@@ -139,15 +142,20 @@ Strict ReadStrictly(const QByteArray& utf8)
     // the reply reader allows it.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                             XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE;
-    xmlDocPtr document =
-        xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", options);
+    xmlParserCtxtPtr parser = xmlNewParserCtxt();
+    if (!parser)
+        std::abort();
+    xmlDocPtr document = xmlCtxtReadMemory(parser, utf8.constData(), static_cast<int>(utf8.size()),
+                                           nullptr, "UTF-8", options);
     Strict strict;
     if (document) {
         strict.readable = !document->intSubset && Text(document->version) == "1.0" &&
                           AsciiNamesOnly(document->children);
+        strict.namespaceErrors = parser->nsWellFormed == 0;
         strict.attributes = RootAttributes(document);
         xmlFreeDoc(document);
     }
+    xmlFreeParserCtxt(parser);
     return strict;
 }
 
@@ -163,12 +171,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         reply.emplace(text);
     } catch (const ComError& error) {
+        if (strict.readable && strict.namespaceErrors)
+            return 0;
         if (strict.readable)
             Fail("a well-formed reply was refused", text, error.Description());
         return 0;
     }
     if (!strict.readable)
         Fail("a malformed reply was read", text);
+    if (strict.namespaceErrors)
+        return 0;
     for (const auto& [name, value] : strict.attributes) {
         if (!reply->Has(name.c_str()) || reply->Text(name.c_str()) != QString::fromStdString(value))
             Fail("an attribute reads otherwise", text,
