@@ -1026,6 +1026,10 @@
         <translation>das Zeichen %1, das XML nicht enthalten kann</translation>
     </message>
     <message>
+        <source>the name &quot;%1&quot; is not made of ASCII letters, digits, &apos;.&apos;, &apos;-&apos; and &apos;_&apos; (with at most one &apos;:&apos;), as every name in a reply is</source>
+        <translation>der Name „%1“ besteht nicht aus ASCII-Buchstaben, Ziffern, „.“, „-“ und „_“ (mit höchstens einem „:“), wie jeder Name in einer Antwort</translation>
+    </message>
+    <message>
         <source>You cannot hide the Default category.</source>
         <translation>Die Kategorie Default kann nicht ausgeblendet werden.</translation>
     </message>
