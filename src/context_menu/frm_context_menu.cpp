@@ -14,6 +14,8 @@
 #include <CT380DUDeveviduze/host/document_proxy.h>
 #include <CT380DUDeveviduze/host/object_types.h>
 
+#include <QCoreApplication>
+
 namespace ct380 {
 namespace {
 
@@ -68,11 +70,13 @@ void frmContextMenu::hvCommand1_Initialize()
         state_ = {};
         CaptureHostReferences();
         if (!shared.DBServer)
-            RaiseContextMenuError(kDBServerMissing,
-                                  QStringLiteral("ICTPFD Application is nothing"));
+            RaiseContextMenuError(
+                kDBServerMissing,
+                QCoreApplication::translate("ContextMenu", "ICTPFD Application is nothing"));
         if (!shared.OstraApplication)
-            RaiseContextMenuError(kOstraApplicationMissing,
-                                  QStringLiteral("Ostra Application is nothing"));
+            RaiseContextMenuError(
+                kOstraApplicationMissing,
+                QCoreApplication::translate("ContextMenu", "Ostra Application is nothing"));
         ReadDiagramFacts();
         HoldMarkedObjects();
         ResolveSelection();

@@ -29,6 +29,7 @@
 #include <CT380DUDeveviduze/host/object_types.h>
 #include <CT380DUDeveviduze/kit/ole_colour.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
@@ -116,7 +117,7 @@ void ShowRepresentedObjectPanel(frmProperties& form, std::int32_t kind)
         form.SetFocusOrder({&p.txtRepObjName, &p.cboCorvaneCategory}, {&p.txtRepObjName});
         break;
     case object_kind::Label:
-        p.fraCorvane.SetCaption(QStringLiteral("Reported Object"));
+        p.fraCorvane.SetCaption(QCoreApplication::translate("frmProperties", "Reported Object"));
         HideField(p.txtRepObjName);
         p.lblRepObjName.SetVisible(true);
         HideField(p.txtCorvaneAngle);
@@ -225,7 +226,8 @@ void SetupRepresentedObject(frmProperties& form, const Ref<ICTObject>& represent
         break;
     }
     case object_kind::HoldCloud: {
-        form.Pages().infoCorvane.lblInfoCorvaneType.SetCaption(QStringLiteral("Hold Cloud"));
+        form.Pages().infoCorvane.lblInfoCorvaneType.SetCaption(
+            QCoreApplication::translate("frmProperties", "Hold Cloud"));
         QString createdDate;
         QString createdBy;
         QString reason;
@@ -425,7 +427,8 @@ void ApplyInfoSettings(frmProperties& form) noexcept
 void ConnectRepresentedObjectHandlers(frmProperties& form)
 {
     auto& link = form.Pages().infoCorvane.lblInfoCorvaneOtherDiagrams;
-    link.SetToolTipText(QStringLiteral("Click to open other diagram"));
+    link.SetToolTipText(
+        QCoreApplication::translate("frmProperties", "Click to open other diagram"));
     link.MouseMove.Connect([&form](std::int16_t, std::int16_t, double, double) {
         lblInfoCorvaneOtherDiagrams_MouseMove(form);
     });

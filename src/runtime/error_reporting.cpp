@@ -6,6 +6,8 @@
 #include "runtime/host_references.h"
 #include "runtime/logging_categories.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <mutex>
 
@@ -124,7 +126,8 @@ ComError CurrentError() noexcept
     } catch (const std::exception& e) {
         return ToComError(e);
     } catch (...) {
-        return ComError(error_number::ApplicationDefined, QStringLiteral("Unknown error"));
+        return ComError(error_number::ApplicationDefined,
+                        QCoreApplication::translate("StandardError", "Unknown error"));
     }
 }
 

@@ -5,10 +5,14 @@
 
 #include "sim/engine/object_list.h"
 #include "sim/engine/sim_drawing.h"
+#include "sim/engine/sim_text_box.h"
+#include "sim/engine/sim_text_edit.h"
 #include "sim/host/sim_category.h"
 #include "sim/host/sim_diagram.h"
 #include "sim/host/sim_proxy.h"
+#include <CT380DUDeveviduze/host/object_types.h>
 
+#include <QApplication>
 #include <QSet>
 
 namespace ct380::testing {
@@ -102,6 +106,30 @@ TEST_P(CanvasDrawingTest, TheDataServicesFilterHidesWhatItNames)
     diagram().StoreFilteredCategories({});
     EXPECT_EQ(DifferingPixels(filtered, Draw()), 0);
     EXPECT_GT(DifferingPixels(before, filtered), 0);
+}
+
+// Forms mirror in a right-to-left window, the drawing never does: a text set to its box's left
+// or right stays on that side of the box. The box is far wider than its text, so a text that
+// swapped sides would be seen.
+TEST_P(CanvasDrawingTest, TheDrawingIsTheSameInARightToLeftWindow)
+{
+    auto box = host().Engine().ActiveSimDrawing().Add<sim::SimTextBox>(
+        sim::geometry::Point2{0.1, 0.1}, QStringLiteral("Note"));
+    box->SetWidthLock(text_box_value::LockExactly);
+    box->SetWidth(0.1);
+    constexpr std::int16_t ParagraphLeft = 0;
+    constexpr std::int16_t ParagraphRight = 2;
+    std::vector<QImage> leftToRight;
+    for (const std::int16_t paragraph : {ParagraphLeft, ParagraphRight}) {
+        SCOPED_TRACE(paragraph);
+        box->TextEditor().SetParagraphAlignment(paragraph);
+        leftToRight.push_back(Draw());
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = Draw();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        EXPECT_EQ(DifferingPixels(leftToRight.back(), rightToLeft), 0);
+    }
+    EXPECT_GT(DifferingPixels(leftToRight[0], leftToRight[1]), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, CanvasDrawingTest, ::testing::ValuesIn(DiagramSources()),

@@ -3,6 +3,7 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "resources/translations.h"
+#include <CT380DUDeveviduze/host/error_numbers.h>
 
 #include <QDir>
 #include <QFile>
@@ -130,8 +131,11 @@ TEST(Translation, TheLibrarySpeaksGermanWhenAskedAndEnglishExactlyOtherwise)
 {
     ASSERT_TRUE(InstallLibraryTranslation(QLocale(QStringLiteral("de_DE"))));
     EXPECT_EQ(LoadResString(res::PropertiesDialogCaption), QStringLiteral("Eigenschaften"));
+    EXPECT_EQ(ErrorText(error_number::ControlNotFound),
+              QStringLiteral("Steuerelement '%1' nicht gefunden"));
     EXPECT_FALSE(InstallLibraryTranslation(QLocale(QStringLiteral("en_GB"))));
     EXPECT_EQ(LoadResString(res::PropertiesDialogCaption), QStringLiteral("Properties"));
+    EXPECT_EQ(ErrorText(error_number::ControlNotFound), QStringLiteral("Control '%1' not found"));
 }
 
 } // namespace

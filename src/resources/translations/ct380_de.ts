@@ -99,6 +99,14 @@
         <source>Select A Shared Diagram</source>
         <translation>Gemeinsames Diagramm auswählen</translation>
     </message>
+    <message>
+        <source>ICTPFD Application is nothing</source>
+        <translation>ICTPFD-Anwendung ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Ostra Application is nothing</source>
+        <translation>Ostra-Anwendung ist nicht vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -421,6 +429,117 @@
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>StandardError</name>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Typen unverträglich</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Objektvariable oder With-Blockvariable nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Invalid use of Null</source>
+        <translation>Unzulässige Verwendung von Null</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ungültiges Dateiformat</translation>
+    </message>
+    <message>
+        <source>Resource with identifier &apos;%1&apos; not found</source>
+        <translation>Ressource mit dem Bezeichner &apos;%1&apos; nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Object already loaded</source>
+        <translation>Objekt bereits geladen</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>Invalid property array index</source>
+        <translation>Ungültiger Index für Eigenschaftenfeld</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; property is read-only</source>
+        <translation>Eigenschaft &apos;%1&apos; ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Form already displayed; can&apos;t show modally</source>
+        <translation>Formular bereits angezeigt; kann nicht modal angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Object required</source>
+        <translation>Objekt erforderlich</translation>
+    </message>
+    <message>
+        <source>ActiveX component can&apos;t create object</source>
+        <translation>ActiveX-Komponente kann Objekt nicht erstellen</translation>
+    </message>
+    <message>
+        <source>Object doesn&apos;t support this property or method</source>
+        <translation>Objekt unterstützt diese Eigenschaft oder Methode nicht</translation>
+    </message>
+    <message>
+        <source>This key is already associated with an element of this collection</source>
+        <translation>Dieser Schlüssel ist bereits einem Element dieser Auflistung zugeordnet</translation>
+    </message>
+    <message>
+        <source>Control &apos;%1&apos; not found</source>
+        <translation>Steuerelement &apos;%1&apos; nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Index außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>Element not found</source>
+        <translation>Element nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Key is not unique in collection</source>
+        <translation>Schlüssel ist in der Auflistung nicht eindeutig</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1351,21 @@
     <message>
         <source>Context Menu</source>
         <translation>Kontextmenü</translation>
+    </message>
+</context>
+<context>
+    <name>frmProperties</name>
+    <message>
+        <source>Reported Object</source>
+        <translation>Gemeldetes Objekt</translation>
+    </message>
+    <message>
+        <source>Hold Cloud</source>
+        <translation>Haltewolke</translation>
+    </message>
+    <message>
+        <source>Click to open other diagram</source>
+        <translation>Klicken, um das andere Diagramm zu öffnen</translation>
     </message>
 </context>
 <context>
