@@ -70,7 +70,10 @@ void DiagramCanvas::FollowActiveDrawing()
     Detach();
     const auto& drawing = host_.Engine().ActiveDrawingPtr();
     followed_ = drawing;
-    drawing->SetChangeListener([this] { NoteChange(); });
+    drawing->SetChangeListener([this](const sim::SimDrawingObject* object) {
+        index_.NoteChange(object);
+        NoteChange();
+    });
     drawing->Window().SetRepaintListener([this] { update(); });
     fittedSheet_ = SheetSize();
     SyncWindowSize();

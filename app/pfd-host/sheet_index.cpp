@@ -52,16 +52,80 @@ SheetIndex::SheetIndex() = default;
 
 SheetIndex::~SheetIndex() = default;
 
+void SheetIndex::NoteChange(const sim::SimDrawingObject* object)
+{
+    ++told_;
+    if (object && !otherChange_)
+        changed_.push_back(object);
+    else
+        otherChange_ = true;
+}
+
 void SheetIndex::Update(const sim::SimDrawing& drawing, const SceneFacts& facts)
 {
     const auto& sheet = drawing.ActiveSheetPtr();
-    if (sheet_.lock() == sheet && revision_ == drawing.Revision() &&
-        size_ == sheet->Objects().Size())
+    const bool sameSheet = sheet_.lock() == sheet && size_ == sheet->Objects().Size();
+    if (sameSheet && revision_ == drawing.Revision()) {
+        ForgetChanges();
         return;
-    Pack(*sheet, facts);
+    }
+    // Beyond this many objects changed at once, packing again costs no more.
+    const std::size_t mostRefreshed = std::max<std::size_t>(64, objects_.size() / 64);
+    const bool everyChangeTold = drawing.Revision() - revision_ == told_ && !otherChange_;
+    if (!(sameSheet && everyChangeTold && changed_.size() <= mostRefreshed && Refresh(facts)))
+        Pack(*sheet, facts);
     sheet_ = sheet;
     revision_ = drawing.Revision();
     size_ = sheet->Objects().Size();
+    ForgetChanges();
+}
+
+void SheetIndex::ForgetChanges()
+{
+    changed_.clear();
+    told_ = 0;
+    otherChange_ = false;
+}
+
+bool SheetIndex::Refresh(const SceneFacts& facts)
+{
+    for (const sim::SimDrawingObject* changed : changed_) {
+        // A member's change is its sheet object's.
+        const sim::SimDrawingObject* object = changed;
+        while (object->ParentObject())
+            object = object->ParentObject();
+        const std::size_t place = object->ListIndex();
+        if (place >= objects_.size() || objects_[place] != object || entryOf_[place] == NoEntry)
+            return false;
+        const Box box = facts.DrawnExtent(*object);
+        if (!IsFiniteBox(box))
+            return false;
+        const std::uint32_t entry = entryOf_[place];
+        boxes_[place] = box;
+        leafBoxes_[entry] = box;
+        leafVisible_[entry] = object->IsVisible();
+        RemeasureLeaf(leafOf_[entry]);
+    }
+    return true;
+}
+
+void SheetIndex::RemeasureLeaf(std::uint32_t leaf)
+{
+    std::uint32_t index = leaf;
+    for (std::size_t depth = 0; depth < levels_.size(); ++depth) {
+        Node& node = levels_[depth][index];
+        node.box = {};
+        node.allVisible = true;
+        for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
+            const Box& box = depth == 0 ? leafBoxes_[i] : levels_[depth - 1][i].box;
+            node.box.Add(box);
+            node.allVisible = node.allVisible &&
+                              (depth == 0 ? leafVisible_[i] : levels_[depth - 1][i].allVisible);
+        }
+        if (depth + 1 == levels_.size())
+            break;
+        index = parents_[depth][index];
+    }
 }
 
 void SheetIndex::Pack(const sim::SimSheet& sheet, const SceneFacts& facts)
@@ -111,6 +175,25 @@ void SheetIndex::Pack(const sim::SimSheet& sheet, const SceneFacts& facts)
                 node.allVisible = node.allVisible && below[i].allVisible;
             }
             level.push_back(node);
+        }
+    }
+    // Where each object and node is, for an edit that measures a few objects again.
+    entryOf_.assign(objects_.size(), NoEntry);
+    for (std::uint32_t entry = 0; entry < order_.size(); ++entry)
+        entryOf_[order_[entry]] = entry;
+    leafOf_.assign(order_.size(), 0);
+    parents_.assign(levels_.empty() ? 0 : levels_.size() - 1, {});
+    for (std::size_t depth = 0; depth < parents_.size(); ++depth)
+        parents_[depth].assign(levels_[depth].size(), 0);
+    for (std::size_t depth = 0; depth < levels_.size(); ++depth) {
+        for (std::uint32_t index = 0; index < levels_[depth].size(); ++index) {
+            const Node& node = levels_[depth][index];
+            for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
+                if (depth == 0)
+                    leafOf_[i] = index;
+                else
+                    parents_[depth - 1][i] = index;
+            }
         }
     }
 }

@@ -23,10 +23,10 @@ class SceneFacts;
 // Where the objects of the active sheet are drawn, so the canvas finds the few in view without
 // reading them all: the drawn box of each object on the sheet, in a tree of boxes packed in one
 // pass (sorted into tiles by x, then by y, a node per tile). The tree is packed again when the
-// sheet may have changed: another active sheet, a change counted by its drawing (every edit
-// and undo through the object model), or another number of objects (files and tests build
-// sheets without counting). Packing is O(n log n), as taking an undo step is O(n); a query is
-// O(log n + k) for k objects found.
+// sheet may have changed: another active sheet, a change counted by its drawing that was not
+// of a few objects told one by one (an undo, a list's change), or another number of objects
+// (files and tests build sheets without counting). Packing is O(n log n); an edit of k objects
+// costs O(k log n); a query is O(log n + k) for k objects found.
 class SheetIndex {
 public:
     SheetIndex();
@@ -34,7 +34,12 @@ public:
     SheetIndex(const SheetIndex&) = delete;
     SheetIndex& operator=(const SheetIndex&) = delete;
 
-    // Packs the tree again if the drawing's active sheet is not the one it was packed for.
+    // Told by the drawing before each change: the object changing, or null for any other
+    // change (of a list, a sheet's size, an undo).
+    void NoteChange(const sim::SimDrawingObject* object);
+    // Brings the tree up to the drawing's active sheet: when every change since the last
+    // update was told and each was of a few objects, only their boxes and the nodes above them
+    // are measured again; otherwise the tree is packed again.
     void Update(const sim::SimDrawing& drawing, const SceneFacts& facts);
     // The sheet's objects whose drawn box meets the area, back to front.
     std::vector<sim::SimDrawingObject*> ObjectsMeeting(const sim::geometry::Box& area) const;
@@ -67,6 +72,11 @@ private:
     };
 
     void Pack(const sim::SimSheet& sheet, const SceneFacts& facts);
+    // Measures the changed objects again; false when one of them is not where the tree has it
+    // (or was never in view, or is no longer), so the tree must be packed again.
+    bool Refresh(const SceneFacts& facts);
+    void RemeasureLeaf(std::uint32_t leaf);
+    void ForgetChanges();
 
     std::weak_ptr<const sim::SimSheet> sheet_;
     std::uint64_t revision_ = 0;
@@ -82,6 +92,16 @@ private:
     std::vector<bool> leafVisible_;
     // Every level of the tree, leaves first; the last level is the root alone.
     std::vector<std::vector<Node>> levels_;
+    // Per place, its entry of order_ (NoEntry when its box is not finite); per entry, its leaf;
+    // per level below the root, each node's parent in the level above.
+    static constexpr std::uint32_t NoEntry = UINT32_MAX;
+    std::vector<std::uint32_t> entryOf_;
+    std::vector<std::uint32_t> leafOf_;
+    std::vector<std::vector<std::uint32_t>> parents_;
+    // The changes told since the last update.
+    std::vector<const sim::SimDrawingObject*> changed_;
+    std::uint64_t told_ = 0;
+    bool otherChange_ = false;
 };
 
 } // namespace ct380::pfd

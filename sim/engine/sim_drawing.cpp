@@ -338,18 +338,23 @@ std::shared_ptr<SimLinearStyle> SimDrawing::NewObjectStyle(const QString& name) 
 
 void SimDrawing::BeginWrite()
 {
+    Announce(nullptr);
+}
+
+void SimDrawing::BeginWrite(const SimDrawingObject& object)
+{
+    Announce(&object);
+    undo_.WillChange(object);
+}
+
+void SimDrawing::Announce(const SimDrawingObject* object)
+{
     if (readOnly_)
         RaisePermissionDenied();
     ++revision_;
     FaultInjector::NoteWrite();
     if (listener_)
-        listener_();
-}
-
-void SimDrawing::BeginWrite(const SimDrawingObject& object)
-{
-    BeginWrite();
-    undo_.WillChange(object);
+        listener_(object);
 }
 
 void SimDrawing::BeginWrite(SimSheetSetup& setup)

@@ -134,8 +134,11 @@ public:
 
     // Counts every change made through the object model, for the canvas and for undo steps.
     std::uint64_t Revision() const noexcept { return revision_; }
-    // Called before each change through the object model (schedule a repaint, do not paint).
-    void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    // Called before each change through the object model (schedule a repaint, do not paint),
+    // with the object about to change, or null for a change of no one object (a sheet's or a
+    // composite's list, a sheet's size, an undo or redo).
+    using ChangeListener = std::function<void(const SimDrawingObject*)>;
+    void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
     // Refuses a change to a read-only drawing (error 70); counts the change otherwise.
     void BeginWrite();
     // BeginWrite for a change of the object, which an open undo step records first.
@@ -168,6 +171,8 @@ public:
     explicit SimDrawing(Key);
 
 private:
+    // Refuses a change to a read-only drawing, counts it and tells the listener.
+    void Announce(const SimDrawingObject* object);
     void AddStandardStylesAndPatterns();
     void SweepGoneObjects();
 
@@ -191,7 +196,7 @@ private:
     std::shared_ptr<SimWindow> window_;
     std::vector<std::shared_ptr<SimWindow>> windows_;
     std::uint64_t revision_ = 0;
-    std::function<void()> listener_;
+    ChangeListener listener_;
     SimUndoStack undo_;
     SimOstraApplication* application_ = nullptr;
 };
