@@ -123,7 +123,7 @@ constexpr double kPageLeft = 120;
 constexpr double kPageTop = 480;
 
 const DialogShape kDocumentShape{{{"picInfoDoc", kPageLeft, kPageTop}},
-                                 {"&Information", "&Sheet Size", "&Window Size"}};
+                                 {"&Information", "&Sheet Size", "Wi&ndow Size"}};
 // A circle's page shows its geometry page inside it.
 const DialogShape kCircleShape{{{"picInfoAnnotation", kPageLeft, kPageTop}, {"picCircle", 0, 780}},
                                {"&Information", "&Format"}};

@@ -41,8 +41,9 @@ QColor SwatchColour(std::int16_t index)
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-// A colour swatch with a one-pixel frame; "no colour" is an empty box crossed out. Drawn on
-// the logical pixel grid, so each line covers whole device pixels at any pixel ratio.
+// A colour swatch with a one-pixel frame; "no colour" is an empty box crossed out. A disabled
+// swatch keeps its colour (a locked style's colour must still be seen) in the disabled frame.
+// Drawn on the logical pixel grid, so each line covers whole device pixels at any pixel ratio.
 void PaintSwatch(QPainter& painter, const QRect& area, std::int16_t index, const QPalette& colours,
                  bool enabled)
 {
@@ -51,14 +52,13 @@ void PaintSwatch(QPainter& painter, const QRect& area, std::int16_t index, const
         colours.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     painter.save();
     painter.setPen(QPen(frame, 1.0));
-    if (!enabled)
-        painter.setBrush(colours.color(QPalette::Disabled, QPalette::Button));
-    else if (index == NoColourPaletteIndex)
-        painter.setBrush(colours.color(QPalette::Base));
+    if (index == NoColourPaletteIndex)
+        painter.setBrush(
+            colours.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Base));
     else
         painter.setBrush(SwatchColour(index));
     painter.drawRect(box);
-    if (enabled && index == NoColourPaletteIndex) {
+    if (index == NoColourPaletteIndex) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawLine(box.bottomLeft(), box.topRight());
     }
@@ -117,9 +117,9 @@ public:
         setToolTip(name);
         setAccessibleName(name);
         setText(name);
-        // The palette moves through its cells itself, so the keys reach it whichever cell Qt
-        // thinks has the focus.
-        setFocusPolicy(Qt::NoFocus);
+        // The current cell holds the focus, so each move is announced; the palette moves
+        // through its cells itself (it filters their keys), so Tab does not.
+        setFocusPolicy(Qt::ClickFocus);
     }
 
     std::int16_t Index() const noexcept { return index_; }
@@ -192,6 +192,7 @@ public:
             else
                 grid->addWidget(cell, position / kPaletteColumns, position % kPaletteColumns);
             QObject::connect(cell, &QAbstractButton::clicked, this, [this, index] { Pick(index); });
+            cell->installEventFilter(this);
             cells_[static_cast<std::size_t>(position)] = cell;
         }
     }
@@ -203,7 +204,7 @@ public:
         move(at);
         show();
         activateWindow();
-        setFocus(Qt::PopupFocusReason);
+        FocusCurrent();
     }
 
 protected:
@@ -211,6 +212,14 @@ protected:
     {
         if (!HandleKey(event->key()))
             QFrame::keyPressEvent(event);
+    }
+
+    // A cell's keys are the palette's: Space picks like Enter, Tab stays put.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched != this)
+            return HandleKey(static_cast<QKeyEvent*>(event)->key());
+        return QFrame::eventFilter(watched, event);
     }
 
 private:
@@ -272,6 +281,14 @@ private:
         current_ = index;
         for (PaletteCell* cell : cells_)
             cell->SetCurrent(cell->Index() == index);
+        if (isVisible())
+            FocusCurrent();
+    }
+
+    void FocusCurrent()
+    {
+        cells_[static_cast<std::size_t>(current_ - FirstPaletteIndex)]->setFocus(
+            Qt::PopupFocusReason);
     }
 
     // The tool's button takes the focus back, as a dropped-down list gives it back to its
@@ -356,6 +373,12 @@ void ColourTool::ShowSelection()
 {
     static_cast<ColourButton&>(Button()).SetIndex(selectedIndex_);
     Button().setAccessibleDescription(PaletteColourName(selectedIndex_));
+    RefreshAccessibleName();
+}
+
+QString ColourTool::SpokenValue() const
+{
+    return PaletteColourName(selectedIndex_);
 }
 
 void ColourTool::OpenPalette()

@@ -38,7 +38,8 @@ public:
     void SetSelectedIndex(std::int16_t index);
     // The engine colour of the chosen entry, ColourToolNoColour for "no colour".
     std::int32_t SelectedColor() const noexcept;
-    // The picker's own switch: a disabled tool greys its colour out and does not open.
+    // The picker's own switch: a disabled tool still shows its colour, in a greyed frame, and
+    // does not open.
     bool ToolEnabled() const { return Enabled(); }
     void SetToolEnabled(bool enabled);
     bool PaletteOpen() const noexcept;
@@ -48,6 +49,7 @@ public:
 protected:
     bool FilterWidgetEvent(QEvent& event) override;
     bool TakesNameFromLabel() const override { return true; }
+    QString SpokenValue() const override;
 
 private:
     friend class ColourPalette;

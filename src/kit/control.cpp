@@ -311,13 +311,17 @@ void Control::SetFocus()
 
 QString Control::AccessibleName() const
 {
+    QString name;
     if (!accessibleName_.isEmpty())
-        return accessibleName_;
-    if (HasCaption() && !Caption().isEmpty())
-        return StripAccessKeys(Caption());
-    if (namingLabel_ && !namingLabel_->Caption().isEmpty())
-        return StripAccessKeys(namingLabel_->Caption());
-    return name_;
+        name = accessibleName_;
+    else if (HasCaption() && !Caption().isEmpty())
+        name = StripAccessKeys(Caption());
+    else if (namingLabel_ && !namingLabel_->Caption().isEmpty())
+        name = StripAccessKeys(namingLabel_->Caption());
+    const QString value = SpokenValue();
+    if (value.isEmpty())
+        return name.isEmpty() ? name_ : name;
+    return name.isEmpty() ? value : name + QLatin1Char(' ') + value;
 }
 
 void Control::SetAccessibleName(const QString& name)

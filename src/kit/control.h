@@ -124,7 +124,8 @@ public:
     void SetFocus();
 
     // Given explicitly, else the caption, else the caption of the Label created just before a
-    // field, else the name.
+    // field, else the name; followed by what the control shows when its name must say it (a
+    // colour picker's colour).
     QString AccessibleName() const;
     void SetAccessibleName(const QString& name);
     void RefreshAccessibleName();
@@ -162,6 +163,8 @@ protected:
     // For a change the widget does not announce itself (a line edit's text, a combo's entries):
     // the form fits its controls to their texts again.
     void RequestFit();
+    // What a listener must hear with the name because it is nowhere else to be read.
+    virtual QString SpokenValue() const { return {}; }
 
 private:
     friend class ControlEventFilter;

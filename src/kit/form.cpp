@@ -10,11 +10,13 @@
 #include "kit/fit_layout.h"
 #include "kit/label.h"
 #include "kit/mouse_pointer.h"
+#include "kit/readable_palette.h"
 #include "kit/twips.h"
 #include "runtime/logging_categories.h"
 
 #include <CT380DUDeveviduze/host/com_error.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -30,8 +32,10 @@ namespace ct380 {
 // the control with the focus, the close box asks the form to unload. When the form goes while
 // one of its handlers still runs, the window keeps the controls until Qt has left it.
 class FormDialog final : public QDialog {
+    Q_OBJECT
+
 public:
-    explicit FormDialog(Form& form) : form_(&form) {}
+    explicit FormDialog(Form& form) : form_(&form) { KeepDisabledTextReadable(); }
 
     void Orphan(std::vector<std::unique_ptr<Control>> controls) noexcept
     {
@@ -90,6 +94,33 @@ protected:
         event->ignore();
         if (form_)
             form_->UnloadFor(unload_mode::FormControlMenu);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            KeepDisabledTextReadable();
+        QDialog::changeEvent(event);
+    }
+
+    // A read-only value in a disabled field, a disabled label: texts the user reads. Every
+    // form's window takes the application's palette with its disabled texts made readable
+    // (ReadablePalette), given once to the windows of this class rather than to each window:
+    // one palette, so the style's cached pictures serve every form. Made again when the
+    // application's palette changes; setting an equal one changes nothing, which ends the
+    // round of change events it sends. Qt passes a class's palette on to windows only as they
+    // resolve theirs, so this one resolves it again (an empty palette sets no colour of its
+    // own and keeps the class's, shared).
+    void KeepDisabledTextReadable()
+    {
+        const char* const windows = staticMetaObject.className();
+        // Without roles of its own set, a window and its controls take it as it is, without a
+        // copy each.
+        QPalette readable = ReadablePalette(QGuiApplication::palette());
+        readable.setResolveMask(0);
+        if (QApplication::palette(windows) != readable)
+            QApplication::setPalette(readable, windows);
+        setPalette(QPalette());
     }
 
 private:
@@ -457,3 +488,5 @@ void Form::PressButton(bool (CommandButton::*role)() const) noexcept
 }
 
 } // namespace ct380
+
+#include "form.moc"

@@ -28,6 +28,8 @@ QVariant ListRow::data(int column, int role) const
         const QString* text = item_->TextIn(column);
         return text ? QVariant(*text) : QVariant();
     }
+    if (role == Qt::AccessibleTextRole && column == 0)
+        return SpokenRow();
     if (role != Qt::CheckStateRole || column != 0)
         return QTreeWidgetItem::data(column, role);
     // Without check boxes the row has no check state, so the widget draws no box and a click
@@ -49,6 +51,28 @@ void ListRow::setData(int column, int role, const QVariant& value)
         return;
     }
     item_->SetChecked(value.toInt() == Qt::Checked);
+}
+
+// The focus stays in the first column as the user moves through the rows, so its cell says
+// the whole row: "Equipment, Number of Items: 9".
+QString ListRow::SpokenRow() const
+{
+    const QString* first = item_->TextIn(0);
+    QString spoken = first ? *first : QString();
+    const QTreeWidget* tree = treeWidget();
+    if (!tree)
+        return spoken;
+    for (int column = 1; column < tree->columnCount(); ++column) {
+        const QString* text = item_->TextIn(column);
+        if (!text || text->isEmpty())
+            continue;
+        QString header = tree->headerItem()->text(column);
+        if (header.endsWith(QLatin1Char(':')))
+            header.chop(1);
+        spoken += header.isEmpty() ? QStringLiteral(", %1").arg(*text)
+                                   : QStringLiteral(", %1: %2").arg(header, *text);
+    }
+    return spoken;
 }
 
 bool ListRow::operator<(const QTreeWidgetItem& other) const

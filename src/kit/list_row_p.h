@@ -29,6 +29,8 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
+    QString SpokenRow() const;
+
     std::unique_ptr<ListItem> item_;
 };
 

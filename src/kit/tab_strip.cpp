@@ -5,8 +5,13 @@
 
 #include <CT380DUDeveviduze/host/com_error.h>
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeySequence>
+#include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTabBar>
 
 #include <algorithm>
@@ -55,6 +60,19 @@ private:
 StripWidget& StripOf(QWidget& widget)
 {
     return static_cast<StripWidget&>(widget);
+}
+
+// Keys that step through the tabs from anywhere in the strip's window, as in Qt's own tabbed
+// dialogs. X11 reports Ctrl+Shift+Tab as Backtab.
+QShortcut& AddTabKeys(QWidget& strip, std::initializer_list<QKeyCombination> keys)
+{
+    auto* shortcut = new QShortcut(&strip);
+    QList<QKeySequence> sequences;
+    for (const QKeyCombination key : keys)
+        sequences.push_back(QKeySequence(key));
+    shortcut->setKeys(sequences);
+    shortcut->setContext(Qt::WindowShortcut);
+    return *shortcut;
 }
 
 } // namespace
@@ -168,9 +186,53 @@ TabStrip::TabStrip(const ControlSite& site)
 {
     bar_->setObjectName(Name() + QStringLiteral("_tabs"));
     QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this] {
-        if (!quiet_)
-            Click.Raise();
+        if (quiet_)
+            return;
+        const bool byUser = !byCode_;
+        const QPointer<QWidget> before = QApplication::focusWidget();
+        Click.Raise();
+        if (byUser)
+            PlaceFocusAfterSwitch(before);
     });
+    QShortcut& next = AddTabKeys(Widget(), {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown});
+    QShortcut& previous =
+        AddTabKeys(Widget(), {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
+                              Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp});
+    QObject::connect(&next, &QShortcut::activated, Context(), [this] { Step(1); });
+    QObject::connect(&previous, &QShortcut::activated, Context(), [this] { Step(-1); });
+}
+
+// Round the strip, as the user asks for the next or previous tab.
+void TabStrip::Step(int by)
+{
+    const int count = bar_->count();
+    if (count < 2 || !bar_->isEnabled())
+        return;
+    int position = bar_->currentIndex();
+    for (int tried = 0; tried < count; ++tried) {
+        position = (position + by + count) % count;
+        if (bar_->isTabEnabled(position)) {
+            bar_->setCurrentIndex(position);
+            return;
+        }
+    }
+}
+
+// A page switch hides the field that had the focus, and Qt hands it to the next control in
+// the chain, on another page or often the default button, so that Enter at once applies the
+// dialog. The strip takes it instead, where the user's next key still means the tabs; so it
+// does when the focus was or is on a button.
+void TabStrip::PlaceFocusAfterSwitch(const QWidget* before)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == bar_ || !bar_->isVisible())
+        return;
+    const bool hidden = before == nullptr || !before->isVisible();
+    const auto button = [](const QWidget* widget) {
+        return qobject_cast<const QPushButton*>(widget) != nullptr;
+    };
+    if (hidden || focused == nullptr || button(before) || button(focused))
+        bar_->setFocus(Qt::TabFocusReason);
 }
 
 TabStrip::~TabStrip() = default;
@@ -193,7 +255,9 @@ void TabStrip::SetSelectedItem(Tab& tab)
         return;
     }
     // currentChanged raises Click.
+    byCode_ = true;
     bar_->setCurrentIndex(position);
+    byCode_ = false;
 }
 
 void TabStrip::Arrange()

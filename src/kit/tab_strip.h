@@ -74,6 +74,9 @@ private:
 // A row of tabs over a framed panel (QTabBar). The strip holds no controls: a form places
 // its pages on top of the panel and shows the one the selected tab stands for. Click is
 // raised when the user selects a tab, or code does through SelectedItem or a tab's Selected.
+// Ctrl+Tab and Ctrl+PageDown select the next tab from anywhere in the window, Ctrl+Shift+Tab
+// and Ctrl+PageUp the previous one, round the strip. After the user switches tabs the focus
+// is on the strip whenever the switch hid the control that had it, or left it on a button.
 class TabStrip final : public Control {
 public:
     explicit TabStrip(const ControlSite& site);
@@ -93,10 +96,13 @@ private:
     QTabBar& Bar() const noexcept { return *bar_; }
     void SelectQuietly(int position);
     void Arrange();
+    void Step(int by);
+    void PlaceFocusAfterSwitch(const QWidget* before);
 
     QTabBar* bar_;
     ct380::Tabs tabs_;
     bool quiet_ = false;
+    bool byCode_ = false;
 };
 
 } // namespace ct380

@@ -66,7 +66,13 @@ std::vector<PropertiesTab> TabTable(const PropertiesPages& p)
     const auto& sheet = p.sheetSetup;
     const auto& font = p.textFontBorderFill;
     return {
-        {K::Info, "Info", res::InformationTabCaption, &p.infoDoc.picInfoDoc, {}},
+        // The document's name (read-only, still to be read and copied) and Change are
+        // enabled, so Tab reaches them before the buttons.
+        {K::Info,
+         "Info",
+         res::InformationTabCaption,
+         &p.infoDoc.picInfoDoc,
+         {&p.infoDoc.txtName, &p.infoDoc.cmdDocSetCase}},
         {K::Sheet,
          "Sheet",
          res::SheetSizeTabCaption,
@@ -339,7 +345,10 @@ void frmProperties::tabMain_Click()
 void frmProperties::SetFocusOrder(const std::vector<Control*>& order,
                                   const std::vector<Control*>& withoutTabStop)
 {
-    std::vector<Control*> all = order;
+    // The tab strip leads, so Tab reaches it from the buttons and the keys that switch tabs
+    // are at hand.
+    std::vector<Control*> all{&pages_.dialog.tabMain};
+    all.insert(all.end(), order.begin(), order.end());
     all.insert(all.end(),
                {&pages_.buttons.cmdOK, &pages_.buttons.cmdCancel, &pages_.buttons.cmdHelp});
     std::int16_t tabIndex = 0;

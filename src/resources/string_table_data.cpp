@@ -38,7 +38,7 @@ constexpr std::array kEntries = std::to_array<ResStringEntry>({
     {202, QT_TRANSLATE_NOOP("StringTable", "&Sheet Size")},
     {203, QT_TRANSLATE_NOOP("StringTable", "&Format")},
     {204, QT_TRANSLATE_NOOP("StringTable", "Font, &Border and Fill")},
-    {205, QT_TRANSLATE_NOOP("StringTable", "&Window Size")},
+    {205, QT_TRANSLATE_NOOP("StringTable", "Wi&ndow Size")},
 
     // Properties dialog: message titles and texts
     {210, QT_TRANSLATE_NOOP("StringTable", "Error")},

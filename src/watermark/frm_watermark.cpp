@@ -64,7 +64,14 @@ constexpr LayoutRow kRows[] = {
      "cmdSet",
      QT_TRANSLATE_NOOP("Layout", "Set Visible Status"),
      {120, 3240, 3150, 375}},
-    {K::CommandButton, "cmdExit", QT_TRANSLATE_NOOP("Layout", "Exit"), {120, 3720, 3150, 375}},
+    // Esc leaves the form as Exit does.
+    {K::CommandButton,
+     "cmdExit",
+     QT_TRANSLATE_NOOP("Layout", "Exit"),
+     {120, 3720, 3150, 375},
+     "",
+     -1,
+     CancelButton},
 };
 
 } // namespace

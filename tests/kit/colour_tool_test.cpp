@@ -163,11 +163,42 @@ TEST_F(ColourToolTest, ADisabledToolDoesNotOpen)
     EXPECT_NE(OpenPalette(), nullptr);
 }
 
-TEST_F(ColourToolTest, TheToolAndEachCellAreNamedForPeopleAndScreenReaders)
+TEST_F(ColourToolTest, ADisabledToolStillShowsItsColour)
 {
     tool_->SetSelectedIndex(3);
-    EXPECT_EQ(tool_->Widget().accessibleName(), QStringLiteral("Colour:"));
+    tool_->SetToolEnabled(false);
+    tool_->Widget().resize(tool_->Widget().sizeHint());
+
+    const QImage picture = tool_->Widget().grab().toImage();
+    const QRect& area = tool_->Widget().rect();
+    // The middle of the swatch, left of the drop arrow.
+    EXPECT_EQ(picture.pixelColor(area.width() / 3, area.height() / 2), QColor(Qt::red));
+}
+
+TEST_F(ColourToolTest, TheToolSaysItsColourInItsNameAndTheFocusFollowsThePalette)
+{
+    tool_->SetSelectedIndex(3);
+    EXPECT_EQ(tool_->Widget().accessibleName(), QStringLiteral("Colour: Red"));
     EXPECT_EQ(tool_->Widget().accessibleDescription(), QStringLiteral("Red"));
+
+    QWidget* palette = OpenPalette();
+    ASSERT_NE(palette, nullptr);
+    QTest::keyClick(palette, Qt::Key_Right);
+    const auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->accessibleName(), QStringLiteral("Green"));
+    // Keys that reach the focused cell are the palette's: Tab stays, Space picks.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    EXPECT_EQ(tool_->SelectedIndex(), 4);
+    EXPECT_EQ(changes_, 1);
+    EXPECT_EQ(tool_->Widget().accessibleName(), QStringLiteral("Colour: Green"));
+}
+
+TEST_F(ColourToolTest, EachCellIsNamedForPeopleAndScreenReaders)
+{
 
     QWidget* palette = OpenPalette();
     ASSERT_NE(palette, nullptr);

@@ -439,6 +439,22 @@ TEST(ListViewPaletteTest, ListsKeepThePaletteTheirFormsGiveThem)
     EXPECT_EQ(hiding->Widget().palette().cacheKey(), showing->Widget().palette().cacheKey());
 }
 
+// Where the focus moves, in the first column, a screen reader hears the whole row (Qt's
+// accessible cells read the accessible text before the shown one).
+TEST_F(ListViewTest, TheFirstCellOfARowSpeaksEveryColumnWithItsHeader)
+{
+    AddItem(QStringLiteral("Equipment"), QStringLiteral("9"));
+    AddItem(QStringLiteral("Legend"), QString());
+    ASSERT_EQ(Tree().topLevelItemCount(), 2);
+    const auto spoken = [&](int row, int column) {
+        return Tree().topLevelItem(row)->data(column, Qt::AccessibleTextRole).toString();
+    };
+
+    EXPECT_EQ(spoken(0, 0), QStringLiteral("Equipment, Number of Items: 9"));
+    EXPECT_EQ(spoken(1, 0), QStringLiteral("Legend")) << "an empty column says nothing";
+    EXPECT_EQ(spoken(0, 1), QString()) << "the other cells read as they show";
+}
+
 TEST(ListViewNameTest, ListIsNamedByTheLabelBeforeIt)
 {
     Form form(QStringLiteral("frmNames"));

@@ -67,7 +67,7 @@ protected:
                     shown.geometryFrame = control.Name();
             }
             shown.formHeight = form.Height();
-            shown.focusOrder = FocusOrderFrom(form, QStringList{"cboCategory"} + fields);
+            shown.focusOrder = FocusOrderFrom(form, QStringList{"tabMain", "cboCategory"} + fields);
             for (const QString& field : fields)
                 shown.texts << form.Ctl<TextBox>(field).Text();
             form.Ctl<CommandButton>("cmdCancel").Press();
@@ -176,7 +176,7 @@ TEST_F(GeometryDisplay, EachKindShowsItsCaptionPageFocusOrderAndGeometryInDocume
         EXPECT_EQ(shown.frames, QStringList{"picInfoAnnotation"});
         EXPECT_EQ(shown.geometryFrame, kind.geometryFrame);
         EXPECT_EQ(shown.formHeight, kind.formHeight);
-        EXPECT_EQ(shown.focusOrder, QStringList{"cboCategory"} + kind.fields);
+        EXPECT_EQ(shown.focusOrder, (QStringList{"tabMain", "cboCategory"} + kind.fields));
         EXPECT_EQ(shown.texts, kind.texts);
         EXPECT_TRUE(reports().empty()) << reports().front().ToLine().toStdString();
     }
@@ -206,14 +206,14 @@ TEST_F(GeometryDisplay, AnArrowShowsOnlyItsCategoryFromItsFirstMemberAndHasNoFor
         category = form.Ctl<ComboBox>("cboCategory").Text();
         tabs = testing::TabCaptions(form.Ctl<TabStrip>("tabMain"));
         frames = ShownFrames(form);
-        focus = FocusOrderFrom(form, {"cboCategory", "cmdOK", "cmdCancel", "cmdHelp"});
+        focus = FocusOrderFrom(form, {"tabMain", "cboCategory", "cmdOK", "cmdCancel", "cmdHelp"});
         form.Ctl<CommandButton>("cmdCancel").Press();
     });
     EXPECT_EQ(caption, "Annotation (Arrow)");
     EXPECT_EQ(category, "Notes");
     EXPECT_EQ(tabs, QStringList{"&Information"});
     EXPECT_EQ(frames, QStringList{"picInfoAnnotation"});
-    EXPECT_EQ(focus, QStringList({"cboCategory", "cmdOK", "cmdCancel", "cmdHelp"}));
+    EXPECT_EQ(focus, QStringList({"tabMain", "cboCategory", "cmdOK", "cmdCancel", "cmdHelp"}));
 }
 
 TEST_F(GeometryDisplay, CategoriesOfferTheVisibleListWithoutHiddenOnesAndAddTheCurrentOne)

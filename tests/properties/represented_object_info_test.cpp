@@ -209,7 +209,8 @@ TEST_F(RepresentedObjectInfo, EachKindShowsItsOwnLabelsAndFocusOrder)
         std::sort(shown.begin(), shown.end());
         std::sort(look.shown.begin(), look.shown.end());
         EXPECT_EQ(look.shown, shown);
-        EXPECT_EQ(look.tabStops, c.tabStops);
+        // The tab strip leads every order.
+        EXPECT_EQ(look.tabStops, QStringList{"tabMain"} + c.tabStops);
         EXPECT_TRUE(Ended());
     }
     EXPECT_EQ(AreaReports(), QStringList{});

@@ -31,7 +31,7 @@ using testing::ShownFrames;
 struct TabCase {
     PropertiesTabKey key;
     QStringList frames;
-    QStringList focusOrder; // before OK, Cancel and Help
+    QStringList focusOrder; // after the tab strip, before OK, Cancel and Help
 };
 
 class PropertiesShell : public testing::PropertiesTest {
@@ -57,7 +57,8 @@ TEST_F(PropertiesShell, ATabShowsExactlyItsPageInPlaceAndGivesItsFocusOrder)
          {"optSheetSizeMode(0)", "cboSheetSize", "optSheetSizeMode(1)", "txtSheetWidth",
           "txtSheetHeight"}},
         {K::Window, {"picWindowSize"}, {"chkMaximize", "cmdWindowSize"}},
-        {K::Info, {"picInfoDoc"}, {}},
+        // The document's name and Change are enabled: Tab reaches them.
+        {K::Info, {"picInfoDoc"}, {"txtName", "cmdDocSetCase"}},
         {K::Format, {"picFormat"}, {"cboStyle", "hvrColor", "cboFormatWidth", "icboFormatType"}},
         {K::Border,
          {"picTextFontBorderFill"},
@@ -90,8 +91,8 @@ TEST_F(PropertiesShell, ATabShowsExactlyItsPageInPlaceAndGivesItsFocusOrder)
                 EXPECT_EQ(form.Controls().Item(frame).Left(), 120);
                 EXPECT_EQ(form.Controls().Item(frame).Top(), 480);
             }
-            QStringList order = c->focusOrder;
-            order << "cmdOK"
+            QStringList order{"tabMain"};
+            order << c->focusOrder << "cmdOK"
                   << "cmdCancel"
                   << "cmdHelp";
             EXPECT_EQ(FocusOrderFrom(form, order), order);

@@ -35,7 +35,7 @@ TEST_F(PropertiesStart, DocumentModeShowsTheDocumentTabsAndItsInformation)
         caption = form.Caption();
         form.Ctl<CommandButton>("cmdCancel").Press();
     });
-    EXPECT_EQ(tabs, QStringList({"&Information", "&Sheet Size", "&Window Size"}));
+    EXPECT_EQ(tabs, QStringList({"&Information", "&Sheet Size", "Wi&ndow Size"}));
     EXPECT_EQ(frames, QStringList{"picInfoDoc"});
     EXPECT_EQ(name, "Crude Unit");
     EXPECT_EQ(revision, "Checked");

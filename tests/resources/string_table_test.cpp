@@ -33,7 +33,7 @@ const Expected kSamples[] = {
     {200, u"Properties"},
     {201, u"&Information"},
     {204, u"Font, &Border and Fill"},
-    {205, u"&Window Size"},
+    {205, u"Wi&ndow Size"},
     {210, u"Error"},
     {211, u"- No Object Selected!"},
     {212, u"Please select an object to display the properties for and re-try."},

@@ -10,6 +10,8 @@
 #include <CT380DUDeveviduze/kit/msg_box_style.h>
 #include <CT380DUDeveviduze/runtime/running_objects.h>
 
+#include <QTest>
+
 #include <optional>
 
 namespace ct380::testing {
@@ -61,6 +63,15 @@ TEST_F(WatermarkTestForm, AddIsEnabledExactlyWhenThereIsAPath)
         txtAdd.SetText(QString());
         EXPECT_FALSE(cmdAdd.Enabled());
     }));
+}
+
+TEST_F(WatermarkTestForm, EscLeavesTheFormAsExitDoes)
+{
+    ASSERT_TRUE(Open([](Form& form) {
+        QTest::keyClick(&form.Widget(), Qt::Key_Escape);
+        EXPECT_FALSE(form.Visible());
+    }));
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(WatermarkTestForm, EachButtonCallsItsOneMemberOnTheActiveSheet)

@@ -601,7 +601,7 @@
         <translation>Schrift, &amp;Rahmen und Füllung</translation>
     </message>
     <message>
-        <source>&amp;Window Size</source>
+        <source>Wi&amp;ndow Size</source>
         <translation>&amp;Fenstergröße</translation>
     </message>
     <message>
