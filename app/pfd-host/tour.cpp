@@ -46,8 +46,9 @@ QString Describe(sim::SimHost& host, const TourSelection& selection)
         QString tag = facts.TagOf(*object);
         // A label is known by the item it reports.
         const auto proxy = host.Database().ProxyOf(*object);
-        if (tag.isEmpty() && proxy && proxy->Details().labelled)
-            tag = QStringLiteral("label of ") + proxy->Details().labelled->Details().itemTag;
+        const auto reported = proxy ? proxy->Details().labelled.lock() : nullptr;
+        if (tag.isEmpty() && reported)
+            tag = QStringLiteral("label of ") + reported->Details().itemTag;
         names << (tag.isEmpty() ? QString::fromLatin1(object->KindName()) : tag);
     }
     return names.isEmpty() ? selection.name

@@ -56,8 +56,8 @@ nlohmann::json EncodeProxy(const SimProxy& proxy, std::int64_t graphicId, const 
         entry["itemKind"] = *details.itemKind;
     if (details.extendsMenu)
         entry["extendsMenu"] = true;
-    if (details.labelled) {
-        if (const auto labelled = SavedGraphic(*details.labelled, drawing))
+    if (const auto reported = details.labelled.lock()) {
+        if (const auto labelled = SavedGraphic(*reported, drawing))
             entry["labelled"] = labelled->ObjectId();
     }
     if (details.symbol) {

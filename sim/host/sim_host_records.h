@@ -53,8 +53,9 @@ struct ProxyDetails {
     std::optional<std::int32_t> itemKind{};
     // The object extends the context menu itself (ICTContextMenu).
     bool extendsMenu = false;
-    // Kind 5: the object the label reports.
-    std::shared_ptr<SimProxy> labelled{};
+    // Kind 5: the object the label reports. Held weakly: the diagram owns its proxies, and a
+    // label may report itself or another label that reports it back.
+    std::weak_ptr<SimProxy> labelled{};
     std::optional<SymbolRecord> symbol{};
 };
 

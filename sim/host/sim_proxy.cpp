@@ -94,7 +94,7 @@ Ref<ICTObject> SimProxy::LabelledObject() const
     FaultInjector::Touch("ICTObject.LabelledObject");
     if (details_.kind != object_kind::Label)
         RaiseNotSupported();
-    return Ref<ICTObject>(details_.labelled);
+    return Ref<ICTObject>(details_.labelled.lock());
 }
 
 bool SimProxy::BelongsTo(const SimDiagram* diagram) const

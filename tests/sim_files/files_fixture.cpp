@@ -101,7 +101,7 @@ void SnapshotDiagram(const sim::SimDiagram& diagram, QStringList& lines)
                           p.loopCode)
                      .arg(p.itemKind ? QString::number(*p.itemKind) : QStringLiteral("absent"))
                      .arg(p.extendsMenu)
-                     .arg(p.labelled ? IdOf(p.labelled->SimGraphic()) : 0)
+                     .arg(p.labelled.lock() ? IdOf(p.labelled.lock()->SimGraphic()) : 0)
                      .arg(symbol);
     }
     for (const auto& [id, hold] : diagram.Holds())

@@ -68,6 +68,30 @@ TEST_F(ProxyTest, ALabelReportsItsObject)
     EXPECT_FALSE(ProxyFor(orphan)->LabelledObject());
 }
 
+TEST_F(ProxyTest, LabelsThatReportThemselvesOrEachOtherGoWithTheirDiagram)
+{
+    std::weak_ptr<sim::SimProxy> self, first, second;
+    {
+        const auto selfLabel =
+            host().AddProxy(NewGraphic(ObjectTypeArrow), {.kind = object_kind::Label});
+        selfLabel->SetLabelled(selfLabel);
+        const auto a = host().AddProxy(NewGraphic(ObjectTypeArrow), {.kind = object_kind::Label});
+        const auto b = host().AddProxy(NewGraphic(ObjectTypeArrow),
+                                       {.kind = object_kind::Label, .labelled = a});
+        a->SetLabelled(b);
+        EXPECT_TRUE(selfLabel->LabelledObject().Is(Ref<ICTObject>(selfLabel)));
+        EXPECT_TRUE(a->LabelledObject().Is(Ref<ICTObject>(b)));
+        self = selfLabel;
+        first = a;
+        second = b;
+    }
+    // A new record of the active drawing replaces its diagram and the proxies it owned.
+    host().LinkActiveDrawing();
+    EXPECT_TRUE(self.expired());
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+}
+
 TEST_F(ProxyTest, OnlyObjectsSetUpForItExtendTheContextMenu)
 {
     const auto plain = NewGraphic();
