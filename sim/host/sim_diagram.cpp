@@ -12,26 +12,26 @@
 #include "sim/host/sim_proxy_index.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ct380::sim {
 namespace {
 
 const QChar FilteredSeparator = QLatin1Char(';');
 
-// A write-back of a represented object, undone and redone with the engine's step of the command
+// A change of the diagram's own data, undone and redone with the engine's step of the command
 // that made it, so that undo puts the whole diagram back.
-class WriteBack final : public UndoableChange {
+class DiagramChange final : public UndoableChange {
 public:
-    WriteBack(std::shared_ptr<SimProxy> proxy, QString before, QString after)
-        : proxy_(std::move(proxy)), before_(std::move(before)), after_(std::move(after))
+    DiagramChange(std::function<void()> undo, std::function<void()> redo)
+        : undo_(std::move(undo)), redo_(std::move(redo))
     {}
-    void Undo() override { proxy_->Restore(before_); }
-    void Redo() override { proxy_->Restore(after_); }
+    void Undo() override { undo_(); }
+    void Redo() override { redo_(); }
 
 private:
-    std::shared_ptr<SimProxy> proxy_;
-    QString before_;
-    QString after_;
+    std::function<void()> undo_;
+    std::function<void()> redo_;
 };
 
 } // namespace
@@ -186,6 +186,15 @@ const SheetConnectorRecord* SimDiagram::FindSheetConnector(const QString& connec
 
 void SimDiagram::StoreFilteredCategories(const QString& filtered)
 {
+    if (filtered != filtered_) {
+        const std::weak_ptr<SimDiagram> self = weak_from_this();
+        const auto store = [self](const QString& text) {
+            if (const auto diagram = self.lock())
+                diagram->StoreFilteredCategories(text);
+        };
+        RecordForUndo([store, before = filtered_] { store(before); },
+                      [store, filtered] { store(filtered); });
+    }
     filtered_ = filtered;
     const QStringList hidden = FilteredCategories();
     for (const auto& category : categories_)
@@ -212,13 +221,20 @@ void SimDiagram::UpdateRepresentedObject(const std::shared_ptr<SimProxy>& proxy)
     if (!proxy || !proxy->BelongsTo(this))
         RaiseHostError(host_error::WrongDiagram,
                        QStringLiteral("The object is not represented on this diagram."));
-    QString before = proxy->CommittedCategory();
+    const QString before = proxy->CommittedCategory();
     history_.Record(proxy);
     proxy->Commit();
+    if (before != proxy->CommittedCategory())
+        RecordForUndo([proxy, before] { proxy->Restore(before); },
+                      [proxy, after = proxy->CommittedCategory()] { proxy->Restore(after); });
+}
+
+void SimDiagram::RecordForUndo(std::function<void()> undo, std::function<void()> redo)
+{
     const auto drawing = std::dynamic_pointer_cast<SimDrawing>(drawing_.shared());
-    if (drawing && before != proxy->CommittedCategory())
+    if (drawing && drawing->UndoStack().IsRecording())
         drawing->UndoStack().Record(
-            std::make_unique<WriteBack>(proxy, std::move(before), proxy->CommittedCategory()));
+            std::make_unique<DiagramChange>(std::move(undo), std::move(redo)));
 }
 
 void SimDiagram::EndUpdate()

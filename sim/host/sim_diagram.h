@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -102,6 +103,9 @@ public:
     void RequireWritable() const;
 
 private:
+    // Puts a change of the diagram's data into the drawing's open undo step.
+    void RecordForUndo(std::function<void()> undo, std::function<void()> redo);
+
     DiagramDetails details_;
     Ref<ct380::Drawing> drawing_;
     std::shared_ptr<SimProxyIndex> index_;
