@@ -8,9 +8,10 @@
 // the context menu popped up and dismissed, heal gaps on a selected connector, the watermark test
 // form adding and clearing a watermark, and the properties dialog on an object and on the
 // document, each closed with OK. After 100 runs (the warm-up, which fills Qt's caches and the
-// host's bounded records) the heap in use is noted; after 1,000 it must be within 10% of that.
-// The exit code gives the verdict, so the check runs with the tests. A part of a command's
-// name as the argument runs that command alone.
+// host's bounded records) the heap in use is noted; over the 1,000 runs after it, it must grow
+// by less than 16 bytes a run, so a leak of a single small block a run fails. The exit code
+// gives the verdict, so the check runs with the tests. A part of a command's name as the
+// argument runs that command alone.
 
 #include "kit/check_box.h"
 #include "kit/command_button.h"
@@ -47,7 +48,7 @@ using namespace ct380;
 
 constexpr int WarmUpRuns = 100;
 constexpr int Runs = 1'000;
-constexpr double MaxGrowth = 0.10;
+constexpr double MaxBytesPerRun = 16;
 constexpr int Categories = 50;
 const QString HostName = QStringLiteral("CorvaneTevloPFD.Application");
 
@@ -235,7 +236,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const QString picture = WatermarkPicture(folder);
     bool flat = !picture.isEmpty();
-    std::printf("%-28s %14s %14s %8s\n", "command", "KiB at 100", "KiB at 1,000", "growth");
+    std::printf("%-28s %14s %14s %14s\n", "command", "KiB at 100", "KiB at 1,100", "bytes a run");
     // A command's name, or part of it, given on the command line runs that command alone.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const Case& command : Cases(picture)) {
@@ -249,18 +250,19 @@ int main(int argc, char** argv)
             continue;
         }
         const double warm = HeapInUse();
-        if (!RunTimes(command, *host, WarmUpRuns, Runs - WarmUpRuns)) {
+        if (!RunTimes(command, *host, WarmUpRuns, Runs)) {
             flat = false;
             continue;
         }
-        const double growth = (HeapInUse() - warm) / warm;
-        std::printf("%-28s %14.0f %14.0f %7.1f%%\n", command.name, warm / 1024,
-                    warm * (1 + growth) / 1024, growth * 100);
-        flat = flat && growth <= MaxGrowth;
+        const double after = HeapInUse();
+        const double perRun = (after - warm) / Runs;
+        std::printf("%-28s %14.0f %14.0f %14.1f\n", command.name, warm / 1024, after / 1024,
+                    perRun);
+        flat = flat && perRun < MaxBytesPerRun;
         host.reset();
     }
     SetCurrentUserStore(nullptr);
-    std::printf("\nheap growth from run 100 to run 1,000 of each command: at most %.0f%%\n",
-                MaxGrowth * 100);
+    std::printf("\nheap growth over runs 101 to 1,100 of each command: under %.0f bytes a run\n",
+                MaxBytesPerRun);
     return flat ? 0 : 1;
 }

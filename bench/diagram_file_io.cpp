@@ -8,8 +8,11 @@
 // - saving: nlohmann's dump(2) of the parsed document, written through QSaveFile (a temporary
 //   file, synced and renamed), against SaveDiagramFile, which builds the document from the
 //   drawing first and then writes it, synced, under the same rename;
-// - loading: reading the file and nlohmann's parse of it, against LoadDiagramFile into a new
-//   host, which also checks every entry and builds the drawing and its engineering data.
+// - loading: reading the file and nlohmann's parse of it, the parsed document freed again,
+//   against LoadDiagramFile into a new host, which also checks every entry and builds the
+//   drawing and its engineering data, the host and its diagram freed again: each side's
+//   teardown is timed, as neither side's work is done without it. Loading also runs at
+//   1,000,000 objects.
 // Both run in every iteration, in alternating order; each counter ratio is the time over the
 // floor's and must stay at or below 2, which the program's exit code reports.
 //
@@ -26,6 +29,7 @@
 #include "sim/files/diagram_file.h"
 #include "sim/sim_host.h"
 #include "support/bench_verdict.h"
+#include "support/process_memory.h"
 #include <CT380DUDeveviduze/shared/in_memory_settings_store.h>
 #include <CT380DUDeveviduze/shared/settings_store.h>
 
@@ -39,7 +43,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -53,6 +56,7 @@ using namespace ct380;
 
 constexpr double MaxRatio = 2.0;
 constexpr std::int64_t Sizes[] = {1'000, 10'000, 100'000};
+constexpr std::int64_t LargestLoad = 1'000'000;
 // Objects a row of the sheet holds before the next row starts.
 constexpr std::int64_t RowLength = 100;
 constexpr double Spacing = 0.01;
@@ -160,23 +164,24 @@ void BM_SaveDiagramFile(benchmark::State& state)
         });
 }
 
-// Each load goes into a host of its own, so closing the diagram a load replaces is no part of
-// it.
+// Each load goes into a host of its own, made untimed, so closing the diagram a load replaces
+// is no part of it; freeing the loaded host is, as freeing the parsed document is the floor's.
 void BM_LoadDiagramFile(benchmark::State& state)
 {
     SavedDiagram diagram(state.range(0));
     diagram.host.reset();
     std::unique_ptr<sim::SimHost> host;
     RunAgainstFloor(
-        state, diagram, [&] { sim::LoadDiagramFile(*host, diagram.file); },
+        state, diagram,
+        [&] {
+            sim::LoadDiagramFile(*host, diagram.file);
+            host.reset();
+        },
         [&] {
             const QByteArray text = ReadAll(diagram.file);
             benchmark::DoNotOptimize(nlohmann::json::parse(text.begin(), text.end()));
         },
-        [&] {
-            host.reset();
-            host = NewHost();
-        });
+        [&] { host = NewHost(); });
 }
 
 BENCHMARK(BM_SaveDiagramFile)
@@ -189,26 +194,9 @@ BENCHMARK(BM_LoadDiagramFile)
     ->Arg(Sizes[0])
     ->Arg(Sizes[1])
     ->Arg(Sizes[2])
+    ->Arg(LargestLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// Resident memory of this process from /proc, in bytes: now, and the peak since the last
-// ResetPeak.
-std::int64_t StatusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(field))
-            return std::stoll(line.substr(std::strlen(field))) * 1024;
-    }
-    return -1;
-}
-
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Runs `step` in a process of its own, after `prepare` there, and returns the peak resident
 // memory the step added (or, when `kept` is set, what it still holds after).
@@ -225,10 +213,11 @@ std::int64_t MeasureApart(const std::function<void()>& prepare, const std::funct
         // What the preparing freed goes back to the system, so the step cannot reuse it
         // unseen.
         malloc_trim(0);
-        ResetPeak();
-        const std::int64_t before = StatusBytes("VmRSS:");
+        bench::ResetPeakResident();
+        const std::int64_t before = bench::ResidentBytes();
         step();
-        const std::int64_t added = StatusBytes(kept ? "VmRSS:" : "VmHWM:") - before;
+        const std::int64_t added =
+            (kept ? bench::ResidentBytes() : bench::PeakResidentBytes()) - before;
         const bool sent = write(channel[1], &added, sizeof added) == sizeof added;
         _exit(sent ? 0 : 1);
     }
@@ -247,7 +236,7 @@ int MeasureMemory()
     bool withinTarget = true;
     std::printf("%9s %9s %11s %11s %11s %11s %11s\n", "objects", "file MiB", "parsed MiB",
                 "parse peak", "load peak", "save floor", "save peak");
-    for (const std::int64_t count : Sizes) {
+    for (const std::int64_t count : {Sizes[0], Sizes[1], Sizes[2], LargestLoad}) {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("big.pfd.json"));
         const QString copy = folder.filePath(QStringLiteral("copy.pfd.json"));

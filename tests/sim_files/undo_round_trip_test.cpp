@@ -211,8 +211,9 @@ TEST_F(UndoRoundTrip, UndoAndRedoOfEveryCommandGiveBackTheSavedFileOnEverySample
     }
     // Every command but the read-only document's dialog changes at least one sample.
     for (const Command& c : Commands()) {
-        if (std::string_view(c.name) != "DocProperties")
+        if (std::string_view(c.name) != "DocProperties") {
             EXPECT_TRUE(changedSomewhere.contains(c.name)) << c.name << " changed no sample";
+        }
     }
 }
 
