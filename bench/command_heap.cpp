@@ -8,9 +8,11 @@
 // the context menu popped up and dismissed, heal gaps on a selected connector, the watermark test
 // form adding and clearing a watermark, and the properties dialog on an object and on the
 // document, each closed with OK. After 100 runs (the warm-up, which fills Qt's caches and the
-// host's bounded records) the heap in use is noted; over the 1,000 runs after it, it must grow
-// by less than 16 bytes a run, so a leak of a single small block a run fails. The exit code
-// gives the verdict, so the check runs with the tests. A part of a command's name as the
+// host's bounded records) the heap in use is noted, and again after every 100 runs up to 1,100;
+// the growth a run, the median of the slopes between every two of those eleven figures, must be
+// under 16 bytes, so a leak of a single small block a run fails, while a table of Qt's that
+// reaches a new size once, or a cache that comes and goes, does not decide the verdict. The exit
+// code gives the verdict, so the check runs with the tests. A part of a command's name as the
 // argument runs that command alone.
 
 #include "kit/check_box.h"
@@ -34,6 +36,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -41,6 +44,7 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,7 @@ using namespace ct380;
 
 constexpr int WarmUpRuns = 100;
 constexpr int Runs = 1'000;
+constexpr int SpanRuns = 100;
 constexpr double MaxBytesPerRun = 16;
 constexpr int Categories = 50;
 const QString HostName = QStringLiteral("CorvaneTevloPFD.Application");
@@ -216,6 +221,19 @@ bool RunTimes(const Case& command, sim::SimHost& host, int first, int count)
     return true;
 }
 
+// The median of the slopes between every two figures, a step apart each: a step or a swing in
+// a few figures moves it little, a steady growth moves every slope.
+double MedianSlope(const std::vector<double>& figures)
+{
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        for (std::size_t j = i + 1; j < figures.size(); ++j)
+            slopes.push_back((figures[j] - figures[i]) / static_cast<double>(j - i));
+    }
+    std::nth_element(slopes.begin(), slopes.begin() + slopes.size() / 2, slopes.end());
+    return slopes[slopes.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -236,7 +254,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const QString picture = WatermarkPicture(folder);
     bool flat = !picture.isEmpty();
-    std::printf("%-28s %14s %14s %14s\n", "command", "KiB at 100", "KiB at 1,100", "bytes a run");
+    std::printf("%-28s %14s %14s %14s %14s\n", "command", "KiB at 100", "KiB at 1,100",
+                "end to end", "bytes a run");
     // A command's name, or part of it, given on the command line runs that command alone.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const Case& command : Cases(picture)) {
@@ -250,19 +269,24 @@ int main(int argc, char** argv)
             continue;
         }
         const double warm = HeapInUse();
-        if (!RunTimes(command, *host, WarmUpRuns, Runs)) {
+        std::vector<double> heap{warm};
+        for (int first = WarmUpRuns; first < WarmUpRuns + Runs; first += SpanRuns) {
+            if (!RunTimes(command, *host, first, SpanRuns))
+                break;
+            heap.push_back(HeapInUse());
+        }
+        if (heap.size() != Runs / SpanRuns + 1) {
             flat = false;
             continue;
         }
-        const double after = HeapInUse();
-        const double perRun = (after - warm) / Runs;
-        std::printf("%-28s %14.0f %14.0f %14.1f\n", command.name, warm / 1024, after / 1024,
-                    perRun);
+        const double perRun = MedianSlope(heap) / SpanRuns;
+        std::printf("%-28s %14.0f %14.0f %14.1f %14.1f\n", command.name, warm / 1024,
+                    heap.back() / 1024, (heap.back() - warm) / Runs, perRun);
         flat = flat && perRun < MaxBytesPerRun;
         host.reset();
     }
     SetCurrentUserStore(nullptr);
-    std::printf("\nheap growth over runs 101 to 1,100 of each command: under %.0f bytes a run\n",
+    std::printf("\nheap growth a run over runs 101 to 1,100 (median slope): under %.0f bytes\n",
                 MaxBytesPerRun);
     return flat ? 0 : 1;
 }

@@ -6,6 +6,10 @@
 // and builds the same QMenu by hand, with the same rows and pictures, popped up through the
 // same UI services. The counter "ratio" is the command's time over the hand-built menu's.
 //
+// The UI services answer both popups with a dismissal and record neither, as a host's would
+// not: recording the rows of every popup through the test services cost about a third of the
+// hand-built menu's time, added to both sides.
+//
 // BM_MenuThroughTheCommand gives the command to its form's command control, as the class does:
 // the whole start (host references, diagram facts, hold set, selection), the menu control
 // filled by the builders, the popup and the end. The target is a ratio of at most 1.25.
@@ -46,8 +50,6 @@ using Clock = std::chrono::steady_clock;
 const QString kContextMenu = QStringLiteral("CT380DUDeveviduze.ContextMenu");
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kTarget = 1.25;
-// The scripted services keep every popup they showed: started afresh now and then.
-constexpr std::int64_t kPopupsKept = 256;
 
 // One row of the pipe menu as the hand-built QMenu shows it; no key for a separator.
 struct Row {
@@ -175,17 +177,13 @@ void Measure(benchmark::State& state, const Start& start)
         if (ui->Popups().size() != 1 || ui->Popups()[0].rows.size() != kPipeMenu.size() ||
             !host->Reporter().Reports().empty())
             state.SkipWithError("the command did not show the pipe menu");
+        ui->SetRecordingPopups(false);
 
         Clock::duration command{};
         Clock::duration byHand{};
         std::int64_t runs = 0;
         for (auto _ : state) {
-            if (++runs % kPopupsKept == 0) {
-                state.PauseTiming();
-                ui = std::make_shared<ScriptedUiServices>();
-                SetUiServices(ui);
-                state.ResumeTiming();
-            }
+            ++runs;
             const auto begin = Clock::now();
             start(*host);
             const auto middle = Clock::now();

@@ -60,17 +60,7 @@ void ScriptedUiServices::SetMousePointer(std::int16_t pointer)
 // Popup menus
 QAction* ScriptedUiServices::PopupMenu(QMenu& menu, const QPoint& at)
 {
-    ShownPopup shown{menu.objectName(), menu.title(), at, {}, {}};
     const QList<QAction*> actions = menu.actions();
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
-    for (int i = 0; i < actions.size(); ++i) {
-        const QAction& action = *actions[i];
-        const QAccessibleInterface* item = accessible ? accessible->child(i) : nullptr;
-        shown.rows.push_back({action.text(), action.objectName(),
-                              item ? item->text(QAccessible::Name) : QString(), action.isEnabled(),
-                              action.isSeparator(), !action.icon().isNull(),
-                              action.icon().cacheKey()});
-    }
     std::optional<QString> answer;
     if (!popupAnswers_.empty()) {
         answer = std::move(popupAnswers_.front());
@@ -81,9 +71,20 @@ QAction* ScriptedUiServices::PopupMenu(QMenu& menu, const QPoint& at)
         if (answer && !action->isSeparator() && action->isEnabled() &&
             (action->text() == *answer || action->objectName() == *answer)) {
             chosen = action;
-            shown.chosen = action->text();
             break;
         }
+    }
+    if (!recordingPopups_)
+        return chosen;
+    ShownPopup shown{menu.objectName(), menu.title(), at, {}, chosen ? chosen->text() : QString()};
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    for (int i = 0; i < actions.size(); ++i) {
+        const QAction& action = *actions[i];
+        const QAccessibleInterface* item = accessible ? accessible->child(i) : nullptr;
+        shown.rows.push_back({action.text(), action.objectName(),
+                              item ? item->text(QAccessible::Name) : QString(), action.isEnabled(),
+                              action.isSeparator(), !action.icon().isNull(),
+                              action.icon().cacheKey()});
     }
     popups_.push_back(std::move(shown));
     return chosen;

@@ -88,6 +88,9 @@ public:
     void QueuePopupChoice(const QString& textOrKey) { popupAnswers_.emplace_back(textOrKey); }
     void QueuePopupDismissal() { popupAnswers_.emplace_back(std::nullopt); }
     const std::vector<ShownPopup>& Popups() const noexcept { return popups_; }
+    // Popups are recorded unless this turns it off (a benchmark, so that neither of its sides
+    // pays for the record); the queue answers them either way.
+    void SetRecordingPopups(bool recording) noexcept { recordingPopups_ = recording; }
     std::size_t PendingPopupAnswers() const noexcept { return popupAnswers_.size(); }
     // Records the menu's rows and answers from the queue without showing it.
     QAction* PopupMenu(QMenu& menu, const QPoint& at) override;
@@ -131,6 +134,7 @@ private:
     // Popup menus
     std::deque<std::optional<QString>> popupAnswers_;
     std::vector<ShownPopup> popups_;
+    bool recordingPopups_ = true;
     // Clipboard
     std::set<std::int32_t> clipboard_;
     std::optional<ComError> clipboardError_;
