@@ -33,6 +33,7 @@
 #include <CT380DUDeveviduze/shared/settings_store.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -53,6 +54,8 @@ using namespace ct380;
 constexpr int WarmUpRuns = 100;
 constexpr int Runs = 1'000;
 constexpr int SpanRuns = 100;
+constexpr qint64 SettleMs = 1500;
+constexpr int SettleSliceMs = 10;
 constexpr double MaxBytesPerRun = 16;
 constexpr int Categories = 50;
 const QString HostName = QStringLiteral("CorvaneTevloPFD.Application");
@@ -60,9 +63,15 @@ const QString HostName = QStringLiteral("CorvaneTevloPFD.Application");
 // Bytes the allocator has handed out and not had back, from its heap and its own mappings.
 double HeapInUse()
 {
-    // Deletions Qt put off until the event loop runs again are part of the run just done.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    // Deletions Qt put off until the event loop runs again, and what the timers the widgets
+    // started hold until they fire (some a second away, later still on a busy machine), are part
+    // of the runs just done: a host's event loop would have carried them out by the next command.
+    QElapsedTimer settling;
+    settling.start();
+    do {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, SettleSliceMs);
+    } while (settling.elapsed() < SettleMs);
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd);
 }

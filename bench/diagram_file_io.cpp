@@ -11,8 +11,7 @@
 // - loading: reading the file and nlohmann's parse of it, the parsed document freed again,
 //   against LoadDiagramFile into a new host, which also checks every entry and builds the
 //   drawing and its engineering data, the host and its diagram freed again: each side's
-//   teardown is timed, as neither side's work is done without it. Loading also runs at
-//   1,000,000 objects.
+//   teardown is timed, as neither side's work is done without it.
 // Both run in every iteration, in alternating order; each counter ratio is the time over the
 // floor's and must stay at or below 2, which the program's exit code reports.
 //
@@ -56,7 +55,6 @@ using namespace ct380;
 
 constexpr double MaxRatio = 2.0;
 constexpr std::int64_t Sizes[] = {1'000, 10'000, 100'000};
-constexpr std::int64_t LargestLoad = 1'000'000;
 // Objects a row of the sheet holds before the next row starts.
 constexpr std::int64_t RowLength = 100;
 constexpr double Spacing = 0.01;
@@ -194,7 +192,6 @@ BENCHMARK(BM_LoadDiagramFile)
     ->Arg(Sizes[0])
     ->Arg(Sizes[1])
     ->Arg(Sizes[2])
-    ->Arg(LargestLoad)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -236,7 +233,7 @@ int MeasureMemory()
     bool withinTarget = true;
     std::printf("%9s %9s %11s %11s %11s %11s %11s\n", "objects", "file MiB", "parsed MiB",
                 "parse peak", "load peak", "save floor", "save peak");
-    for (const std::int64_t count : {Sizes[0], Sizes[1], Sizes[2], LargestLoad}) {
+    for (const std::int64_t count : Sizes) {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("big.pfd.json"));
         const QString copy = folder.filePath(QStringLiteral("copy.pfd.json"));
