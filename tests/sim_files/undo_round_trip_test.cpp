@@ -8,13 +8,13 @@
 #include "kit/list_item.h"
 #include "kit/list_items.h"
 #include "kit/list_view.h"
-#include "kit/scripted_ui_services.h"
 #include "kit/text_box.h"
 #include "sim/engine/engine_command_numbers.h"
 #include "sim/engine/sim_circle.h"
 #include "sim/engine/sim_connector.h"
 #include "sim/engine/sim_line_string.h"
 #include "sim/sim_host.h"
+#include "testing/scripted_ui_services.h"
 #include <CT380DUDeveviduze/runtime/running_objects.h>
 #include <CT380DUDeveviduze/watermark/watermark_test_form.h>
 
