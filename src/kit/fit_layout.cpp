@@ -266,7 +266,7 @@ private:
         std::vector<Item*> top;
         for (Item& item : items) {
             if (item.parked)
-                Measure(item, {0, 0});
+                Park(item);
             else if (!item.over)
                 top.push_back(&item);
         }
@@ -294,6 +294,15 @@ private:
             if (item.over)
                 item.over->inside.push_back(&item);
         }
+    }
+
+    // A control out of sight keeps its design size and what it holds is left as it is: moving
+    // it into sight asks for a fit again, which measures it then.
+    void Park(Item& item)
+    {
+        item.mapped = Map(item.design, {0, 0});
+        item.need = item.mapped.size();
+        item.placed = item.mapped;
     }
 
     // The item's size: its design mapped, grown to its text and to what it holds.
