@@ -11,6 +11,7 @@
 // is well-formed but breaks a rule of namespaces (libxml2 then leaves the declaration out of
 // its tree) may be read or refused.
 #include "shared/data_service_xml.h"
+#include "xml_can_carry.h"
 #include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QByteArray>
@@ -31,6 +32,7 @@
 namespace {
 
 using namespace ct380;
+using fuzz::XmlCanCarry;
 
 [[noreturn]] void Fail(const char* what, const QString& text, const QString& detail = {})
 {
@@ -113,20 +115,6 @@ std::map<std::string, std::string> RootAttributes(xmlDocPtr document)
         xmlFree(value);
     }
     return attributes;
-}
-
-bool XmlCanCarry(const QString& text)
-{
-    // toUcs4 turns an unpaired surrogate into U+FFFD, which the loop below allows.
-    if (!text.isValidUtf16())
-        return false;
-    for (const uint c : text.toUcs4()) {
-        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-                             (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-        if (!allowed)
-            return false;
-    }
-    return true;
 }
 
 struct Strict {

@@ -12,6 +12,7 @@
 #include "sim/host/sim_data_service_methods.h"
 #include "sim/host/sim_database.h"
 #include "sim/host/sim_diagram.h"
+#include "xml_can_carry.h"
 #include <CT380DUDeveviduze/host/com_error.h>
 
 #include <QString>
@@ -25,27 +26,13 @@
 namespace {
 
 using namespace ct380;
+using fuzz::XmlCanCarry;
 using namespace ct380::sim;
 
 [[noreturn]] void Fail(const char* what, const QString& text)
 {
     std::fprintf(stderr, "%s: \"%s\"\n", what, text.toUtf8().constData());
     std::abort();
-}
-
-// The fuzzer's own account of what XML can carry, kept apart from the code it checks.
-bool XmlCanCarry(const QString& text)
-{
-    // toUcs4 turns an unpaired surrogate into U+FFFD, which the loop below allows.
-    if (!text.isValidUtf16())
-        return false;
-    for (const uint c : text.toUcs4()) {
-        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-                             (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-        if (!allowed)
-            return false;
-    }
-    return true;
 }
 
 void ReadAsRequest(const QString& text)
